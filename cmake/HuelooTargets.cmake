@@ -1,0 +1,44 @@
+# Shared target helpers: warnings, sanitizers and the per-folder libraries and test programs.
+
+function(hueloo_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(HUELOO_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+if(HUELOO_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# A static library made of every source below DIR (C++ files and Qt resource files).
+function(hueloo_library name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.qrc)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  hueloo_warnings(${name})
+endfunction()
+
+# One GoogleTest program made of every test source below DIR; ctest runs each test case.
+function(hueloo_tests name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARGN} hueloo_testsupport GTest::gtest GTest::gmock)
+  hueloo_warnings(${name})
+  include(GoogleTest)
+  gtest_discover_tests(${name}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# One Google Benchmark program from the given sources.
+function(hueloo_bench name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE hueloo_stage benchmark::benchmark)
+  hueloo_warnings(${name})
+endfunction()

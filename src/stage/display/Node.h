@@ -1,0 +1,185 @@
+// A node of the 2-D display tree: ordered children that it owns, a transform (position and
+// scale), alpha, visibility, a clip rectangle, a mask, filters, its own vector drawing, and the
+// pointer notifications of the nodes under it. Subclasses (Bitmap, TextBox, controls) draw more
+// content by overriding the content hooks. A node is owned by its parent through
+// std::unique_ptr; a node that is not in a tree is owned by whoever holds its unique_ptr.
+#pragma once
+
+#include "stage/display/Filters.h"
+#include "stage/display/Graphics.h"
+#include "stage/display/InputEvents.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QPointF>
+#include <QRectF>
+#include <QTransform>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace stage {
+
+class Stage;
+
+class Node : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(qreal x READ x WRITE setX)
+    Q_PROPERTY(qreal y READ y WRITE setY)
+    Q_PROPERTY(qreal scaleX READ scaleX WRITE setScaleX)
+    Q_PROPERTY(qreal scaleY READ scaleY WRITE setScaleY)
+    Q_PROPERTY(qreal alpha READ alpha WRITE setAlpha)
+    Q_PROPERTY(bool visible READ visible WRITE setVisible)
+
+public:
+    Node();
+    ~Node() override;
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    // --- Children -------------------------------------------------------------------------
+    // Adds `child` on top of the others (or at `index`, clamped to 0..numChildren()) and
+    // returns it. A child that is null is ignored and gives null.
+    template <class T> T* addChild(std::unique_ptr<T> child)
+    {
+        return static_cast<T*>(addChildNode(std::move(child), numChildren()));
+    }
+    template <class T> T* addChildAt(std::unique_ptr<T> child, int index)
+    {
+        return static_cast<T*>(addChildNode(std::move(child), index));
+    }
+    // Makes a new node of type T and adds it on top.
+    template <class T, class... Args> T* make(Args&&... args)
+    {
+        return addChild(std::make_unique<T>(std::forward<Args>(args)...));
+    }
+    // Takes a child out and hands it back; null if `child` is not a child of this node.
+    std::unique_ptr<Node> removeChild(Node* child);
+    std::unique_ptr<Node> removeChildAt(int index);
+    void removeChildren();
+    // Takes this node out of its parent and hands it back; null if it has no parent.
+    std::unique_ptr<Node> takeFromParent();
+    void setChildIndex(Node* child, int index);
+    int numChildren() const { return static_cast<int>(children_.size()); }
+    Node* childAt(int index) const; // null outside 0..numChildren()-1
+    int childIndex(const Node* child) const; // -1 if not a child
+    bool contains(const Node* descendant) const; // true for itself too
+    // The first child (not deeper) whose objectName() is `name`, or null.
+    Node* childByName(const QString& name) const;
+    Node* parentNode() const { return parent_; }
+    // The stage this node is on, or null while it is off the stage.
+    Stage* stage() const;
+
+    // --- Transform and looks --------------------------------------------------------------
+    qreal x() const { return x_; }
+    qreal y() const { return y_; }
+    void setX(qreal x);
+    void setY(qreal y);
+    void setPos(qreal x, qreal y);
+    QPointF pos() const { return {x_, y_}; }
+    qreal scaleX() const { return scaleX_; }
+    qreal scaleY() const { return scaleY_; }
+    void setScaleX(qreal scale);
+    void setScaleY(qreal scale);
+    void setScale(qreal scale);
+    qreal alpha() const { return alpha_; }
+    void setAlpha(qreal alpha);
+    bool visible() const { return visible_; }
+    void setVisible(bool visible);
+
+    // A rectangle in this node's own coordinates outside which nothing of it or its children
+    // is drawn or hit.
+    const std::optional<QRectF>& clipRect() const { return clipRect_; }
+    void setClipRect(std::optional<QRectF> rect);
+    // A node whose drawn shape (in its own place in the tree, or at this node's transform if
+    // it is not in a tree) limits where this node is drawn and hit. Not owned.
+    Node* mask() const { return mask_.data(); }
+    void setMask(Node* mask);
+
+    const FilterList& filters() const { return filters_; }
+    void setFilters(FilterList filters);
+
+    Graphics& graphics() { return graphics_; }
+    const Graphics& graphics() const { return graphics_; }
+
+    // --- Pointer switches -----------------------------------------------------------------
+    bool mouseEnabled() const { return mouseEnabled_; }
+    void setMouseEnabled(bool enabled) { mouseEnabled_ = enabled; }
+    bool mouseChildren() const { return mouseChildren_; }
+    void setMouseChildren(bool enabled) { mouseChildren_ = enabled; }
+    // Shows a hand pointer on a desktop while over this node.
+    bool buttonMode() const { return buttonMode_; }
+    void setButtonMode(bool on) { buttonMode_ = on; }
+
+    // --- Geometry -------------------------------------------------------------------------
+    // The transform from this node's coordinates to its parent's.
+    QTransform transform() const;
+    // The transform from this node's coordinates to the root of its tree (the stage).
+    QTransform globalTransform() const;
+    QPointF localToGlobal(const QPointF& point) const;
+    QPointF globalToLocal(const QPointF& point) const;
+    // Maps a point from this node's coordinates to `other`'s (both in the same tree).
+    QPointF mapTo(const Node* other, const QPointF& point) const;
+    // Bounds of what this node and its visible children draw, in `space`'s coordinates (this
+    // node's own when `space` is null). Clip rectangles and masks cut the bounds.
+    QRectF bounds(const Node* space = nullptr) const;
+    // Whether the global point lies on something this node or its children draw (`shape`
+    // true), or within bounds(stage) (`shape` false). Invisible nodes are never hit.
+    bool hitTestPoint(const QPointF& globalPoint, bool shape = true) const;
+
+    // --- Rendering ------------------------------------------------------------------------
+    // Renders this node and its children with `painter`, whose transform maps this node's
+    // parent's coordinates to the device. Honours visibility, alpha, clip, mask and filters.
+    void render(QPainter& painter, qreal parentAlpha = 1) const;
+    // Asks the stage for a repaint of the area this node covers now.
+    void invalidate();
+
+signals:
+    void pressed(const stage::PointerEvent& event);
+    void moved(const stage::PointerEvent& event);
+    void released(const stage::PointerEvent& event);
+    // A press and a release on the same node.
+    void clicked(const stage::PointerEvent& event);
+    void doubleTapped(const stage::PointerEvent& event);
+    void rolledOver(const stage::PointerEvent& event); // does not bubble
+    void rolledOut(const stage::PointerEvent& event);  // does not bubble
+    void wheel(const stage::WheelEvent& event);
+    void swiped(const stage::SwipeEvent& event);
+    void pinched(const stage::PinchEvent& event);
+    void keyPressed(const stage::KeyEvent& event);
+    void keyReleased(const stage::KeyEvent& event);
+    void addedToStage();
+    void removedFromStage();
+
+protected:
+    // Content a subclass draws beneath its children, in its own coordinates, after the
+    // node's Graphics. The defaults draw nothing.
+    virtual void paintContent(QPainter& painter) const;
+    virtual QRectF contentBounds() const;
+    virtual bool hitContent(const QPointF& localPoint) const;
+    // Called once when the node joins or leaves a stage, before the signals.
+    virtual void stageChanged(Stage* stage);
+
+private:
+    friend class Stage;
+    Node* addChildNode(std::unique_ptr<Node> child, int index);
+    void setStageRecursive(Stage* stage);
+
+    Node* parent_ = nullptr;
+    Stage* stage_ = nullptr;
+    std::vector<std::unique_ptr<Node>> children_;
+    qreal x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, alpha_ = 1;
+    bool visible_ = true;
+    bool mouseEnabled_ = true;
+    bool mouseChildren_ = true;
+    bool buttonMode_ = false;
+    std::optional<QRectF> clipRect_;
+    QPointer<Node> mask_;
+    FilterList filters_;
+    Graphics graphics_;
+};
+
+} // namespace stage
