@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QObject>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,6 +28,8 @@ public:
     virtual Handle schedule(int delayMs, Callback callback) = 0;
     virtual void cancel(Handle handle) = 0;
 
+    bool hasFrameListeners() const;
+
 signals:
     // Emitted once per displayed frame while anything listens to it.
     void frame();
@@ -37,12 +38,15 @@ protected:
     void connectNotify(const QMetaMethod& signal) override;
     void disconnectNotify(const QMetaMethod& signal) override;
     // Subclasses start and stop their frame source when the first listener arrives and the
-    // last one leaves.
+    // last one leaves. A listener destroyed without disconnecting may not be reported, so a
+    // frame source also checks hasFrameListeners() before each frame.
     virtual void setFramesWanted(bool wanted) = 0;
 };
 
 // A clock for tests: time stands still until advance() moves it, firing every scheduled
-// callback and frame (one per 16 ms of advanced time) in time order.
+// callback and frame in time order. Frames fall on every multiple of FRAME_MS; a callback due
+// at the same moment as a frame runs first. The test owns it; destroying the installed manual
+// clock puts the real clock back.
 class ManualClock : public Clock {
     Q_OBJECT
 public:
@@ -51,7 +55,10 @@ public:
     std::int64_t now() const override;
     Handle schedule(int delayMs, Callback callback) override;
     void cancel(Handle handle) override;
+    // Moves time forward by `ms` (negative counts as 0), running what falls due on the way,
+    // including what those calls schedule inside the advanced span.
     void advance(int ms);
+    bool framesWanted() const;
     static constexpr int FRAME_MS = 16;
 
 protected:

@@ -1,6 +1,7 @@
 // Animates one numeric property of an object (a Qt property by name, or any setter) from a
 // start value to an end value over a duration, with a QEasingCurve, stepping at every frame of
 // Clock::instance(). The end value is always set exactly at the end, then `finished` fires.
+// Whoever starts a tween owns it (a Qt parent or a std::unique_ptr); it never deletes itself.
 #pragma once
 
 #include "stage/time/Clock.h"
@@ -17,17 +18,19 @@ public:
 
     // Tweens `property` of `target`. The tween stops by itself if the target is destroyed.
     Tween(QObject* target, const char* property, qreal from, qreal to, int durationMs,
-          QEasingCurve easing = QEasingCurve::Linear, QObject* parent = nullptr);
+        QEasingCurve easing = QEasingCurve::Linear, QObject* parent = nullptr);
     // Tweens through a setter; `guard` (if given) stops the tween when it is destroyed.
     Tween(Setter setter, qreal from, qreal to, int durationMs,
-          QEasingCurve easing = QEasingCurve::Linear, QObject* guard = nullptr,
-          QObject* parent = nullptr);
+        QEasingCurve easing = QEasingCurve::Linear, QObject* guard = nullptr,
+        QObject* parent = nullptr);
     ~Tween() override;
 
+    // Sets the start value at once and steps from the next frame on; does nothing while
+    // running or once the target is gone.
     void start();
     // Stops where it is, without setting the end value or reporting completion.
     void stop();
-    // Sets the end value at once and reports completion.
+    // Sets the end value at once and reports completion (not for a target that is gone).
     void finish();
     bool running() const { return running_; }
 
@@ -36,6 +39,7 @@ signals:
 
 private:
     void step();
+    bool targetGone() const;
     Setter setter_;
     QPointer<QObject> guard_;
     bool guarded_ = false;
