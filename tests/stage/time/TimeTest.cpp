@@ -2,6 +2,7 @@
 #include "stage/time/Timer.h"
 #include "stage/time/Tween.h"
 
+#include <QVariant>
 #include <gtest/gtest.h>
 #include <vector>
 
