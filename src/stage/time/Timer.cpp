@@ -36,7 +36,7 @@ void Timer::start()
         return;
     }
     if (done()) {
-        currentCount_ = 0;
+        return;
     }
     scheduleNext();
 }

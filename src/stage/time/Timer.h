@@ -22,8 +22,8 @@ public:
     int currentCount() const { return currentCount_; }
     bool running() const { return handle_ != 0; }
 
-    // Starts counting intervals from now; does nothing while running. A timer that has
-    // completed starts a fresh round from a count of 0.
+    // Starts counting intervals from now; does nothing while running. A completed timer
+    // stays completed until reset().
     void start();
     // Pauses: the count stays, and start() goes on from it.
     void stop();

@@ -45,7 +45,8 @@ bool Tween::targetGone() const
 
 void Tween::start()
 {
-    if (running_ || targetGone()) {
+    stop();
+    if (targetGone()) {
         return;
     }
     running_ = true;

@@ -25,8 +25,8 @@ public:
         QObject* parent = nullptr);
     ~Tween() override;
 
-    // Sets the start value at once and steps from the next frame on; does nothing while
-    // running or once the target is gone.
+    // Sets the start value at once and steps from the next frame on; a running tween starts
+    // over. Does nothing once the target is gone.
     void start();
     // Stops where it is, without setting the end value or reporting completion.
     void stop();

@@ -79,18 +79,6 @@ TEST_F(TimerTest, ResetStopsAndClearsTheCount)
     EXPECT_EQ(completions.size(), 1u);
 }
 
-TEST_F(TimerTest, StartingACompletedTimerRunsAFreshRound)
-{
-    Timer timer(10, 2);
-    watch(timer);
-    timer.start();
-    clock.advance(50);
-    timer.start();
-    clock.advance(50);
-    EXPECT_EQ(ticks, (std::vector<std::int64_t> {10, 20, 60, 70}));
-    EXPECT_EQ(completions, (std::vector<std::int64_t> {20, 70}));
-}
-
 TEST_F(TimerTest, TickHandlerCanStopOrDestroyTheTimer)
 {
     Timer stopped(10, 5);
