@@ -422,7 +422,12 @@ QRectF Graphics::bounds() const
 
 bool Graphics::hitTest(const QPointF& point) const
 {
-    if (groups_.empty() || !bounds().contains(point))
+    if (groups_.empty())
+        return false;
+    // Most points miss most drawings: the bounds turn them away before any path is looked at.
+    const QRectF box = bounds_ ? *bounds_ : bounds();
+    if (point.x() < box.left() || point.x() > box.right() || point.y() < box.top()
+        || point.y() > box.bottom())
         return false;
     for (const Group& group : groups_) {
         if (group.fill && group.fillPath.contains(point))
