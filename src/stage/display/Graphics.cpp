@@ -420,6 +420,27 @@ QRectF Graphics::bounds() const
     return *bounds_;
 }
 
+std::optional<QRectF> Graphics::filledRectangle() const
+{
+    if (groups_.size() != 1 || !groups_[0].fill || !groups_[0].strokes.empty())
+        return std::nullopt;
+    const QPainterPath& path = groups_[0].fillPath;
+    const QRectF box = path.boundingRect();
+    const int count = path.elementCount();
+    if (box.isEmpty() || count < 4 || count > 5 || !path.elementAt(0).isMoveTo())
+        return std::nullopt;
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const QPainterPath::Element next = path.elementAt((i + 1) % count);
+        const bool corner = (e.x == box.left() || e.x == box.right())
+            && (e.y == box.top() || e.y == box.bottom());
+        const bool straight = e.x == next.x || e.y == next.y;
+        if (!corner || !straight || (i > 0 && !e.isLineTo()))
+            return std::nullopt;
+    }
+    return box;
+}
+
 bool Graphics::hitTest(const QPointF& point) const
 {
     if (groups_.empty())

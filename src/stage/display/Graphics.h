@@ -62,6 +62,9 @@ public:
     void drawPath(const std::vector<int>& commands, const std::vector<double>& data);
 
     bool isEmpty() const { return groups_.empty(); }
+    // The rectangle, when the whole drawing is one filled axis-aligned rectangle without an
+    // outline (as clip masks are), so that it can act as a plain clip.
+    std::optional<QRectF> filledRectangle() const;
     // Bounds of what is drawn, outlines included, in the owner's coordinates; null if nothing
     // is drawn.
     QRectF bounds() const;

@@ -207,6 +207,8 @@ private:
     void renderTree(QPainter& painter, qreal parentAlpha, qreal filterScale, Purpose purpose) const;
     // Draws the node's Graphics, content and children, in its own coordinates.
     void paintSelf(QPainter& painter, qreal alpha, qreal filterScale, Purpose purpose) const;
+    // The mask as a rectangle in this node's coordinates, when it is a plain filled one.
+    std::optional<QRectF> rectangularMask() const;
     // Draws the subtree through an offscreen layer, for filters and masks.
     void paintLayer(QPainter& painter, qreal alpha, qreal filterScale) const;
 

@@ -74,10 +74,17 @@ void Node::renderTree(
     } else {
         painter.setWorldTransform(transform() * parentToDevice);
     }
-    if (layered)
-        paintLayer(painter, alpha, filterScale);
-    else
+    if (!layered) {
         paintSelf(painter, alpha, filterScale, purpose);
+    } else if (const auto box = filters_.empty() ? rectangularMask() : std::nullopt) {
+        // A rectangular mask is a clip, and far cheaper than a layer.
+        painter.save();
+        painter.setClipRect(*box, Qt::IntersectClip);
+        paintSelf(painter, alpha, filterScale, purpose);
+        painter.restore();
+    } else {
+        paintLayer(painter, alpha, filterScale);
+    }
     if (clipRect_)
         painter.restore();
     else
@@ -92,6 +99,19 @@ void Node::paintSelf(QPainter& painter, qreal alpha, qreal filterScale, Purpose 
     for (const auto& child : children_)
         if (!child->usedAsMask())
             child->renderTree(painter, alpha, filterScale, purpose);
+}
+
+std::optional<QRectF> Node::rectangularMask() const
+{
+    if (!mask_ || mask_->numChildren() > 0 || !mask_->contentBounds().isNull())
+        return std::nullopt;
+    const auto box = mask_->graphics_.filledRectangle();
+    if (!box)
+        return std::nullopt;
+    const QTransform toLocal = mask_->transform() * maskToLocal();
+    if (!toLocal.isAffine() || toLocal.type() > QTransform::TxScale)
+        return std::nullopt;
+    return toLocal.mapRect(*box);
 }
 
 void Node::paintLayer(QPainter& painter, qreal alpha, qreal filterScale) const
