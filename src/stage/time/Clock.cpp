@@ -38,15 +38,7 @@ bool Clock::hasFrameListeners() const
 void Clock::connectNotify(const QMetaMethod& signal)
 {
     if (signal == frameSignal()) {
-        setFramesWanted(true);
-    }
-}
-
-void Clock::disconnectNotify(const QMetaMethod& signal)
-{
-    // An invalid method means "everything was disconnected".
-    if (!signal.isValid() || signal == frameSignal()) {
-        setFramesWanted(hasFrameListeners());
+        startFrames();
     }
 }
 

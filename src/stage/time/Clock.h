@@ -35,12 +35,12 @@ signals:
     void frame();
 
 protected:
+    // Starts the frame source when a listener arrives. There is no disconnectNotify
+    // counterpart: Qt calls it with its connection lock held, where asking about listeners
+    // deadlocks, and not at all for a listener that is destroyed. Instead a frame source
+    // checks hasFrameListeners() at every frame and stops itself when nobody listens.
     void connectNotify(const QMetaMethod& signal) override;
-    void disconnectNotify(const QMetaMethod& signal) override;
-    // Subclasses start and stop their frame source when the first listener arrives and the
-    // last one leaves. A listener destroyed without disconnecting may not be reported, so a
-    // frame source also checks hasFrameListeners() before each frame.
-    virtual void setFramesWanted(bool wanted) = 0;
+    virtual void startFrames() = 0;
 };
 
 // A clock for tests: time stands still until advance() moves it, firing every scheduled
@@ -58,11 +58,12 @@ public:
     // Moves time forward by `ms` (negative counts as 0), running what falls due on the way,
     // including what those calls schedule inside the advanced span.
     void advance(int ms);
+    // True from the first frame listener until the first frame that finds none.
     bool framesWanted() const;
     static constexpr int FRAME_MS = 16;
 
 protected:
-    void setFramesWanted(bool wanted) override;
+    void startFrames() override;
 
 private:
     struct Impl;

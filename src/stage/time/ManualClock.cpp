@@ -68,6 +68,8 @@ void ManualClock::advance(int ms)
             nextFrame += FRAME_MS;
             if (hasFrameListeners()) {
                 emit frame();
+            } else {
+                impl_->framesWanted = false;
             }
         } else {
             break;
@@ -81,9 +83,9 @@ bool ManualClock::framesWanted() const
     return impl_->framesWanted;
 }
 
-void ManualClock::setFramesWanted(bool wanted)
+void ManualClock::startFrames()
 {
-    impl_->framesWanted = wanted;
+    impl_->framesWanted = true;
 }
 
 } // namespace stage

@@ -58,19 +58,15 @@ void RealClock::timerEvent(QTimerEvent* event)
     callback();
 }
 
-void RealClock::setFramesWanted(bool wanted)
+void RealClock::startFrames()
 {
-    if (wanted && !frameTimer_.isActive()) {
+    if (!frameTimer_.isActive()) {
         frameTimer_.start();
-    } else if (!wanted) {
-        frameTimer_.stop();
     }
 }
 
 void RealClock::onFrameTimer()
 {
-    // A listener destroyed with its connection does not always pass through
-    // disconnectNotify, so each tick checks that someone still listens.
     if (!hasFrameListeners()) {
         frameTimer_.stop();
         return;

@@ -25,7 +25,7 @@ public:
     static constexpr int FRAME_MS = 16;
 
 protected:
-    void setFramesWanted(bool wanted) override;
+    void startFrames() override;
     void timerEvent(QTimerEvent* event) override;
 
 private:
