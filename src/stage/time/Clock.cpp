@@ -18,7 +18,12 @@ public:
         elapsed_.start();
         frameTimer_.setTimerType(Qt::PreciseTimer);
         frameTimer_.setInterval(16);
-        QObject::connect(&frameTimer_, &QTimer::timeout, this, &Clock::frame);
+        QObject::connect(&frameTimer_, &QTimer::timeout, this, [this] {
+            if (framesListened())
+                emit frame();
+            else
+                frameTimer_.stop();
+        });
     }
 
     std::int64_t now() const override { return elapsed_.elapsed(); }
@@ -87,12 +92,9 @@ void Clock::connectNotify(const QMetaMethod& signal)
         setFramesWanted(true);
 }
 
-void Clock::disconnectNotify(const QMetaMethod& signal)
+bool Clock::framesListened() const
 {
-    // An invalid method means "all signals" (a receiver was destroyed).
-    if ((!signal.isValid() || signal == QMetaMethod::fromSignal(&Clock::frame))
-        && !isSignalConnected(QMetaMethod::fromSignal(&Clock::frame)))
-        setFramesWanted(false);
+    return isSignalConnected(QMetaMethod::fromSignal(&Clock::frame));
 }
 
 } // namespace stage

@@ -33,10 +33,11 @@ signals:
     void frame();
 
 protected:
+    // Starts the frame source when a listener arrives. Qt forbids asking about connections
+    // while a disconnection runs, so a frame source stops itself instead at its first frame
+    // with nobody listening (framesListened()).
     void connectNotify(const QMetaMethod& signal) override;
-    void disconnectNotify(const QMetaMethod& signal) override;
-    // Subclasses start and stop their frame source when the first listener arrives and the
-    // last one leaves.
+    bool framesListened() const;
     virtual void setFramesWanted(bool wanted) = 0;
 };
 

@@ -60,7 +60,10 @@ void ManualClock::advance(int ms)
         } else {
             impl_->now = impl_->nextFrame;
             impl_->nextFrame += FRAME_MS;
-            emit frame();
+            if (framesListened())
+                emit frame();
+            else
+                impl_->framesWanted = false;
         }
     }
     impl_->now = end;
