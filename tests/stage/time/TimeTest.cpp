@@ -112,11 +112,12 @@ TEST_F(TimeTest, ATweenEndsExactlyOnItsEndValueAndReportsOnce)
 {
     qreal value = -1;
     int finished = 0;
-    stage::Tween tween([&](qreal v) { value = v; }, 10, 110, 500, QEasingCurve::InOutBack);
+    // 512 ms is a whole number of frames, so a frame falls exactly on the middle.
+    stage::Tween tween([&](qreal v) { value = v; }, 10, 110, 512, QEasingCurve::InOutBack);
     QObject::connect(&tween, &stage::Tween::finished, [&] { ++finished; });
     tween.start();
     EXPECT_EQ(value, 10);
-    clock.advance(250);
+    clock.advance(256);
     EXPECT_NEAR(value, 60, 1e-9); // the back ease is symmetric about its middle
     EXPECT_TRUE(tween.running());
     clock.advance(300);
