@@ -16,11 +16,6 @@ long total(const Mask& mask)
     return sum;
 }
 
-std::vector<int> rowValues(const Mask& mask, int y)
-{
-    return {mask.row(y), mask.row(y) + mask.width()};
-}
-
 Mask randomMask(int width, int height, unsigned seed)
 {
     std::mt19937 random(seed);
@@ -46,34 +41,78 @@ TEST(Blur, WidthsUpToOneLeaveTheMaskAlone)
 
 TEST(Blur, OnePassAveragesAWindowAsWideAsTheBlur)
 {
+    // Weights are kept in 256ths, so thirds and fifths may round one step apart.
     struct Case {
         qreal width;
         int value;
         std::vector<int> row;
+        int tolerance;
     };
     const Case cases[] = {
-        {3, 225, {0, 75, 75, 75, 0}}, // three taps of a third each
-        {2, 200, {0, 50, 100, 50, 0}}, // a window of 2 cuts its end taps in half
-        {5, 250, {50, 50, 50, 50, 50}}, // five taps, reaching the row's ends
-        {4, 200, {25, 50, 50, 50, 25}}, // three whole taps and two halves
+        {2, 200, {0, 50, 100, 50, 0}, 0}, // a window of 2 cuts its end taps in half
+        {4, 200, {25, 50, 50, 50, 25}, 0}, // three whole taps and two halves
+        {3, 225, {0, 75, 75, 75, 0}, 1}, // three taps of a third each
+        {5, 250, {50, 50, 50, 50, 50}, 1}, // five taps, reaching the row's ends
+        {60, 240, {4, 4, 4, 4, 4}, 1}, // a window far wider than the row
     };
     for (const Case& c : cases) {
         Mask mask(5, 1);
         mask.setValue(2, 0, static_cast<std::uint8_t>(c.value));
         stage::blur(mask, c.width, 0, 1);
-        EXPECT_EQ(rowValues(mask, 0), c.row) << c.width;
+        for (int x = 0; x < 5; ++x)
+            EXPECT_NEAR(mask.value(x, 0), c.row[static_cast<std::size_t>(x)], c.tolerance)
+                << "width " << c.width << " at " << x;
     }
 }
 
 TEST(Blur, IsSeparableIntoTheSameKernelVertically)
 {
     Mask mask(5, 5);
-    mask.setValue(2, 2, 225);
-    stage::blur(mask, 3, 3, 1);
+    mask.setValue(2, 2, 160);
+    stage::blur(mask, 2, 4, 1);
+    const std::vector<int> column {5, 10, 10, 10, 5}; // 160 x 1/4 x the window of 4
+    const std::vector<int> weights {0, 1, 2, 1, 0};
     for (int y = 0; y < 5; ++y)
-        EXPECT_EQ(rowValues(mask, y),
-            (y >= 1 && y <= 3 ? std::vector<int> {0, 25, 25, 25, 0} : std::vector<int>(5, 0)))
-            << y;
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(mask.value(x, y),
+                column[static_cast<std::size_t>(y)] * weights[static_cast<std::size_t>(x)])
+                << x << "," << y;
+}
+
+TEST(Blur, GivesTheSameResultWhereverTheShapeLies)
+{
+    // Long rows are done sixteen values at a time and their ends one by one; both must agree.
+    for (const qreal width : {2.0, 3.0, 5.0, 7.5, 40.0}) {
+        Mask mask(61, 41);
+        const auto dab = [&](int cx, int cy) {
+            for (int y = -1; y <= 1; ++y)
+                for (int x = -2; x <= 2; ++x)
+                    mask.setValue(cx + x, cy + y, static_cast<std::uint8_t>(100 + 20 * x + y));
+        };
+        dab(8, 10);
+        dab(50, 30);
+        stage::blur(mask, width, width, 2, {0, 0, 61, 41});
+        for (int y = -6; y <= 6; ++y)
+            for (int x = -6; x <= 6; ++x)
+                ASSERT_EQ(mask.value(8 + x, 10 + y), mask.value(50 + x, 30 + y))
+                    << "width " << width << " at " << x << "," << y;
+    }
+}
+
+TEST(Blur, WideBlursKeepTheTotalAndTheSymmetry)
+{
+    // Wide and many passes: the blur goes pass by pass through running sums.
+    Mask mask(301, 301);
+    for (int y = 140; y <= 160; ++y)
+        for (int x = 140; x <= 160; ++x)
+            mask.setValue(x, y, 255);
+    const long before = total(mask);
+    stage::blur(mask, 30, 30, 3);
+    EXPECT_NEAR(total(mask), before, before / 50);
+    EXPECT_EQ(mask.value(150 - 40, 150), mask.value(150 + 40, 150));
+    EXPECT_EQ(mask.value(150, 150 - 40), mask.value(150 + 40, 150));
+    EXPECT_GT(mask.value(150, 150), mask.value(150 + 20, 150));
+    EXPECT_EQ(mask.value(150 + 56, 150), 0); // 10.5 + 3 x 15 beyond the square's edge
 }
 
 TEST(Blur, PreservesTheTotalOfAShapeInTheInterior)
