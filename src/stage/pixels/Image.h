@@ -6,7 +6,6 @@
 
 #include <QImage>
 #include <QRect>
-
 #include <cstdint>
 
 namespace stage {
@@ -53,7 +52,7 @@ public:
     // With `Blend::Over` the source is composited over the pixels already here.
     enum class Blend { Replace, Over };
     void copyPixels(const Image& source, const QRect& sourceArea, const QPoint& destination,
-                    Blend blend = Blend::Replace);
+        Blend blend = Blend::Replace);
 
     // The pixels as a QImage of Format_ARGB32 (opaque images: Format_RGB32), for Qt's APIs.
     const QImage& qimage() const { return image_; }
@@ -62,6 +61,10 @@ public:
     bool operator==(const Image& other) const { return image_ == other.image_; }
 
 private:
+    friend class TiledImage;
+    // An image whose pixels the caller writes, all of them, before anyone reads one.
+    static Image uninitialised(int width, int height, Alpha alpha);
+
     QImage image_;
     bool opaque_ = false;
 };
