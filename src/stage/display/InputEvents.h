@@ -13,7 +13,7 @@ class Node;
 
 struct PointerEvent {
     QPointer<Node> target; // the deepest node hit, honouring mouseEnabled/mouseChildren
-    QPointF stagePos;      // in stage (design) units
+    QPointF stagePos; // in stage (design) units
     bool shift = false;
     int pointerId = 0; // 0 for the mouse and the first finger
     // The position in the coordinates of `node`.
@@ -24,7 +24,9 @@ struct PointerEvent {
 };
 
 struct WheelEvent : PointerEvent {
-    int delta = 0; // notches, positive away from the user (scroll up), as in Flash's wheel delta
+    // Lines to scroll, positive away from the user (scroll up): 3 for one notch of a common
+    // mouse wheel, as wheel deltas have always been counted.
+    int delta = 0;
 };
 
 struct SwipeEvent : PointerEvent {
@@ -40,8 +42,8 @@ struct PinchEvent : PointerEvent {
 
 struct KeyEvent {
     QPointer<Node> target;
-    int key = 0;      // Qt::Key value
-    QString text;     // the text the key produced, if any
+    int key = 0; // Qt::Key value
+    QString text; // the text the key produced, if any
     bool shift = false;
     bool control = false; // Ctrl, or Cmd on macOS
     void stopPropagation() const { stopped = true; }

@@ -28,21 +28,24 @@ public:
     virtual Handle schedule(int delayMs, Callback callback) = 0;
     virtual void cancel(Handle handle) = 0;
 
+    bool hasFrameListeners() const;
+
 signals:
     // Emitted once per displayed frame while anything listens to it.
     void frame();
 
 protected:
-    // Starts the frame source when a listener arrives. Qt forbids asking about connections
-    // while a disconnection runs, so a frame source stops itself instead at its first frame
-    // with nobody listening (framesListened()).
     void connectNotify(const QMetaMethod& signal) override;
-    bool framesListened() const;
+    // Subclasses start their frame source when the first listener arrives. Qt forbids asking
+    // about connections while a disconnection runs (it deadlocks), so a frame source stops
+    // itself at its first frame with nobody listening (hasFrameListeners()).
     virtual void setFramesWanted(bool wanted) = 0;
 };
 
 // A clock for tests: time stands still until advance() moves it, firing every scheduled
-// callback and frame (one per 16 ms of advanced time) in time order.
+// callback and frame in time order. Frames fall on every multiple of FRAME_MS; a callback due
+// at the same moment as a frame runs first. The test owns it; destroying the installed manual
+// clock puts the real clock back.
 class ManualClock : public Clock {
     Q_OBJECT
 public:
@@ -51,7 +54,10 @@ public:
     std::int64_t now() const override;
     Handle schedule(int delayMs, Callback callback) override;
     void cancel(Handle handle) override;
+    // Moves time forward by `ms` (negative counts as 0), running what falls due on the way,
+    // including what those calls schedule inside the advanced span.
     void advance(int ms);
+    bool framesWanted() const;
     static constexpr int FRAME_MS = 16;
 
 protected:

@@ -1,5 +1,6 @@
 #include "stage/time/Clock.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -8,10 +9,9 @@ namespace stage {
 struct ManualClock::Impl {
     std::int64_t now = 0;
     Handle lastHandle = 0;
-    // Due time and handle: callbacks due at the same time run in the order they were made.
-    std::map<std::pair<std::int64_t, Handle>, Callback> due;
     bool framesWanted = false;
-    std::int64_t nextFrame = FRAME_MS;
+    // Keyed by (due time, handle): handles grow, so equal times keep scheduling order.
+    std::map<std::pair<std::int64_t, Handle>, Callback> pending;
 };
 
 ManualClock::ManualClock()
@@ -19,7 +19,12 @@ ManualClock::ManualClock()
 {
 }
 
-ManualClock::~ManualClock() = default;
+ManualClock::~ManualClock()
+{
+    if (&Clock::instance() == this) {
+        Clock::setInstance(nullptr);
+    }
+}
 
 std::int64_t ManualClock::now() const
 {
@@ -29,50 +34,57 @@ std::int64_t ManualClock::now() const
 Clock::Handle ManualClock::schedule(int delayMs, Callback callback)
 {
     const Handle handle = ++impl_->lastHandle;
-    impl_->due.emplace(std::pair {impl_->now + std::max(0, delayMs), handle}, std::move(callback));
+    impl_->pending.emplace(
+        std::pair {impl_->now + std::max(0, delayMs), handle}, std::move(callback));
     return handle;
 }
 
 void ManualClock::cancel(Handle handle)
 {
-    for (auto it = impl_->due.begin(); it != impl_->due.end(); ++it) {
-        if (it->first.second == handle) {
-            impl_->due.erase(it);
-            return;
-        }
+    auto& pending = impl_->pending;
+    const auto it = std::find_if(pending.begin(), pending.end(),
+        [handle](const auto& entry) { return entry.first.second == handle; });
+    if (it != pending.end()) {
+        pending.erase(it);
     }
 }
 
 void ManualClock::advance(int ms)
 {
     const std::int64_t end = impl_->now + std::max(0, ms);
-    for (;;) {
-        // The earliest of the next callback and the next frame that falls within `end`;
-        // callbacks scheduled while advancing run too if they are due in time.
-        const bool haveCallback = !impl_->due.empty() && impl_->due.begin()->first.first <= end;
-        const bool haveFrame = impl_->framesWanted && impl_->nextFrame <= end;
-        if (!haveCallback && !haveFrame)
-            break;
-        if (haveCallback && (!haveFrame || impl_->due.begin()->first.first <= impl_->nextFrame)) {
-            auto node = impl_->due.extract(impl_->due.begin());
-            impl_->now = node.key().first;
-            node.mapped()();
-        } else {
-            impl_->now = impl_->nextFrame;
-            impl_->nextFrame += FRAME_MS;
-            if (framesListened())
+    // The first frame boundary strictly after the current time.
+    std::int64_t nextFrame = (impl_->now / FRAME_MS + 1) * FRAME_MS;
+    while (true) {
+        auto& pending = impl_->pending;
+        const bool callbackDue = !pending.empty() && pending.begin()->first.first <= end;
+        const std::int64_t callbackTime = callbackDue ? pending.begin()->first.first : end + 1;
+        if (callbackDue && callbackTime <= nextFrame) {
+            impl_->now = callbackTime;
+            Callback callback = std::move(pending.begin()->second);
+            pending.erase(pending.begin());
+            callback();
+        } else if (nextFrame <= end) {
+            impl_->now = nextFrame;
+            nextFrame += FRAME_MS;
+            if (hasFrameListeners()) {
                 emit frame();
-            else
+            } else {
                 impl_->framesWanted = false;
+            }
+        } else {
+            break;
         }
     }
     impl_->now = end;
 }
 
+bool ManualClock::framesWanted() const
+{
+    return impl_->framesWanted && hasFrameListeners();
+}
+
 void ManualClock::setFramesWanted(bool wanted)
 {
-    if (wanted && !impl_->framesWanted)
-        impl_->nextFrame = impl_->now + FRAME_MS;
     impl_->framesWanted = wanted;
 }
 

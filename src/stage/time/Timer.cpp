@@ -1,10 +1,12 @@
 #include "stage/time/Timer.h"
 
+#include <algorithm>
+
 namespace stage {
 
 Timer::Timer(int intervalMs, int repeatCount, QObject* parent)
     : QObject(parent)
-    , interval_(std::max(0, intervalMs))
+    , interval_(std::max(MIN_INTERVAL_MS, intervalMs))
     , repeatCount_(std::max(0, repeatCount))
 {
 }
@@ -16,34 +18,34 @@ Timer::~Timer()
 
 void Timer::setInterval(int ms)
 {
-    interval_ = std::max(0, ms);
+    interval_ = std::max(MIN_INTERVAL_MS, ms);
     if (running()) {
         stop();
-        start();
+        scheduleNext();
     }
 }
 
 void Timer::setRepeatCount(int count)
 {
     repeatCount_ = std::max(0, count);
-    if (running() && repeatCount_ != 0 && currentCount_ >= repeatCount_)
-        stop();
 }
 
 void Timer::start()
 {
-    if (running())
+    if (running()) {
         return;
-    if (repeatCount_ != 0 && currentCount_ >= repeatCount_)
+    }
+    if (done()) {
         return;
+    }
     scheduleNext();
 }
 
 void Timer::stop()
 {
-    if (!running())
-        return;
-    clock_->cancel(handle_);
+    if (handle_ != 0 && clock_) {
+        clock_->cancel(handle_);
+    }
     handle_ = 0;
 }
 
@@ -55,21 +57,24 @@ void Timer::reset()
 
 void Timer::scheduleNext()
 {
-    // The clock that holds the callback is the one it must be cancelled on, even if a test
-    // installs another clock in between.
     clock_ = &Clock::instance();
-    handle_ = clock_->schedule(interval_, [this] {
-        handle_ = 0;
-        ++currentCount_;
-        const bool last = repeatCount_ != 0 && currentCount_ >= repeatCount_;
-        if (!last)
-            scheduleNext();
-        // A handler may stop, reset or even restart the timer; the next tick is already
-        // scheduled (or not) so that its choice wins.
-        emit tick();
-        if (last)
-            emit completed();
-    });
+    handle_ = clock_->schedule(interval_, [this] { fire(); });
+}
+
+void Timer::fire()
+{
+    handle_ = 0;
+    ++currentCount_;
+    const bool last = done();
+    // The next interval is booked before the tick, so a tick handler can stop or reset it.
+    if (!last) {
+        scheduleNext();
+    }
+    QPointer<Timer> self(this);
+    emit tick();
+    if (last && self) {
+        emit completed();
+    }
 }
 
 } // namespace stage

@@ -1,8 +1,11 @@
 // A timer with an interval and a repeat count (0 = forever): start, stop, reset, and a tick
-// notification each interval, then a completion after the last tick. Runs on Clock::instance().
+// notification each interval, then a completion right after the last tick. Runs on
+// Clock::instance(); whoever creates it owns it (a Qt parent or a std::unique_ptr).
 #pragma once
 
 #include "stage/time/Clock.h"
+
+#include <QPointer>
 
 namespace stage {
 
@@ -19,10 +22,16 @@ public:
     int currentCount() const { return currentCount_; }
     bool running() const { return handle_ != 0; }
 
+    // Starts counting intervals from now; does nothing while running. A completed timer
+    // stays completed until reset().
     void start();
+    // Pauses: the count stays, and start() goes on from it.
     void stop();
     // Stops and sets the count back to 0.
     void reset();
+
+    // Intervals shorter than this are raised to it, so a timer can never spin in place.
+    static constexpr int MIN_INTERVAL_MS = 1;
 
 signals:
     void tick();
@@ -30,11 +39,14 @@ signals:
 
 private:
     void scheduleNext();
+    void fire();
+    bool done() const { return repeatCount_ > 0 && currentCount_ >= repeatCount_; }
     int interval_;
     int repeatCount_;
     int currentCount_ = 0;
     Clock::Handle handle_ = 0;
-    Clock* clock_ = nullptr;
+    // The clock the pending interval was booked on, which a test may have swapped since.
+    QPointer<Clock> clock_;
 };
 
 } // namespace stage

@@ -1,6 +1,7 @@
 #include "stage/time/Tween.h"
 
 #include <QVariant>
+#include <algorithm>
 
 namespace stage {
 
@@ -8,8 +9,9 @@ Tween::Tween(QObject* target, const char* property, qreal from, qreal to, int du
     QEasingCurve easing, QObject* parent)
     : Tween(
         [target = QPointer<QObject>(target), name = QByteArray(property)](qreal value) {
-            if (target)
+            if (target) {
                 target->setProperty(name.constData(), value);
+            }
         },
         from, to, durationMs, std::move(easing), target, parent)
 {
@@ -26,6 +28,9 @@ Tween::Tween(Setter setter, qreal from, qreal to, int durationMs, QEasingCurve e
     , duration_(std::max(0, durationMs))
     , easing_(std::move(easing))
 {
+    if (guard) {
+        connect(guard, &QObject::destroyed, this, &Tween::stop);
+    }
 }
 
 Tween::~Tween()
@@ -33,9 +38,17 @@ Tween::~Tween()
     stop();
 }
 
+bool Tween::targetGone() const
+{
+    return guarded_ && !guard_;
+}
+
 void Tween::start()
 {
     stop();
+    if (targetGone()) {
+        return;
+    }
     running_ = true;
     startTime_ = Clock::instance().now();
     setter_(from_);
@@ -44,26 +57,24 @@ void Tween::start()
 
 void Tween::stop()
 {
-    if (!running_)
-        return;
     running_ = false;
     disconnect(frameConnection_);
 }
 
 void Tween::finish()
 {
-    if (guarded_ && !guard_) {
-        stop();
+    const bool gone = targetGone();
+    stop();
+    if (gone) {
         return;
     }
-    stop();
     setter_(to_);
     emit finished();
 }
 
 void Tween::step()
 {
-    if (guarded_ && !guard_) {
+    if (targetGone()) {
         stop();
         return;
     }

@@ -1,6 +1,7 @@
 // Animates one numeric property of an object (a Qt property by name, or any setter) from a
 // start value to an end value over a duration, with a QEasingCurve, stepping at every frame of
 // Clock::instance(). The end value is always set exactly at the end, then `finished` fires.
+// Whoever starts a tween owns it (a Qt parent or a std::unique_ptr); it never deletes itself.
 #pragma once
 
 #include "stage/time/Clock.h"
@@ -24,10 +25,12 @@ public:
         QObject* parent = nullptr);
     ~Tween() override;
 
+    // Sets the start value at once and steps from the next frame on; a running tween starts
+    // over. Does nothing once the target is gone.
     void start();
     // Stops where it is, without setting the end value or reporting completion.
     void stop();
-    // Sets the end value at once and reports completion.
+    // Sets the end value at once and reports completion (not for a target that is gone).
     void finish();
     bool running() const { return running_; }
 
@@ -36,6 +39,7 @@ signals:
 
 private:
     void step();
+    bool targetGone() const;
     Setter setter_;
     QPointer<QObject> guard_;
     bool guarded_ = false;

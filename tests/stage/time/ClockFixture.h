@@ -1,0 +1,16 @@
+// Installs a ManualClock for the length of one test, so time moves only when the test says.
+#pragma once
+
+#include "stage/time/Clock.h"
+
+#include <gtest/gtest.h>
+
+namespace stage::test {
+
+class ManualClockTest : public ::testing::Test {
+protected:
+    ManualClockTest() { Clock::setInstance(&clock); }
+    ManualClock clock;
+};
+
+} // namespace stage::test
