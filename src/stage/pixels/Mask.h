@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QRect>
-
 #include <cstdint>
 #include <vector>
 
