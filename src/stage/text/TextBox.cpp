@@ -445,8 +445,6 @@ bool TextBox::hasFocus() const
 
 void TextBox::stageChanged(Stage* stage)
 {
-    if (stage_ && stage_ != stage && stage_->focus() == this)
-        stage_->setFocus(nullptr);
     disconnect(focusConnection_);
     disconnect(dragMoveConnection_);
     disconnect(dragEndConnection_);

@@ -2,7 +2,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QSignalSpy>
 
 namespace texttest {
 namespace {
@@ -223,7 +222,7 @@ TEST_F(TextBoxTest, SetTextNormalisesLineBreaks)
 
 TEST_F(TextBoxTest, EveryChangeOfTheTextIsNotified)
 {
-    QSignalSpy changes(box, &stage::TextBox::textChanged);
+    SignalCount changes(box, &stage::TextBox::textChanged);
     focus();
     type("ab");
     EXPECT_EQ(changes.count(), 2);
@@ -242,7 +241,7 @@ TEST_F(TextBoxTest, ARemovalAtTheEndsChangesNothingAndSaysNothing)
 {
     box->setText("a");
     focus();
-    QSignalSpy changes(box, &stage::TextBox::textChanged);
+    SignalCount changes(box, &stage::TextBox::textChanged);
     box->setSelection(0, 0);
     key(Qt::Key_Backspace);
     box->setSelection(1, 1);
@@ -262,7 +261,7 @@ TEST_P(ReadOnly, RefusesEveryEdit)
     box->setEditable(false);
     focus();
     box->setSelection(1, 3);
-    QSignalSpy changes(box, &stage::TextBox::textChanged);
+    SignalCount changes(box, &stage::TextBox::textChanged);
     GetParam().second(*this);
     EXPECT_EQ(box->text(), "fixed");
     EXPECT_EQ(changes.count(), 0);

@@ -38,8 +38,22 @@ inline QImage renderNode(const stage::Node& node, QSize size, int pad = 0)
     return image;
 }
 
+// Counts the emissions of one signal, as long as it lives.
+class SignalCount {
+public:
+    template <class Sender, class Signal> SignalCount(Sender* sender, Signal signal)
+    {
+        QObject::connect(sender, signal, &context_, [this] { ++count_; });
+    }
+    int count() const { return count_; }
+
+private:
+    QObject context_;
+    int count_ = 0;
+};
+
 class TextBoxTest : public ::testing::Test {
-protected:
+public:
     TextBoxTest()
         : stage(QSizeF(400, 300))
         , box(stage.make<stage::TextBox>())
@@ -55,7 +69,7 @@ protected:
     void type(const QString& text)
     {
         for (QChar c : text) {
-            const int key = c == '\n' ? Qt::Key_Return : c.toUpper().unicode();
+            const int key = c == '\n' ? int(Qt::Key_Return) : int(c.toUpper().unicode());
             stage.keyDown(key, QString(c));
             stage.keyUp(key);
         }

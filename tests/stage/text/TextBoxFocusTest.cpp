@@ -1,14 +1,12 @@
 #include "TextBoxFixture.h"
 
-#include <QSignalSpy>
-
 namespace texttest {
 namespace {
 
 TEST_F(TextBoxTest, FocusInAndOutAreNotified)
 {
-    QSignalSpy in(box, &stage::TextBox::focusIn);
-    QSignalSpy out(box, &stage::TextBox::focusOut);
+    SignalCount in(box, &stage::TextBox::focusIn);
+    SignalCount out(box, &stage::TextBox::focusOut);
     focus();
     EXPECT_TRUE(box->hasFocus());
     EXPECT_EQ(in.count(), 1);
@@ -20,7 +18,7 @@ TEST_F(TextBoxTest, FocusInAndOutAreNotified)
 
 TEST_F(TextBoxTest, FocusMovingToAnotherNodeIsAFocusOut)
 {
-    QSignalSpy out(box, &stage::TextBox::focusOut);
+    SignalCount out(box, &stage::TextBox::focusOut);
     auto* other = stage.make<stage::TextBox>();
     focus();
     stage.setFocus(other);
@@ -30,7 +28,7 @@ TEST_F(TextBoxTest, FocusMovingToAnotherNodeIsAFocusOut)
 
 TEST_F(TextBoxTest, LeavingTheStageTakesTheFocusAlong)
 {
-    QSignalSpy out(box, &stage::TextBox::focusOut);
+    SignalCount out(box, &stage::TextBox::focusOut);
     focus();
     std::unique_ptr<stage::Node> taken = box->takeFromParent();
     EXPECT_EQ(out.count(), 1);
@@ -43,7 +41,7 @@ TEST_F(TextBoxTest, LeavingTheStageTakesTheFocusAlong)
 TEST_F(TextBoxTest, ABoxOffTheStageIgnoresFocusChangesOfItsOldStage)
 {
     std::unique_ptr<stage::Node> taken = box->takeFromParent();
-    QSignalSpy in(box, &stage::TextBox::focusIn);
+    SignalCount in(box, &stage::TextBox::focusIn);
     auto* other = stage.make<stage::Node>();
     stage.setFocus(other);
     stage.setFocus(nullptr);
@@ -66,7 +64,7 @@ TEST_F(TextBoxTest, HandledKeysDoNotReachTheParentButOthersDo)
 TEST_F(TextBoxTest, ADoubleTapIsNotifiedAndSelectsTheWord)
 {
     box->setText("red green blue");
-    QSignalSpy taps(box, &stage::Node::doubleTapped);
+    SignalCount taps(box, &stage::Node::doubleTapped);
     const qreal charWidth = box->textWidth() / 14;
     const QPointF inGreen = onFirstLine(charWidth * 6.5);
     for (int i = 0; i < 2; ++i) {

@@ -3,34 +3,33 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
-#include <QSignalSpy>
 
 namespace texttest {
 namespace {
 
-QInputMethodEvent commit(const QString& text, int replaceFrom = 0, int replaceLength = 0)
+void commit(stage::TextBox* box, const QString& text, int replaceFrom = 0, int replaceLength = 0)
 {
     QInputMethodEvent event;
     event.setCommitString(text, replaceFrom, replaceLength);
-    return event;
+    box->inputMethodEvent(event);
 }
 
-QInputMethodEvent compose(const QString& preedit)
+void compose(stage::TextBox* box, const QString& preedit)
 {
-    return QInputMethodEvent(preedit, {});
+    box->inputMethodEvent(QInputMethodEvent(preedit, {}));
 }
 
 TEST_F(TextBoxTest, ComposedTextIsNotTextUntilCommitted)
 {
     box->setText("ab");
     focus();
-    QSignalSpy changes(box, &stage::TextBox::textChanged);
+    SignalCount changes(box, &stage::TextBox::textChanged);
     const qreal before = box->width();
-    box->inputMethodEvent(compose("ni"));
+    compose(box, "ni");
     EXPECT_EQ(box->text(), "ab");
     EXPECT_EQ(changes.count(), 0);
     EXPECT_GT(box->width(), before) << "the composed text is shown and laid out";
-    box->inputMethodEvent(commit(QString::fromUtf8("你")));
+    commit(box, QString::fromUtf8("你"));
     EXPECT_EQ(box->text(), QString::fromUtf8("ab你"));
     EXPECT_EQ(box->caretIndex(), 3);
     EXPECT_EQ(changes.count(), 1);
@@ -41,8 +40,8 @@ TEST_F(TextBoxTest, ACancelledCompositionLeavesNoTrace)
     box->setText("ab");
     focus();
     const qreal before = box->width();
-    box->inputMethodEvent(compose("xyz"));
-    box->inputMethodEvent(compose(""));
+    compose(box, "xyz");
+    compose(box, "");
     EXPECT_EQ(box->text(), "ab");
     EXPECT_DOUBLE_EQ(box->width(), before);
 }
@@ -52,7 +51,7 @@ TEST_F(TextBoxTest, ACommitCanReplaceTextBeforeTheCaret)
     // A phone keyboard's autocorrection: "teh" becomes "the".
     box->setText("say teh");
     focus();
-    box->inputMethodEvent(commit("the", -3, 3));
+    commit(box, "the", -3, 3);
     EXPECT_EQ(box->text(), "say the");
     EXPECT_EQ(box->caretIndex(), 7);
 }
@@ -70,7 +69,7 @@ TEST_F(TextBoxTest, AReadOnlyBoxTakesNoComposedInput)
 {
     box->setText("fixed");
     box->setEditable(false);
-    box->inputMethodEvent(commit("x"));
+    commit(box, "x");
     EXPECT_EQ(box->text(), "fixed");
     EXPECT_FALSE(box->inputMethodQuery(Qt::ImEnabled).toBool());
     EXPECT_TRUE(box->inputMethodQuery(Qt::ImReadOnly).toBool());
@@ -107,7 +106,8 @@ TEST_F(TextBoxTest, TheCaretRectangleIsInStageUnits)
 TEST_F(TextBoxTest, InputMethodEventsSentToTheBoxAreHandled)
 {
     focus();
-    QInputMethodEvent event = commit("hi");
+    QInputMethodEvent event;
+    event.setCommitString("hi");
     QCoreApplication::sendEvent(box, &event);
     EXPECT_EQ(box->text(), "hi");
     QInputMethodQueryEvent query(Qt::ImSurroundingText | Qt::ImCursorPosition);
@@ -120,7 +120,7 @@ TEST_F(TextBoxTest, AKeyEndsTheCompositionWithoutCommittingIt)
 {
     box->setText("ab");
     focus();
-    box->inputMethodEvent(compose("zz"));
+    compose(box, "zz");
     key(Qt::Key_Left);
     EXPECT_EQ(box->text(), "ab");
     type("c");
