@@ -19,6 +19,8 @@ namespace {
 // Where a character format keeps the font name that its format asked for, since the family it
 // draws with may be another one (an embedded stand-in).
 constexpr int REQUESTED_FONT_PROPERTY = QTextFormat::UserProperty + 1;
+// Likewise the size, which may have a fraction that a pixel size cannot hold.
+constexpr int REQUESTED_SIZE_PROPERTY = QTextFormat::UserProperty + 2;
 // The empty margin between the box's edge and its text.
 constexpr qreal MARGIN = 2;
 constexpr Argb SELECTION_COLOR = 0xB4D5FE;
@@ -63,7 +65,6 @@ void TextBox::setText(const QString& text)
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
     cursor_.select(QTextCursor::Document);
     cursor_.insertText(plain, charFormat(defaultFormat_));
-    cursor_.setCharFormat(charFormat(defaultFormat_));
     textEdited();
     selectionMoved();
 }
@@ -96,6 +97,7 @@ QTextCharFormat TextBox::charFormat(const TextFormat& format) const
     result.setFont(font, QTextCharFormat::FontPropertiesAll);
     result.setForeground(rgb(format.color));
     result.setProperty(REQUESTED_FONT_PROPERTY, format.font);
+    result.setProperty(REQUESTED_SIZE_PROPERTY, format.size);
     return result;
 }
 
@@ -128,7 +130,7 @@ TextFormat TextBox::textFormatAt(int index) const
     at.setPosition(index + 1); // a cursor reports the format of the character before it
     const QTextCharFormat format = at.charFormat();
     return {format.property(REQUESTED_FONT_PROPERTY).toString(),
-        static_cast<qreal>(format.font().pixelSize()),
+        format.doubleProperty(REQUESTED_SIZE_PROPERTY),
         static_cast<Argb>(format.foreground().color().rgb() & 0xFFFFFF), format.font().bold()};
 }
 
@@ -155,7 +157,6 @@ void TextBox::refreshFonts()
         range.setPosition(run.position + run.length, QTextCursor::KeepAnchor);
         range.setCharFormat(charFormat(run.format));
     }
-    cursor_.setCharFormat(charFormat(defaultFormat_));
     relayout();
 }
 

@@ -91,3 +91,12 @@ public:
 };
 
 } // namespace texttest
+
+namespace stage {
+// Readable failures for formats.
+inline void PrintTo(const TextFormat& format, std::ostream* out)
+{
+    *out << "{\"" << format.font.toStdString() << "\", " << format.size << ", 0x" << std::hex
+         << format.color << std::dec << ", " << (format.bold ? "bold" : "normal") << "}";
+}
+} // namespace stage

@@ -166,3 +166,28 @@ TEST_F(TextBoxTest, SetSelectionClampsAndCollapseKeepsTheCaret)
 
 } // namespace
 } // namespace texttest
+
+namespace texttest {
+namespace {
+
+TEST_F(TextBoxTest, TheFormatsSizeAndWeightShapeTheLayout)
+{
+    box->setText("Hello");
+    const QSizeF normal(box->width(), box->height());
+    box->setTextFormat({QString(), 32, 0x000000, false});
+    EXPECT_GT(box->width(), normal.width() * 1.5);
+    EXPECT_GT(box->height(), normal.height() * 1.5);
+    const qreal large = box->width();
+    box->setTextFormat({QString(), 32, 0x000000, true});
+    EXPECT_GT(box->width(), large);
+}
+
+TEST_F(TextBoxTest, AFractionalSizeIsKept)
+{
+    box->setDefaultTextFormat({"Serif", 14.5, 0x123456, false});
+    box->setText("x");
+    EXPECT_EQ(box->textFormatAt(0), (stage::TextFormat {"Serif", 14.5, 0x123456, false}));
+}
+
+} // namespace
+} // namespace texttest
