@@ -69,7 +69,9 @@ void TextBox::inputMethodEvent(const QInputMethodEvent& event)
         }
     }
     preedit_ = fitLineBreaks(event.preeditString());
-    if (!preedit_.isEmpty()) {
+    if (preedit_.isEmpty()) {
+        preeditCaret_ = 0; // a caret hidden for composing shows again once nothing is composed
+    } else {
         block.layout()->setPreeditArea(cursor_.position() - block.position(), preedit_);
         block.layout()->setFormats(formats);
         doc_->markContentsDirty(block.position(), block.length());

@@ -2,6 +2,8 @@
 #include "support/PixelAsserts.h"
 
 #include <QFontDatabase>
+#include <QInputMethodEvent>
+#include <QTextCharFormat>
 
 namespace texttest {
 namespace {
@@ -148,6 +150,48 @@ TEST_F(TextBoxRender, FixedSizeTextIsClippedToTheBox)
         for (int x = 4 + 41; x < image.width(); ++x)
             ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
     EXPECT_GT(countColour(image, qRgb(255, 0, 0), 80), 5);
+}
+
+TEST_F(TextBoxRender, ALongTextWrapsWithinItsWidthAndShowsWhole)
+{
+    box->setEmbedFonts(true);
+    box->setDefaultTextFormat({"Comfortaa", 16, 0x333333, false});
+    box->setWordWrap(true);
+    box->setWidth(200);
+    box->setText(QString::fromUtf8("Раскрась картинку любыми цветами. Colour the picture in any "
+                                   "colours you like.\n\nZażółć gęślą jaźń, ¡Hola! Ça va?"));
+    const QImage image = render("wrapped-panel");
+    EXPECT_DOUBLE_EQ(box->width(), 200);
+    EXPECT_GT(box->height(), 6 * 16);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 4 + 200; x < image.width(); ++x)
+            ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+    int inkRows = 0;
+    for (int y = 4 + qRound(box->height()) - 24; y < 4 + qRound(box->height()); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                ++inkRows;
+                break;
+            }
+    EXPECT_GT(inkRows, 4) << "the last line is inside the box";
+}
+
+TEST_F(TextBoxRender, ComposedTextIsDrawnUnderlinedAtTheCaretUntilCancelled)
+{
+    box->setEmbedFonts(true);
+    box->setDefaultTextFormat({"Comic Neue", 20, 0x000000, false});
+    box->setText("ab");
+    focus();
+    box->setSelection(1, 1);
+    const QImage before = render("compose-before");
+    QTextCharFormat underline;
+    underline.setFontUnderline(true);
+    box->inputMethodEvent(QInputMethodEvent("xyz",
+        {{QInputMethodEvent::TextFormat, 0, 3, underline}, {QInputMethodEvent::Cursor, 3, 1, {}}}));
+    const QImage composing = render("compose-xyz");
+    EXPECT_GT(composing.width(), before.width());
+    box->inputMethodEvent(QInputMethodEvent());
+    EXPECT_TRUE(testsupport::sameImages(before, render("compose-cancelled")));
 }
 
 } // namespace
