@@ -176,6 +176,20 @@ TEST_F(TextBoxRender, ALongTextWrapsWithinItsWidthAndShowsWhole)
     EXPECT_GT(inkRows, 4) << "the last line is inside the box";
 }
 
+TEST_F(TextBoxRender, GridFittingChangesHowGlyphsMeetThePixels)
+{
+    box->setEmbedFonts(true);
+    box->setDefaultTextFormat({"Comic Neue", 13, 0x000000, false});
+    box->setText("Minimum hinting 0123");
+    box->setGridFitType(stage::GridFitType::Pixel);
+    const QImage fitted = render("gridfit-pixel");
+    box->setGridFitType(stage::GridFitType::None);
+    const QImage free = render("gridfit-none");
+    EXPECT_FALSE(testsupport::sameImages(fitted, free));
+    box->setGridFitType(stage::GridFitType::Pixel);
+    EXPECT_TRUE(testsupport::sameImages(fitted, render("gridfit-pixel-again")));
+}
+
 TEST_F(TextBoxRender, ComposedTextIsDrawnUnderlinedAtTheCaretUntilCancelled)
 {
     box->setEmbedFonts(true);
