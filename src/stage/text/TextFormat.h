@@ -5,6 +5,7 @@
 
 #include "stage/pixels/Image.h"
 
+#include <QColor>
 #include <QString>
 
 namespace stage {
@@ -16,5 +17,11 @@ struct TextFormat {
     bool bold = false;
     bool operator==(const TextFormat&) const = default;
 };
+
+// An opaque colour of a 0xRRGGBB value, for Qt's painting.
+inline QColor opaqueColor(Argb rgb)
+{
+    return QColor::fromRgb(rgb & 0xFFFFFF);
+}
 
 } // namespace stage
