@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QHashFunctions>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgRenderer>
@@ -89,6 +90,9 @@ int main(int argc, char** argv)
     // Fonts for the captions need a QGuiApplication; it never opens a window.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // QDomDocument writes attributes in hash order; a fixed seed makes the thumbnails the same
+    // from run to run.
+    QHashSeed::setDeterministicGlobalSeed();
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 5) {
