@@ -57,9 +57,4 @@ std::int64_t readColour(QStringView text)
     return negative ? -magnitude : magnitude;
 }
 
-std::int32_t readColour32(QStringView text)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(readColour(text)));
-}
-
 } // namespace scrivel::degrafa

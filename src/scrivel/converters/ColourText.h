@@ -16,8 +16,16 @@ QString colourText(std::int64_t colour);
 // or after that prefix. Unreadable texts, and values beyond 64 bits, read as 0.
 std::int64_t readColour(QStringView text);
 
-// The colour as a signed 32-bit value, as colours that may be absent are held: the low 32 bits
-// of readColour(text), so "#-1" gives −1 and "#ffffffff" gives −1 too.
-std::int32_t readColour32(QStringView text);
+// A colour as a signed 32-bit value, as colours that may be absent are held: its low 32 bits,
+// so −1 stays −1 and 0xFFFFFFFF becomes −1 too.
+constexpr std::int32_t colour32(std::int64_t colour)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(colour));
+}
+
+inline std::int32_t readColour32(QStringView text)
+{
+    return colour32(readColour(text));
+}
 
 } // namespace scrivel::degrafa
