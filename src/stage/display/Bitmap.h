@@ -1,6 +1,8 @@
 // A node that shows an Image at its top-left corner, drawn with or without smoothing when
-// scaled. The image is shared with whoever else holds it; after writing into the image, call
-// imageChanged() with the area written so that the screen shows it.
+// scaled. The bitmap owns its image; write into it through image() and then call
+// imageChanged() with the area written so that the screen shows it. The bitmap keeps a
+// premultiplied copy for drawing (QPainter draws that many times faster than plain ARGB32) and
+// brings only the changed area of it up to date.
 #pragma once
 
 #include "stage/display/Node.h"
@@ -28,7 +30,10 @@ protected:
     bool hitContent(const QPointF& localPoint) const override;
 
 private:
+    void refreshDisplay(const QRect& area);
+
     Image image_;
+    QImage display_; // premultiplied copy of a non-opaque image_
     bool smoothing_ = false;
 };
 

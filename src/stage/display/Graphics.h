@@ -1,15 +1,21 @@
 // The vector drawing surface that every node carries: a recorder of line styles, solid fills
 // and path commands (move-to, line-to, quadratic curve-to), replayed through QPainter when the
-// node is rendered and used for exact hit tests. Fills use the non-zero winding rule.
+// node is rendered and used for exact hit tests. Fills use the non-zero winding rule. Each node
+// owns its Graphics; nothing else holds one.
+//
+// Drawing follows the old Flash model: a fill collects every segment from beginFill() to
+// endFill() and is closed back to the start of each of its subpaths; lines drawn while a fill
+// is open are its outline and lie over it; an outline is never closed by itself.
 #pragma once
 
 #include "stage/pixels/Image.h"
 
+#include <QColor>
 #include <QPainterPath>
 #include <QPen>
 #include <QRectF>
-
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -26,21 +32,27 @@ public:
     static constexpr int LINE_TO = 2;
     static constexpr int CURVE_TO = 3;
 
+    Graphics() = default;
+    // A copy draws the same; it keeps no changed-callback.
+    Graphics(const Graphics& other);
+    Graphics& operator=(const Graphics& other);
+
     void clear();
 
     // Sets the outline for the path segments that follow. A width of NaN or lineStyle() with
-    // no arguments means "no line". Width 0 is a hairline.
+    // no arguments means "no line". Width 0 is a hairline (one device pixel at any scale).
     void lineStyle();
     void lineStyle(qreal width, Argb rgb = 0, qreal alpha = 1, bool pixelHinting = false,
-                   CapsStyle caps = CapsStyle::Round, JointStyle joints = JointStyle::Round,
-                   qreal miterLimit = 3);
+        CapsStyle caps = CapsStyle::Round, JointStyle joints = JointStyle::Round,
+        qreal miterLimit = 3);
+    // Starts a solid fill at the current pen position; an open fill is ended first.
     void beginFill(Argb rgb, qreal alpha = 1);
     void endFill();
 
     void moveTo(qreal x, qreal y);
     void lineTo(qreal x, qreal y);
     void curveTo(qreal controlX, qreal controlY, qreal anchorX, qreal anchorY);
-    // Convenience shapes built from the commands above.
+    // Convenience shapes built from the commands above; each is a closed subpath of its own.
     void drawRect(qreal x, qreal y, qreal width, qreal height);
     void drawRoundRect(qreal x, qreal y, qreal width, qreal height, qreal radius);
     void drawCircle(qreal x, qreal y, qreal radius);
@@ -49,18 +61,52 @@ public:
     // unknown command, too few numbers) ends the path quietly.
     void drawPath(const std::vector<int>& commands, const std::vector<double>& data);
 
-    bool isEmpty() const;
-    // Bounds of what is drawn, outlines included, in the owner's coordinates.
+    bool isEmpty() const { return groups_.empty(); }
+    // Bounds of what is drawn, outlines included, in the owner's coordinates; null if nothing
+    // is drawn.
     QRectF bounds() const;
     // Whether the point (owner's coordinates) lies on a fill or a stroke.
     bool hitTest(const QPointF& point) const;
     void paint(QPainter& painter) const;
 
-    // Called whenever the drawing changes, so the owner can schedule a repaint.
-    void setChangedCallback(std::function<void()> callback) { changed_ = std::move(callback); }
+    // Called whenever the drawing changes, with the area (owner's coordinates) that the change
+    // may have touched, so the owner can schedule a repaint of just that area.
+    using ChangedCallback = std::function<void(const QRectF& area)>;
+    void setChangedCallback(ChangedCallback callback) { changed_ = std::move(callback); }
 
 private:
-    std::function<void()> changed_;
+    struct Stroke {
+        QPen pen;
+        bool pixelHinting = false;
+        QPainterPath path;
+        mutable std::optional<QPainterPath> outline; // the stroked area, for hit tests
+        const QPainterPath& strokedArea() const;
+    };
+    struct Group {
+        std::optional<QColor> fill;
+        QPainterPath fillPath;
+        std::vector<Stroke> strokes;
+    };
+
+    Group& currentGroup();
+    Stroke* currentStroke();
+    // Adds one segment ending at `to`; `control` makes it a quadratic curve.
+    void addSegment(const QPointF& to, const std::optional<QPointF>& control);
+    void ellipticArc(
+        const QPointF& centre, qreal rx, qreal ry, qreal fromDegrees, qreal spanDegrees);
+    // Draws a line back to the start of the current subpath.
+    void closeSubpath();
+    void notify(const QRectF& area);
+    qreal strokePadding() const;
+
+    std::vector<Group> groups_;
+    std::optional<QPen> pen_; // the current line style; none means "no line"
+    bool pixelHinting_ = false;
+    bool fillOpen_ = false;
+    QPointF pos_;
+    QPointF start_; // where the current subpath began
+    mutable std::optional<QRectF> bounds_;
+    ChangedCallback changed_;
 };
 
 } // namespace stage

@@ -13,7 +13,7 @@ class Node;
 
 struct PointerEvent {
     QPointer<Node> target; // the deepest node hit, honouring mouseEnabled/mouseChildren
-    QPointF stagePos;      // in stage (design) units
+    QPointF stagePos; // in stage (design) units
     bool shift = false;
     int pointerId = 0; // 0 for the mouse and the first finger
     // The position in the coordinates of `node`.
@@ -40,8 +40,8 @@ struct PinchEvent : PointerEvent {
 
 struct KeyEvent {
     QPointer<Node> target;
-    int key = 0;      // Qt::Key value
-    QString text;     // the text the key produced, if any
+    int key = 0; // Qt::Key value
+    QString text; // the text the key produced, if any
     bool shift = false;
     bool control = false; // Ctrl, or Cmd on macOS
     void stopPropagation() const { stopped = true; }

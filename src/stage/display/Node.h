@@ -10,11 +10,10 @@
 #include "stage/display/InputEvents.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QTransform>
-
 #include <memory>
 #include <optional>
 #include <vector>
@@ -94,8 +93,9 @@ public:
     // is drawn or hit.
     const std::optional<QRectF>& clipRect() const { return clipRect_; }
     void setClipRect(std::optional<QRectF> rect);
-    // A node whose drawn shape (in its own place in the tree, or at this node's transform if
-    // it is not in a tree) limits where this node is drawn and hit. Not owned.
+    // A node whose drawn shape limits where this node is drawn and hit. Not owned. A mask in
+    // the tree acts where it stands; a mask outside any tree acts as if it were a child of this
+    // node. A node that serves as a mask is not drawn or hit as itself.
     Node* mask() const { return mask_.data(); }
     void setMask(Node* mask);
 
@@ -133,9 +133,15 @@ public:
     // --- Rendering ------------------------------------------------------------------------
     // Renders this node and its children with `painter`, whose transform maps this node's
     // parent's coordinates to the device. Honours visibility, alpha, clip, mask and filters.
-    void render(QPainter& painter, qreal parentAlpha = 1) const;
-    // Asks the stage for a repaint of the area this node covers now.
+    // Filter distances are taken in device pixels of the painter times `filterScale`.
+    void render(QPainter& painter, qreal parentAlpha = 1, qreal filterScale = 1) const;
+    // The device rectangle that render() can touch with a painter whose transform is
+    // `parentToDevice`: the drawn bounds plus the spread of every filter on the way down.
+    QRectF renderedBounds(const QTransform& parentToDevice, qreal filterScale = 1) const;
+    // Asks the stage for a repaint of the area this node covers now (filters included).
     void invalidate();
+    // Asks the stage for a repaint of `area`, given in this node's coordinates.
+    void invalidateLocal(const QRectF& area);
 
 signals:
     void pressed(const stage::PointerEvent& event);
@@ -145,7 +151,7 @@ signals:
     void clicked(const stage::PointerEvent& event);
     void doubleTapped(const stage::PointerEvent& event);
     void rolledOver(const stage::PointerEvent& event); // does not bubble
-    void rolledOut(const stage::PointerEvent& event);  // does not bubble
+    void rolledOut(const stage::PointerEvent& event); // does not bubble
     void wheel(const stage::WheelEvent& event);
     void swiped(const stage::SwipeEvent& event);
     void pinched(const stage::PinchEvent& event);
@@ -163,10 +169,37 @@ protected:
     // Called once when the node joins or leaves a stage, before the signals.
     virtual void stageChanged(Stage* stage);
 
+    // Whether this node and all its parents are visible.
+    bool shownInTree() const;
+
 private:
     friend class Stage;
+    // Drawn: what is drawn. Spread: with the spread of every filter in the subtree. Inner:
+    // with the spread of the children's filters but not of this node's own.
+    enum class Bounds { Drawn, Spread, Inner };
+    enum class Purpose { Display, Mask };
+
     Node* addChildNode(std::unique_ptr<Node> child, int index);
-    void setStageRecursive(Stage* stage);
+    void joinStage(Stage* stage);
+    void leaveStage();
+    void transformChanged();
+    bool usedAsMask() const { return maskUsers_ > 0; }
+    // The largest spread, in device pixels, of the filters along any path down the subtree.
+    int subtreeFilterReach(qreal filterScale) const;
+    // Bounds of this node's subtree in its own coordinates.
+    QRectF localBounds(Bounds kind) const;
+    // The transform that maps the mask's parent coordinates to this node's coordinates.
+    QTransform maskToLocal() const;
+    // The exact hit test of the subtree, at a point in this node's coordinates.
+    bool hitLocal(const QPointF& point, Purpose purpose = Purpose::Display) const;
+    // Where a pointer at `point` (this node's coordinates) lands: the deepest node that takes
+    // pointer input, or null. `hit` tells whether anything of the subtree was hit at all.
+    Node* pointerTarget(const QPointF& point, bool& hit) const;
+    void renderTree(QPainter& painter, qreal parentAlpha, qreal filterScale, Purpose purpose) const;
+    // Draws the node's Graphics, content and children, in its own coordinates.
+    void paintSelf(QPainter& painter, qreal alpha, qreal filterScale, Purpose purpose) const;
+    // Draws the subtree through an offscreen layer, for filters and masks.
+    void paintLayer(QPainter& painter, qreal alpha, qreal filterScale) const;
 
     Node* parent_ = nullptr;
     Stage* stage_ = nullptr;
@@ -180,6 +213,10 @@ private:
     QPointer<Node> mask_;
     FilterList filters_;
     Graphics graphics_;
+    int maskUsers_ = 0; // how many nodes use this one as their mask
+    mutable QTransform global_;
+    mutable QTransform globalInverse_;
+    mutable bool globalDirty_ = true;
 };
 
 } // namespace stage

@@ -12,11 +12,17 @@
 
 namespace stage {
 
-class Image;
-
 class Stage : public Node {
     Q_OBJECT
 public:
+    // Two taps make a double tap when the second press comes within this time and distance
+    // of the first; a tap is a press and a release on the same node, no farther apart.
+    static constexpr int DOUBLE_TAP_MS = 300;
+    static constexpr qreal DOUBLE_TAP_DISTANCE = 20;
+    // A swipe: one pointer dragged at least this far, mostly sideways, within this time.
+    static constexpr qreal SWIPE_MIN_DISTANCE = 50;
+    static constexpr int SWIPE_MAX_MS = 500;
+
     explicit Stage(QSizeF designSize);
     ~Stage() override;
 
@@ -40,6 +46,10 @@ public:
     bool shiftDown() const { return shift_; }
     // Whether a pointer is pressed now.
     bool pointerIsDown() const;
+    // The node a pointer at `pos` would reach (the stage itself when nothing takes it).
+    Node* pointerTargetAt(const QPointF& pos) const;
+    // Whether the mouse is over a node in button mode, for a hand cursor.
+    bool overButton() const;
 
     // --- Focus ----------------------------------------------------------------------------
     Node* focus() const { return focus_.data(); }
@@ -48,7 +58,9 @@ public:
     // --- Painting -------------------------------------------------------------------------
     // The part of the stage that needs painting since the last takeDirtyRegion().
     QRegion takeDirtyRegion();
-    // Records an area (stage units) that must be repainted and emits repaintNeeded() once.
+    const QRegion& dirtyRegion() const { return dirty_; }
+    // Records an area (stage units) that must be repainted. The first area after a
+    // takeDirtyRegion() schedules one repaintNeeded() for a later turn of the event loop.
     void invalidateArea(const QRectF& area);
     // Paints the whole stage (or the area given) with `painter` mapping stage units to the
     // device.
@@ -68,6 +80,13 @@ signals:
     void repaintNow();
 
 private:
+    void primaryDown(const QPointF& pos);
+    void primaryMove(const QPointF& pos);
+    void primaryUp(const QPointF& pos, bool cancelled);
+    void updateHover(const QPointF& pos);
+    void updatePinch(PinchEvent::Phase phase);
+    PointerEvent pointerEvent(Node* target, const QPointF& pos, int pointerId = 0) const;
+
     QSizeF designSize_;
     Argb background_ = 0xFFFFFF;
     QPointer<Node> focus_;

@@ -1,8 +1,10 @@
 // Compositing rasterised vector content (premultiplied ARGB scratch images, as QPainter draws
-// them fastest) into the non-premultiplied layers of an Image.
+// them fastest) into the non-premultiplied layers of an Image, and copying an Image through an
+// alpha mask. Free functions over scanlines; the caller owns every image involved.
 #pragma once
 
 #include "stage/pixels/Image.h"
+#include "stage/pixels/Mask.h"
 
 #include <QImage>
 
@@ -12,6 +14,15 @@ namespace stage {
 // source over destination, clipped to the target.
 void compositeOver(Image& target, const QImage& source, const QPoint& at);
 // Lowers the target's alpha by the source's coverage: a = a * (1 - source alpha). Colours stay.
+// An opaque target has no alpha to lower and stays as it is.
 void compositeErase(Image& target, const QImage& source, const QPoint& at);
+// (Sources in other formats are converted to premultiplied ARGB first.)
+
+// Puts `source` (non-premultiplied) with its top-left corner at `at` in `target`, its alpha
+// multiplied by `mask` (aligned with the source; only where both exist), clipped to the target.
+// Replace writes the masked pixels as they are; Over blends them over the target (this is how
+// a fill's paint image goes into the raster layer).
+void copyThroughMask(Image& target, const Image& source, const Mask& mask, const QPoint& at,
+    Image::Blend blend = Image::Blend::Replace);
 
 } // namespace stage

@@ -6,7 +6,6 @@
 
 #include <QImage>
 #include <QRect>
-
 #include <cstdint>
 
 namespace stage {
@@ -53,7 +52,7 @@ public:
     // With `Blend::Over` the source is composited over the pixels already here.
     enum class Blend { Replace, Over };
     void copyPixels(const Image& source, const QRect& sourceArea, const QPoint& destination,
-                    Blend blend = Blend::Replace);
+        Blend blend = Blend::Replace);
 
     // The pixels as a QImage of Format_ARGB32 (opaque images: Format_RGB32), for Qt's APIs.
     const QImage& qimage() const { return image_; }

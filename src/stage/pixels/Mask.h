@@ -1,9 +1,9 @@
 // An 8-bit, one-channel image: coverage, change and alpha masks for the fill and the filters.
-// Values run from 0 to 255.
+// Values run from 0 to 255; rows are packed (the stride is the width). A mask is a plain value
+// with one owner, copied when copied.
 #pragma once
 
 #include <QRect>
-
 #include <cstdint>
 #include <vector>
 
@@ -30,9 +30,13 @@ public:
     std::uint8_t value(int x, int y) const;
     void setValue(int x, int y, std::uint8_t value);
     void fill(std::uint8_t value);
+    // The part of `area` that lies inside the mask, as a mask of its own.
+    Mask copy(const QRect& area) const;
 
     // The alpha channel of a 32-bit image (premultiplied or not: alpha is the same).
     static Mask alphaOf(const QImage& image);
+
+    bool operator==(const Mask&) const = default;
 
 private:
     int width_ = 0;

@@ -17,11 +17,11 @@ public:
 
     // Tweens `property` of `target`. The tween stops by itself if the target is destroyed.
     Tween(QObject* target, const char* property, qreal from, qreal to, int durationMs,
-          QEasingCurve easing = QEasingCurve::Linear, QObject* parent = nullptr);
+        QEasingCurve easing = QEasingCurve::Linear, QObject* parent = nullptr);
     // Tweens through a setter; `guard` (if given) stops the tween when it is destroyed.
     Tween(Setter setter, qreal from, qreal to, int durationMs,
-          QEasingCurve easing = QEasingCurve::Linear, QObject* guard = nullptr,
-          QObject* parent = nullptr);
+        QEasingCurve easing = QEasingCurve::Linear, QObject* guard = nullptr,
+        QObject* parent = nullptr);
     ~Tween() override;
 
     void start();

@@ -1,0 +1,96 @@
+#include "stage/display/Bitmap.h"
+
+#include <QPainter>
+
+namespace stage {
+
+Bitmap::Bitmap(Image image, bool smoothing)
+    : image_(std::move(image))
+    , smoothing_(smoothing)
+{
+    refreshDisplay(image_.rect());
+}
+
+void Bitmap::setImage(Image image)
+{
+    invalidate();
+    image_ = std::move(image);
+    display_ = QImage();
+    refreshDisplay(image_.rect());
+    invalidate();
+}
+
+void Bitmap::setSmoothing(bool smoothing)
+{
+    if (smoothing_ == smoothing)
+        return;
+    smoothing_ = smoothing;
+    invalidate();
+}
+
+void Bitmap::imageChanged(const QRect& area)
+{
+    const QRect changed = area.intersected(image_.rect());
+    if (changed.isEmpty())
+        return;
+    refreshDisplay(changed);
+    invalidateLocal(changed);
+}
+
+void Bitmap::imageChanged()
+{
+    display_ = QImage();
+    refreshDisplay(image_.rect());
+    invalidate();
+}
+
+void Bitmap::refreshDisplay(const QRect& area)
+{
+    if (image_.isNull() || image_.opaque()) {
+        display_ = QImage();
+        return;
+    }
+    QRect todo = area;
+    if (display_.size() != image_.size()) {
+        display_ = QImage(image_.size(), QImage::Format_ARGB32_Premultiplied);
+        todo = image_.rect();
+    }
+    const Image& source = image_;
+    for (int y = todo.top(); y <= todo.bottom(); ++y) {
+        const Argb* from = source.scanLine(y);
+        auto* to = reinterpret_cast<QRgb*>(display_.scanLine(y));
+        for (int x = todo.left(); x <= todo.right(); ++x) {
+            const Argb p = from[x];
+            const Argb a = p >> 24;
+            to[x] = a == 0xFF ? p : a == 0 ? 0 : qPremultiply(p);
+        }
+    }
+}
+
+void Bitmap::paintContent(QPainter& painter) const
+{
+    if (image_.isNull())
+        return;
+    const QImage& shown = image_.opaque() ? image_.qimage() : display_;
+    // Only the part that can show is drawn; two more pixels keep smoothing the same at the
+    // edges of a partial repaint.
+    QRect part = image_.rect();
+    if (painter.hasClipping())
+        part &= painter.clipBoundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
+    if (part.isEmpty())
+        return;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing_);
+    painter.drawImage(QRectF(part), shown, QRectF(part));
+}
+
+QRectF Bitmap::contentBounds() const
+{
+    return image_.isNull() ? QRectF() : QRectF(image_.rect());
+}
+
+bool Bitmap::hitContent(const QPointF& localPoint) const
+{
+    return contentBounds().contains(localPoint);
+}
+
+} // namespace stage

@@ -1,0 +1,380 @@
+#include "stage/display/Graphics.h"
+
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <cmath>
+#include <numbers>
+
+namespace stage {
+
+namespace {
+
+QColor colorOf(Argb rgb, qreal alpha)
+{
+    QColor color = QColor::fromRgb(rgb & 0xFFFFFFu);
+    color.setAlphaF(static_cast<float>(std::clamp<qreal>(std::isnan(alpha) ? 1 : alpha, 0, 1)));
+    return color;
+}
+
+Qt::PenCapStyle capOf(CapsStyle caps)
+{
+    switch (caps) {
+    case CapsStyle::None:
+        return Qt::FlatCap;
+    case CapsStyle::Square:
+        return Qt::SquareCap;
+    case CapsStyle::Round:
+        break;
+    }
+    return Qt::RoundCap;
+}
+
+Qt::PenJoinStyle joinOf(JointStyle joints)
+{
+    switch (joints) {
+    case JointStyle::Miter:
+        return Qt::MiterJoin;
+    case JointStyle::Bevel:
+        return Qt::BevelJoin;
+    case JointStyle::Round:
+        break;
+    }
+    return Qt::RoundJoin;
+}
+
+// Pixel hinting snaps the path in device pixels so that thin lines fall on whole pixels: an
+// odd device width is centred on a pixel, an even one between pixels.
+QPainterPath hinted(const QPainterPath& path, const QTransform& toDevice, qreal deviceWidth)
+{
+    QPainterPath snapped = toDevice.map(path);
+    const bool odd = static_cast<long>(std::lround(std::max<qreal>(deviceWidth, 1))) % 2 == 1;
+    const auto snap = [odd](qreal v) { return odd ? std::floor(v) + 0.5 : std::round(v); };
+    for (int i = 0; i < snapped.elementCount(); ++i) {
+        const QPainterPath::Element e = snapped.elementAt(i);
+        snapped.setElementPositionAt(i, snap(e.x), snap(e.y));
+    }
+    return snapped;
+}
+
+} // namespace
+
+Graphics::Graphics(const Graphics& other)
+    : groups_(other.groups_)
+    , pen_(other.pen_)
+    , pixelHinting_(other.pixelHinting_)
+    , fillOpen_(other.fillOpen_)
+    , pos_(other.pos_)
+    , start_(other.start_)
+{
+}
+
+Graphics& Graphics::operator=(const Graphics& other)
+{
+    if (this == &other)
+        return *this;
+    const QRectF before = bounds();
+    groups_ = other.groups_;
+    pen_ = other.pen_;
+    pixelHinting_ = other.pixelHinting_;
+    fillOpen_ = other.fillOpen_;
+    pos_ = other.pos_;
+    start_ = other.start_;
+    bounds_.reset();
+    notify(before.united(bounds()));
+    return *this;
+}
+
+const QPainterPath& Graphics::Stroke::strokedArea() const
+{
+    if (!outline) {
+        QPainterPathStroker stroker(pen);
+        // A hairline is one device pixel wide; one unit is the closest local measure.
+        if (pen.widthF() <= 0)
+            stroker.setWidth(1);
+        outline = stroker.createStroke(path);
+        outline->setFillRule(Qt::WindingFill);
+    }
+    return *outline;
+}
+
+void Graphics::clear()
+{
+    if (groups_.empty() && !pen_ && !fillOpen_ && pos_.isNull())
+        return;
+    const QRectF before = bounds();
+    groups_.clear();
+    pen_.reset();
+    pixelHinting_ = false;
+    fillOpen_ = false;
+    pos_ = start_ = {};
+    bounds_.reset();
+    notify(before);
+}
+
+void Graphics::lineStyle()
+{
+    pen_.reset();
+}
+
+void Graphics::lineStyle(qreal width, Argb rgb, qreal alpha, bool pixelHinting, CapsStyle caps,
+    JointStyle joints, qreal miterLimit)
+{
+    if (std::isnan(width)) {
+        pen_.reset();
+        return;
+    }
+    QPen pen(colorOf(rgb, alpha), std::clamp<qreal>(width, 0, 255), Qt::SolidLine, capOf(caps),
+        joinOf(joints));
+    pen.setMiterLimit(std::clamp<qreal>(miterLimit, 1, 255));
+    pen.setCosmetic(width <= 0);
+    pen_ = pen;
+    pixelHinting_ = pixelHinting;
+}
+
+void Graphics::beginFill(Argb rgb, qreal alpha)
+{
+    endFill();
+    Group group;
+    group.fill = colorOf(rgb, alpha);
+    group.fillPath.setFillRule(Qt::WindingFill);
+    group.fillPath.moveTo(pos_);
+    groups_.push_back(std::move(group));
+    fillOpen_ = true;
+    start_ = pos_;
+}
+
+void Graphics::endFill()
+{
+    if (!fillOpen_)
+        return;
+    fillOpen_ = false;
+    // The fill path is closed implicitly when filled; the pen goes back to where it began.
+    if (pos_ != start_ && !groups_.empty())
+        notify(groups_.back().fillPath.boundingRect());
+}
+
+Graphics::Group& Graphics::currentGroup()
+{
+    if (groups_.empty() || groups_.back().fill.has_value() != fillOpen_)
+        groups_.emplace_back();
+    return groups_.back();
+}
+
+Graphics::Stroke* Graphics::currentStroke()
+{
+    if (!pen_)
+        return nullptr;
+    Group& group = currentGroup();
+    if (group.strokes.empty() || group.strokes.back().pen != *pen_
+        || group.strokes.back().pixelHinting != pixelHinting_) {
+        Stroke stroke;
+        stroke.pen = *pen_;
+        stroke.pixelHinting = pixelHinting_;
+        group.strokes.push_back(std::move(stroke));
+    }
+    return &group.strokes.back();
+}
+
+void Graphics::moveTo(qreal x, qreal y)
+{
+    pos_ = start_ = QPointF(x, y);
+    if (fillOpen_)
+        groups_.back().fillPath.moveTo(pos_);
+}
+
+void Graphics::lineTo(qreal x, qreal y)
+{
+    addSegment({x, y}, std::nullopt);
+}
+
+void Graphics::curveTo(qreal controlX, qreal controlY, qreal anchorX, qreal anchorY)
+{
+    addSegment({anchorX, anchorY}, QPointF(controlX, controlY));
+}
+
+void Graphics::addSegment(const QPointF& to, const std::optional<QPointF>& control)
+{
+    const QPointF from = pos_;
+    pos_ = to;
+    if (!fillOpen_ && !pen_)
+        return; // with neither a line nor a fill a segment only moves the pen
+    const auto append = [&](QPainterPath& path) {
+        if (path.elementCount() == 0 || path.currentPosition() != from)
+            path.moveTo(from);
+        if (control)
+            path.quadTo(*control, to);
+        else
+            path.lineTo(to);
+    };
+    if (fillOpen_)
+        append(groups_.back().fillPath);
+    if (Stroke* stroke = currentStroke()) {
+        append(stroke->path);
+        stroke->outline.reset();
+    }
+    QRectF area = QRectF(from, to).normalized();
+    if (control)
+        area = area.united(QRectF(*control, *control));
+    const qreal pad = strokePadding();
+    bounds_.reset();
+    notify(area.adjusted(-pad, -pad, pad, pad));
+}
+
+qreal Graphics::strokePadding() const
+{
+    if (!pen_)
+        return 1;
+    // Far enough for caps and miters of the current line, plus a pixel for antialiasing.
+    const qreal half = pen_->widthF() / 2;
+    const qreal reach = pen_->joinStyle() == Qt::MiterJoin ? pen_->widthF() * pen_->miterLimit()
+                                                           : half * std::numbers::sqrt2;
+    return std::max(reach, half * std::numbers::sqrt2) + 1;
+}
+
+void Graphics::ellipticArc(
+    const QPointF& centre, qreal rx, qreal ry, qreal fromDegrees, qreal spanDegrees)
+{
+    // Quadratic curves of at most 45 degrees each: the control point lies on the bisector at
+    // r / cos(half the step), which keeps the curve within 0.03 % of the true ellipse.
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(spanDegrees) / 45 - 1e-9)));
+    const qreal step = spanDegrees / steps * std::numbers::pi / 180;
+    qreal angle = fromDegrees * std::numbers::pi / 180;
+    const qreal reach = 1 / std::cos(step / 2);
+    for (int i = 0; i < steps; ++i) {
+        const qreal mid = angle + step / 2;
+        angle += step;
+        curveTo(centre.x() + std::cos(mid) * rx * reach, centre.y() + std::sin(mid) * ry * reach,
+            centre.x() + std::cos(angle) * rx, centre.y() + std::sin(angle) * ry);
+    }
+}
+
+void Graphics::closeSubpath()
+{
+    if (pos_ != start_)
+        lineTo(start_.x(), start_.y());
+}
+
+void Graphics::drawRect(qreal x, qreal y, qreal width, qreal height)
+{
+    moveTo(x, y);
+    lineTo(x + width, y);
+    lineTo(x + width, y + height);
+    lineTo(x, y + height);
+    closeSubpath();
+}
+
+void Graphics::drawRoundRect(qreal x, qreal y, qreal width, qreal height, qreal radius)
+{
+    const qreal r = std::clamp<qreal>(radius, 0, std::min(std::abs(width), std::abs(height)) / 2);
+    if (r <= 0) {
+        drawRect(x, y, width, height);
+        return;
+    }
+    const qreal right = x + width, bottom = y + height;
+    moveTo(x + r, y);
+    lineTo(right - r, y);
+    ellipticArc({right - r, y + r}, r, r, -90, 90);
+    lineTo(right, bottom - r);
+    ellipticArc({right - r, bottom - r}, r, r, 0, 90);
+    lineTo(x + r, bottom);
+    ellipticArc({x + r, bottom - r}, r, r, 90, 90);
+    lineTo(x, y + r);
+    ellipticArc({x + r, y + r}, r, r, 180, 90);
+    closeSubpath();
+}
+
+void Graphics::drawCircle(qreal x, qreal y, qreal radius)
+{
+    drawEllipse(x - radius, y - radius, radius * 2, radius * 2);
+}
+
+void Graphics::drawEllipse(qreal x, qreal y, qreal width, qreal height)
+{
+    const QPointF centre(x + width / 2, y + height / 2);
+    moveTo(centre.x() + width / 2, centre.y());
+    ellipticArc(centre, width / 2, height / 2, 0, 360);
+    closeSubpath();
+}
+
+void Graphics::drawPath(const std::vector<int>& commands, const std::vector<double>& data)
+{
+    std::size_t next = 0;
+    const auto has = [&](std::size_t count) { return next + count <= data.size(); };
+    for (const int command : commands) {
+        if ((command == MOVE_TO || command == LINE_TO) && has(2)) {
+            const double x = data[next], y = data[next + 1];
+            next += 2;
+            if (command == MOVE_TO)
+                moveTo(x, y);
+            else
+                lineTo(x, y);
+        } else if (command == CURVE_TO && has(4)) {
+            curveTo(data[next], data[next + 1], data[next + 2], data[next + 3]);
+            next += 4;
+        } else {
+            return;
+        }
+    }
+}
+
+QRectF Graphics::bounds() const
+{
+    if (!bounds_) {
+        QRectF box;
+        for (const Group& group : groups_) {
+            if (group.fill && !group.fillPath.isEmpty())
+                box = box.united(group.fillPath.boundingRect());
+            for (const Stroke& stroke : group.strokes)
+                box = box.united(stroke.strokedArea().boundingRect());
+        }
+        bounds_ = box;
+    }
+    return *bounds_;
+}
+
+bool Graphics::hitTest(const QPointF& point) const
+{
+    if (groups_.empty() || !bounds().contains(point))
+        return false;
+    for (const Group& group : groups_) {
+        if (group.fill && group.fillPath.contains(point))
+            return true;
+        for (const Stroke& stroke : group.strokes)
+            if (stroke.strokedArea().contains(point))
+                return true;
+    }
+    return false;
+}
+
+void Graphics::paint(QPainter& painter) const
+{
+    if (groups_.empty())
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const Group& group : groups_) {
+        if (group.fill)
+            painter.fillPath(group.fillPath, *group.fill);
+        for (const Stroke& stroke : group.strokes) {
+            const QTransform toDevice = painter.worldTransform();
+            if (!stroke.pixelHinting || toDevice.type() > QTransform::TxScale) {
+                painter.strokePath(stroke.path, stroke.pen);
+                continue;
+            }
+            QPen pen = stroke.pen;
+            if (!pen.isCosmetic())
+                pen.setWidthF(pen.widthF() * std::sqrt(std::abs(toDevice.determinant())));
+            painter.save();
+            painter.resetTransform();
+            painter.strokePath(hinted(stroke.path, toDevice, pen.widthF()), pen);
+            painter.restore();
+        }
+    }
+}
+
+void Graphics::notify(const QRectF& area)
+{
+    if (changed_ && !area.isNull())
+        changed_(area);
+}
+
+} // namespace stage

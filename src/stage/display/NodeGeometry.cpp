@@ -1,0 +1,145 @@
+// Bounds and hit tests of the display tree: what a node and its children cover, cut by clip
+// rectangles and masks, and which node a pointer lands on.
+#include "stage/display/FilterEffects.h"
+#include "stage/display/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace stage {
+
+QRectF Node::contentBounds() const
+{
+    return {};
+}
+
+bool Node::hitContent(const QPointF&) const
+{
+    return false;
+}
+
+QTransform Node::maskToLocal() const
+{
+    const Node* home = mask_->parent_;
+    if (!home)
+        return {};
+    return home->globalTransform() * globalTransform().inverted();
+}
+
+QRectF Node::localBounds(Bounds kind) const
+{
+    QRectF box = graphics_.bounds().united(contentBounds());
+    const Bounds childKind = kind == Bounds::Drawn ? Bounds::Drawn : Bounds::Spread;
+    for (const auto& child : children_) {
+        if (!child->visible_ || child->usedAsMask())
+            continue;
+        box = box.united(child->transform().mapRect(child->localBounds(childKind)));
+    }
+    if (clipRect_)
+        box = box.intersected(*clipRect_);
+    if (mask_ && !box.isNull()) {
+        const QRectF maskBox
+            = (mask_->transform() * maskToLocal()).mapRect(mask_->localBounds(Bounds::Drawn));
+        box = box.intersected(maskBox);
+    }
+    if (kind == Bounds::Spread && !box.isNull() && !filters_.empty()) {
+        // Filter distances are stage units whatever this node's own scale.
+        const QTransform global = globalTransform();
+        const qreal scale = std::min(std::abs(global.m11()), std::abs(global.m22()));
+        const qreal m = filterMargin(filters_) / std::max<qreal>(scale, 1e-6);
+        box.adjust(-m, -m, m, m);
+    }
+    return box;
+}
+
+QRectF Node::bounds(const Node* space) const
+{
+    const QRectF local = localBounds(Bounds::Drawn);
+    if (!space || space == this || local.isNull())
+        return local;
+    return (globalTransform() * space->globalTransform().inverted()).mapRect(local);
+}
+
+int Node::subtreeFilterReach(qreal filterScale) const
+{
+    int deepest = 0;
+    for (const auto& child : children_)
+        if (child->visible_ && !child->usedAsMask())
+            deepest = std::max(deepest, child->subtreeFilterReach(filterScale));
+    return deepest + filterReach(filters_, filterScale);
+}
+
+QRectF Node::renderedBounds(const QTransform& parentToDevice, qreal filterScale) const
+{
+    const QRectF drawn = (transform() * parentToDevice).mapRect(localBounds(Bounds::Drawn));
+    if (drawn.isNull())
+        return {};
+    const qreal reach = subtreeFilterReach(filterScale);
+    return drawn.adjusted(-reach, -reach, reach, reach);
+}
+
+bool Node::hitLocal(const QPointF& point, Purpose purpose) const
+{
+    if (clipRect_ && !clipRect_->contains(point))
+        return false;
+    if (mask_ && purpose == Purpose::Display) {
+        const QPointF inMask = (mask_->transform() * maskToLocal()).inverted().map(point);
+        if (!mask_->hitLocal(inMask, Purpose::Mask))
+            return false;
+    }
+    if (graphics_.hitTest(point) || hitContent(point))
+        return true;
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        const Node& child = **it;
+        if (!child.visible_ || child.usedAsMask())
+            continue;
+        const QPointF inChild = child.transform().inverted().map(point);
+        if (child.hitLocal(inChild, purpose))
+            return true;
+    }
+    return false;
+}
+
+bool Node::hitTestPoint(const QPointF& globalPoint, bool shape) const
+{
+    if (!shownInTree())
+        return false;
+    if (!shape)
+        return globalTransform().mapRect(localBounds(Bounds::Drawn)).contains(globalPoint);
+    return hitLocal(globalToLocal(globalPoint));
+}
+
+// A node with mouseEnabled off lets the pointer through to what lies under it; what it draws
+// still counts as a hit of its parent, so a label inside a button does not steal the button's
+// taps. With mouseChildren off the node stands for its whole subtree.
+Node* Node::pointerTarget(const QPointF& point, bool& hit) const
+{
+    hit = false;
+    if (!visible_ || usedAsMask())
+        return nullptr;
+    if (!mouseChildren_) {
+        hit = hitLocal(point);
+        return hit && mouseEnabled_ ? const_cast<Node*>(this) : nullptr;
+    }
+    if (clipRect_ && !clipRect_->contains(point))
+        return nullptr;
+    if (mask_) {
+        const QPointF inMask = (mask_->transform() * maskToLocal()).inverted().map(point);
+        if (!mask_->hitLocal(inMask, Purpose::Mask))
+            return nullptr;
+    }
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        const Node& child = **it;
+        bool childHit = false;
+        Node* target = child.pointerTarget(child.transform().inverted().map(point), childHit);
+        if (target) {
+            hit = true;
+            return target;
+        }
+        hit = hit || childHit;
+    }
+    hit = hit || graphics_.hitTest(point) || hitContent(point);
+    return hit && mouseEnabled_ ? const_cast<Node*>(this) : nullptr;
+}
+
+} // namespace stage

@@ -1,0 +1,137 @@
+// Drawing the display tree with QPainter. Plain nodes draw straight into the painter; a node
+// with filters or a mask draws its subtree into a premultiplied layer in device pixels (only
+// over the part that can show, plus the filters' reach), which is filtered, masked and then
+// put onto the painter with the node's alpha.
+#include "stage/display/FilterEffects.h"
+#include "stage/display/Node.h"
+
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <algorithm>
+
+namespace stage {
+
+namespace {
+
+// The device pixels the painter may still draw into.
+QRectF drawableDeviceRect(const QPainter& painter)
+{
+    const QPaintDevice* device = painter.device();
+    QRectF all(0, 0, device->width() * device->devicePixelRatio(),
+        device->height() * device->devicePixelRatio());
+    if (device->devType() == QInternal::Image)
+        all = static_cast<const QImage*>(device)->rect();
+    if (!painter.hasClipping())
+        return all;
+    return painter.deviceTransform().mapRect(painter.clipBoundingRect()).intersected(all);
+}
+
+// Puts a layer made in device pixels onto the painter, pixel for pixel.
+void drawDeviceLayer(QPainter& painter, const QImage& layer, const QPoint& at, qreal opacity)
+{
+    painter.save();
+    painter.setWorldTransform(painter.deviceTransform().inverted() * painter.worldTransform());
+    painter.setOpacity(opacity);
+    painter.drawImage(at, layer);
+    painter.restore();
+}
+
+QImage transparentLayer(const QSize& size)
+{
+    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    return layer;
+}
+
+} // namespace
+
+void Node::paintContent(QPainter&) const
+{
+}
+
+void Node::render(QPainter& painter, qreal parentAlpha, qreal filterScale) const
+{
+    const qreal opacity = painter.opacity();
+    renderTree(painter, parentAlpha, filterScale, Purpose::Display);
+    painter.setOpacity(opacity);
+}
+
+void Node::renderTree(
+    QPainter& painter, qreal parentAlpha, qreal filterScale, Purpose purpose) const
+{
+    if (!visible_)
+        return;
+    const qreal alpha = parentAlpha * alpha_;
+    if (alpha <= 0)
+        return;
+    const bool layered = purpose == Purpose::Display && (!filters_.empty() || mask_);
+    const QTransform parentToDevice = painter.worldTransform();
+    if (clipRect_) {
+        painter.save();
+        painter.setWorldTransform(transform() * parentToDevice);
+        painter.setClipRect(*clipRect_, Qt::IntersectClip);
+    } else {
+        painter.setWorldTransform(transform() * parentToDevice);
+    }
+    if (layered)
+        paintLayer(painter, alpha, filterScale);
+    else
+        paintSelf(painter, alpha, filterScale, purpose);
+    if (clipRect_)
+        painter.restore();
+    else
+        painter.setWorldTransform(parentToDevice);
+}
+
+void Node::paintSelf(QPainter& painter, qreal alpha, qreal filterScale, Purpose purpose) const
+{
+    painter.setOpacity(alpha);
+    graphics_.paint(painter);
+    paintContent(painter);
+    for (const auto& child : children_)
+        if (!child->usedAsMask())
+            child->renderTree(painter, alpha, filterScale, purpose);
+}
+
+void Node::paintLayer(QPainter& painter, qreal alpha, qreal filterScale) const
+{
+    const QTransform toDevice = painter.deviceTransform();
+    const int reach = filterReach(filters_, filterScale);
+    const QRectF content = toDevice.mapRect(localBounds(Bounds::Inner));
+    if (content.isEmpty())
+        return;
+    const QRect area
+        = content.adjusted(-reach, -reach, reach, reach)
+              .intersected(drawableDeviceRect(painter).adjusted(-reach, -reach, reach, reach))
+              .toAlignedRect();
+    if (area.isEmpty())
+        return;
+    const QTransform layerTransform = toDevice * QTransform::fromTranslate(-area.x(), -area.y());
+
+    QImage layer = transparentLayer(area.size());
+    {
+        QPainter layerPainter(&layer);
+        layerPainter.setRenderHints(painter.renderHints());
+        layerPainter.setWorldTransform(layerTransform);
+        paintSelf(layerPainter, 1, filterScale, Purpose::Display);
+    }
+    for (const Filter& filter : filters_)
+        applyFilter(layer, filter, filterScale);
+    if (mask_) {
+        QImage shape = transparentLayer(area.size());
+        {
+            QPainter maskPainter(&shape);
+            maskPainter.setRenderHint(QPainter::Antialiasing);
+            maskPainter.setWorldTransform(mask_->transform() * maskToLocal() * layerTransform);
+            // A mask is its shape: its own visibility, alpha and filters do not count.
+            mask_->paintSelf(maskPainter, 1, filterScale, Purpose::Mask);
+        }
+        QPainter cut(&layer);
+        cut.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        cut.drawImage(0, 0, shape);
+    }
+    drawDeviceLayer(painter, layer, area.topLeft(), alpha);
+}
+
+} // namespace stage

@@ -1,0 +1,95 @@
+#include "stage/display/Stage.h"
+
+#include "stage/display/StageGestures.h"
+
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+
+namespace stage {
+
+Stage::Stage(QSizeF designSize)
+    : designSize_(designSize.isValid() ? designSize : QSizeF(1, 1))
+    , gestures_(std::make_unique<Gestures>())
+{
+    stage_ = this;
+    setObjectName(QStringLiteral("stage"));
+}
+
+Stage::~Stage() = default;
+
+void Stage::setBackground(Argb rgb)
+{
+    rgb &= 0xFFFFFFu;
+    if (background_ == rgb)
+        return;
+    background_ = rgb;
+    invalidateArea(QRectF(QPointF(), designSize_));
+}
+
+void Stage::setFocus(Node* node)
+{
+    if (node && node->stage() != this)
+        node = nullptr;
+    Node* previous = focus_.data();
+    if (previous == node)
+        return;
+    focus_ = node;
+    emit focusChanged(previous, node);
+}
+
+QRegion Stage::takeDirtyRegion()
+{
+    repaintPending_ = false;
+    return std::exchange(dirty_, QRegion());
+}
+
+void Stage::invalidateArea(const QRectF& area)
+{
+    // A pixel more on each side for antialiased edges.
+    const QRect box = area.toAlignedRect()
+                          .adjusted(-1, -1, 1, 1)
+                          .intersected(QRectF(QPointF(), designSize_).toAlignedRect());
+    if (box.isEmpty())
+        return;
+    dirty_ += box;
+    if (repaintPending_)
+        return;
+    repaintPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!dirty_.isEmpty())
+                emit repaintNeeded();
+        },
+        Qt::QueuedConnection);
+}
+
+void Stage::paint(QPainter& painter, const QRectF& area) const
+{
+    QRectF shown(QPointF(), designSize_);
+    if (!area.isEmpty())
+        shown &= area;
+    if (shown.isEmpty())
+        return;
+    painter.save();
+    painter.setClipRect(shown, Qt::IntersectClip);
+    painter.fillRect(shown, QColor::fromRgb(background_));
+    // Filters keep their size in stage units on any screen.
+    const qreal unit = std::sqrt(std::abs(painter.deviceTransform().determinant()));
+    render(painter, 1, unit);
+    painter.restore();
+}
+
+QImage Stage::grab(qreal scale) const
+{
+    const QSize size = (designSize_ * scale).toSize();
+    QImage image(size.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    paint(painter);
+    return image;
+}
+
+} // namespace stage

@@ -1,0 +1,95 @@
+#include "stage/pixels/Composite.h"
+
+#include "stage/pixels/Mask.h"
+#include "stage/pixels/PixelMath.h"
+
+namespace stage {
+
+namespace {
+
+using pixelmath::alphaOf;
+
+// Runs `kernel(targetRow, sourceRow, width)` over the rows where `source` lands in `target`.
+template <class Kernel>
+void forPlacedRows(Image& target, const QImage& source, const QPoint& at, Kernel kernel)
+{
+    const auto placed = pixelmath::place(source.size(), at, target.size());
+    if (placed.target.isEmpty())
+        return;
+    for (int row = 0; row < placed.target.height(); ++row) {
+        const auto* s = reinterpret_cast<const Argb*>(source.constScanLine(placed.source.y() + row))
+            + placed.source.x();
+        kernel(target.scanLine(placed.target.top() + row) + placed.target.left(), s,
+            placed.target.width());
+    }
+}
+
+bool premultipliedArgb(const QImage& image)
+{
+    return image.format() == QImage::Format_ARGB32_Premultiplied
+        || image.format() == QImage::Format_RGB32;
+}
+
+} // namespace
+
+void compositeOver(Image& target, const QImage& source, const QPoint& at)
+{
+    if (!premultipliedArgb(source)) {
+        compositeOver(target, source.convertToFormat(QImage::Format_ARGB32_Premultiplied), at);
+        return;
+    }
+    const Argb force = target.opaque() ? 0xFF000000u : 0;
+    forPlacedRows(target, source, at, [force](Argb* d, const Argb* s, int width) {
+        for (int x = 0; x < width; ++x) {
+            const Argb p = s[x];
+            if (p >= 0xFF000000u)
+                d[x] = p;
+            else if (p != 0)
+                d[x] = pixelmath::overPremultiplied(d[x], p) | force;
+        }
+    });
+}
+
+void compositeErase(Image& target, const QImage& source, const QPoint& at)
+{
+    // An image without an alpha channel has nothing to lower.
+    if (target.opaque())
+        return;
+    if (!premultipliedArgb(source)) {
+        compositeErase(target, source.convertToFormat(QImage::Format_ARGB32_Premultiplied), at);
+        return;
+    }
+    forPlacedRows(target, source, at, [](Argb* d, const Argb* s, int width) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t sa = alphaOf(s[x]);
+            if (sa == 0)
+                continue;
+            const std::uint32_t da = pixelmath::div255(alphaOf(d[x]) * (255 - sa));
+            d[x] = (d[x] & 0x00FFFFFFu) | da << 24;
+        }
+    });
+}
+
+void copyThroughMask(
+    Image& target, const Image& source, const Mask& mask, const QPoint& at, Image::Blend blend)
+{
+    const QSize common = source.size().boundedTo(QSize(mask.width(), mask.height()));
+    const auto placed = pixelmath::place(common, at, target.size());
+    if (placed.target.isEmpty() || &source == &target)
+        return;
+    const Argb force = target.opaque() ? 0xFF000000u : 0;
+    for (int row = 0; row < placed.target.height(); ++row) {
+        const Argb* s = source.scanLine(placed.source.y() + row) + placed.source.x();
+        const std::uint8_t* m = mask.row(placed.source.y() + row) + placed.source.x();
+        Argb* d = target.scanLine(placed.target.top() + row) + placed.target.left();
+        for (int x = 0; x < placed.target.width(); ++x) {
+            const std::uint32_t a = pixelmath::div255(alphaOf(s[x]) * m[x]);
+            if (blend == Image::Blend::Replace)
+                d[x] = (s[x] & 0x00FFFFFFu) | a << 24 | force;
+            else
+                d[x] = pixelmath::overStraight(d[x], s[x], a) | force;
+        }
+    }
+}
+
+} // namespace stage

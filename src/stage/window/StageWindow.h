@@ -1,0 +1,54 @@
+// The window that shows a Stage: its design area whole, scaled uniformly to the window and
+// centred between bars, drawn at the screen's full resolution. It turns mouse, touch, wheel,
+// trackpad-zoom and key events into the stage's input entry points (in stage units) and
+// repaints the stage's dirty areas when asked, at once after a handled pointer move. The app
+// owns both the stage and the window; the window only refers to the stage.
+#pragma once
+
+#include "stage/display/Stage.h"
+
+#include <QRasterWindow>
+#include <map>
+
+namespace stage {
+
+class StageWindow : public QRasterWindow {
+    Q_OBJECT
+public:
+    explicit StageWindow(Stage& stage);
+
+    Stage& stage() const { return stage_; }
+    // Colour of the bars beside or above and below the design area, 0xRRGGBB.
+    void setBarColor(Argb rgb);
+    // Maps stage units to window coordinates (logical pixels) and back.
+    QTransform stageToWindow() const;
+    QPointF toStage(const QPointF& windowPos) const;
+    // What the window shows, at the screen's resolution: for screenshots.
+    QImage grabContent() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void touchEvent(QTouchEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void paintStage(QPainter& painter, const QRegion& region) const;
+    void scheduleRepaint();
+    void repaintAtOnce();
+    void updateCursor();
+
+    Stage& stage_;
+    QColor barColor_ = Qt::black;
+    std::map<int, int> touchIds_; // Qt's touch point id -> stage pointer id
+    qreal wheelLines_ = 0; // wheel travel not yet handed on, in lines
+    bool handCursor_ = false;
+};
+
+} // namespace stage
