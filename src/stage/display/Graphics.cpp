@@ -1,5 +1,6 @@
 #include "stage/display/Graphics.h"
 
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <cmath>
@@ -82,6 +83,79 @@ Graphics& Graphics::operator=(const Graphics& other)
     bounds_.reset();
     notify(before.united(bounds()));
     return *this;
+}
+
+namespace {
+
+qreal squaredDistanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b)
+{
+    const QPointF ab = b - a;
+    const qreal length2 = QPointF::dotProduct(ab, ab);
+    const qreal t
+        = length2 > 0 ? std::clamp<qreal>(QPointF::dotProduct(p - a, ab) / length2, 0, 1) : 0;
+    const QPointF d = p - (a + ab * t);
+    return QPointF::dotProduct(d, d);
+}
+
+// Whether `p` lies within `radius` of the path's segments and curves.
+bool nearPath(const QPainterPath& path, const QPointF& p, qreal radius)
+{
+    const qreal r2 = radius * radius;
+    QPointF current;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            current = e;
+        } else if (e.isLineTo()) {
+            if (squaredDistanceToSegment(p, current, e) <= r2)
+                return true;
+            current = e;
+        } else if (e.isCurveTo() && i + 2 < path.elementCount()) {
+            const QPointF c1 = e, c2 = path.elementAt(i + 1), end = path.elementAt(i + 2);
+            i += 2;
+            const qreal reach
+                = QLineF(current, c1).length() + QLineF(c1, c2).length() + QLineF(c2, end).length();
+            const QRectF hull
+                = QRectF(current, end).normalized().united(QRectF(c1, c2).normalized());
+            if (hull.adjusted(-radius, -radius, radius, radius).contains(p)) {
+                // More pieces for longer curves, so the chords stay close to the curve.
+                const int pieces = std::clamp(static_cast<int>(std::sqrt(reach) * 2), 4, 128);
+                QPointF from = current;
+                for (int k = 1; k <= pieces; ++k) {
+                    const qreal t = static_cast<qreal>(k) / pieces, u = 1 - t;
+                    const QPointF to = current * (u * u * u) + c1 * (3 * u * u * t)
+                        + c2 * (3 * u * t * t) + end * (t * t * t);
+                    if (squaredDistanceToSegment(p, from, to) <= r2)
+                        return true;
+                    from = to;
+                }
+            }
+            current = end;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool Graphics::Stroke::round() const
+{
+    return pen.capStyle() == Qt::RoundCap && pen.joinStyle() == Qt::RoundJoin;
+}
+
+bool Graphics::Stroke::covers(const QPointF& point) const
+{
+    if (round())
+        return nearPath(path, point, std::max<qreal>(pen.widthF(), 1) / 2);
+    return strokedArea().contains(point);
+}
+
+QRectF Graphics::Stroke::area() const
+{
+    if (!round())
+        return strokedArea().boundingRect();
+    const qreal half = std::max<qreal>(pen.widthF(), 1) / 2;
+    return path.boundingRect().adjusted(-half, -half, half, half);
 }
 
 const QPainterPath& Graphics::Stroke::strokedArea() const
@@ -198,18 +272,23 @@ void Graphics::addSegment(const QPointF& to, const std::optional<QPointF>& contr
     pos_ = to;
     if (!fillOpen_ && !pen_)
         return; // with neither a line nor a fill a segment only moves the pen
-    const auto append = [&](QPainterPath& path) {
-        if (path.elementCount() == 0 || path.currentPosition() != from)
+    const auto append = [&](QPainterPath& path, QPointF* subpathStart) {
+        if (path.elementCount() == 0 || path.currentPosition() != from) {
             path.moveTo(from);
+            if (subpathStart)
+                *subpathStart = from;
+        }
         if (control)
             path.quadTo(*control, to);
+        else if (to == from)
+            path.lineTo(to + QPointF(1e-3, 0)); // a dot: Qt draws no caps on a zero length
         else
             path.lineTo(to);
     };
     if (fillOpen_)
-        append(groups_.back().fillPath);
+        append(groups_.back().fillPath, nullptr);
     if (Stroke* stroke = currentStroke()) {
-        append(stroke->path);
+        append(stroke->path, &stroke->subpathStart);
         stroke->outline.reset();
     }
     QRectF area = QRectF(from, to).normalized();
@@ -252,6 +331,15 @@ void Graphics::closeSubpath()
 {
     if (pos_ != start_)
         lineTo(start_.x(), start_.y());
+    Stroke* stroke = pen_ && !groups_.empty() && !groups_.back().strokes.empty()
+        ? &groups_.back().strokes.back()
+        : nullptr;
+    if (stroke && stroke->pen == *pen_ && stroke->subpathStart == start_
+        && stroke->path.currentPosition() == start_ && stroke->path.elementCount() > 1) {
+        stroke->path.closeSubpath();
+        stroke->outline.reset();
+        bounds_.reset();
+    }
 }
 
 void Graphics::drawRect(qreal x, qreal y, qreal width, qreal height)
@@ -325,7 +413,7 @@ QRectF Graphics::bounds() const
             if (group.fill && !group.fillPath.isEmpty())
                 box = box.united(group.fillPath.boundingRect());
             for (const Stroke& stroke : group.strokes)
-                box = box.united(stroke.strokedArea().boundingRect());
+                box = box.united(stroke.area());
         }
         bounds_ = box;
     }
@@ -334,13 +422,18 @@ QRectF Graphics::bounds() const
 
 bool Graphics::hitTest(const QPointF& point) const
 {
-    if (groups_.empty() || !bounds().contains(point))
+    if (groups_.empty())
+        return false;
+    // Most points miss most drawings: the bounds turn them away before any path is looked at.
+    const QRectF box = bounds_ ? *bounds_ : bounds();
+    if (point.x() < box.left() || point.x() > box.right() || point.y() < box.top()
+        || point.y() > box.bottom())
         return false;
     for (const Group& group : groups_) {
         if (group.fill && group.fillPath.contains(point))
             return true;
         for (const Stroke& stroke : group.strokes)
-            if (stroke.strokedArea().contains(point))
+            if (stroke.covers(point))
                 return true;
     }
     return false;

@@ -79,7 +79,13 @@ private:
         QPen pen;
         bool pixelHinting = false;
         QPainterPath path;
+        QPointF subpathStart;
         mutable std::optional<QPainterPath> outline; // the stroked area, for hit tests
+        // A line with round caps and joints covers exactly the points within half its width
+        // of the path, which is far cheaper to test than an outline while a stroke grows.
+        bool round() const;
+        bool covers(const QPointF& point) const;
+        QRectF area() const;
         const QPainterPath& strokedArea() const;
     };
     struct Group {
@@ -94,7 +100,7 @@ private:
     void addSegment(const QPointF& to, const std::optional<QPointF>& control);
     void ellipticArc(
         const QPointF& centre, qreal rx, qreal ry, qreal fromDegrees, qreal spanDegrees);
-    // Draws a line back to the start of the current subpath.
+    // Draws a line back to the start of the current subpath and joins the outline there.
     void closeSubpath();
     void notify(const QRectF& area);
     qreal strokePadding() const;

@@ -24,7 +24,9 @@ struct PointerEvent {
 };
 
 struct WheelEvent : PointerEvent {
-    int delta = 0; // notches, positive away from the user (scroll up), as in Flash's wheel delta
+    // Lines to scroll, positive away from the user (scroll up): 3 for one notch of a common
+    // mouse wheel, as wheel deltas have always been counted.
+    int delta = 0;
 };
 
 struct SwipeEvent : PointerEvent {

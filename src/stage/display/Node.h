@@ -183,6 +183,15 @@ private:
     void joinStage(Stage* stage);
     void leaveStage();
     void transformChanged();
+    // A point in the parent's coordinates in this node's own; false when a scale of 0 leaves
+    // no such point.
+    bool fromParent(const QPointF& parentPoint, QPointF& local) const
+    {
+        if (scaleX_ == 0 || scaleY_ == 0)
+            return false;
+        local = QPointF((parentPoint.x() - x_) / scaleX_, (parentPoint.y() - y_) / scaleY_);
+        return true;
+    }
     bool usedAsMask() const { return maskUsers_ > 0; }
     // The largest spread, in device pixels, of the filters along any path down the subtree.
     int subtreeFilterReach(qreal filterScale) const;

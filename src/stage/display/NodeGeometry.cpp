@@ -93,8 +93,8 @@ bool Node::hitLocal(const QPointF& point, Purpose purpose) const
         const Node& child = **it;
         if (!child.visible_ || child.usedAsMask())
             continue;
-        const QPointF inChild = child.transform().inverted().map(point);
-        if (child.hitLocal(inChild, purpose))
+        QPointF inChild;
+        if (child.fromParent(point, inChild) && child.hitLocal(inChild, purpose))
             return true;
     }
     return false;
@@ -131,7 +131,10 @@ Node* Node::pointerTarget(const QPointF& point, bool& hit) const
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         const Node& child = **it;
         bool childHit = false;
-        Node* target = child.pointerTarget(child.transform().inverted().map(point), childHit);
+        QPointF inChild;
+        if (!child.fromParent(point, inChild))
+            continue;
+        Node* target = child.pointerTarget(inChild, childHit);
         if (target) {
             hit = true;
             return target;

@@ -15,7 +15,10 @@ QRect renderInto(
     if (!clip.isEmpty())
         area &= clip;
     // Only the rectangle the content can touch is rasterised; filters spread in image pixels.
-    area &= node.renderedBounds(matrix).adjusted(-1, -1, 1, 1).toAlignedRect();
+    const QRectF touched = node.renderedBounds(matrix);
+    if (touched.isNull())
+        return {};
+    area &= touched.adjusted(-1, -1, 1, 1).toAlignedRect();
     if (area.isEmpty())
         return {};
 

@@ -34,6 +34,7 @@ private:
     int repeatCount_;
     int currentCount_ = 0;
     Clock::Handle handle_ = 0;
+    Clock* clock_ = nullptr;
 };
 
 } // namespace stage

@@ -162,7 +162,8 @@ void StageWindow::touchEvent(QTouchEvent* event)
     }
     stage_.setShiftDown(event->modifiers().testFlag(Qt::ShiftModifier));
     for (const QEventPoint& point : event->points()) {
-        const QPointF pos = toStage(point.position());
+        // For a window the scene is the window itself.
+        const QPointF pos = toStage(point.scenePosition());
         switch (point.state()) {
         case QEventPoint::State::Pressed: {
             // The first finger down is the primary pointer; others take the lowest free id.
