@@ -62,4 +62,14 @@ std::optional<Content> parseDocument(const QString& document)
     return content;
 }
 
+QStringView idPiece(QStringView id)
+{
+    const qsizetype first = id.indexOf(u'_');
+    if (first < 0) {
+        return {};
+    }
+    const qsizetype next = id.indexOf(u'_', first + 1);
+    return id.mid(first + 1, (next < 0 ? id.size() : next) - first - 1);
+}
+
 } // namespace scrivel::degrafa

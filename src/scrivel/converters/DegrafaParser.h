@@ -33,4 +33,8 @@ struct Content {
 // not well-formed XML gives nothing.
 std::optional<Content> parseDocument(const QString& document);
 
+// The second piece of an object id split at "_" (the type in "brush_round_3", the place in
+// "text_2"), empty when there is none.
+QStringView idPiece(QStringView id);
+
 } // namespace scrivel::degrafa

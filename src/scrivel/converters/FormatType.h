@@ -2,13 +2,13 @@
 // setObjectData). "degrafa" is the only one; DegrafaConverter reads and writes it.
 #pragma once
 
-#include <QString>
+#include <QLatin1StringView>
 
 namespace scrivel {
 
 class FormatType {
 public:
-    static inline const QString DEGRAFA = QStringLiteral("degrafa");
+    static constexpr QLatin1StringView DEGRAFA {"degrafa"};
 };
 
 } // namespace scrivel

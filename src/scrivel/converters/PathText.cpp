@@ -5,11 +5,11 @@
 
 namespace scrivel::degrafa {
 
-QString pathText(const QList<int>& commands, const QList<double>& drawingData)
+QString pathText(const std::vector<int>& commands, const std::vector<double>& drawingData)
 {
     QString out;
-    out.reserve(commands.size() * 24 + 2);
-    qsizetype next = 0;
+    out.reserve(static_cast<qsizetype>(commands.size()) * 24 + 2);
+    std::size_t next = 0;
     const auto coordinate = [&] {
         const double value = next < drawingData.size() ? drawingData[next] : 0.0;
         ++next;
@@ -59,9 +59,9 @@ PathData readPathText(QStringView text, Curves curves)
         }
         ++i;
         const QList<QStringView> numbers = pieces[i].split(u',');
-        path.commands.append(command);
+        path.commands.push_back(command);
         for (qsizetype n = 0; n < count; ++n) {
-            path.drawingData.append(n < numbers.size() ? readNumber(numbers[n]) : 0.0);
+            path.drawingData.push_back(n < numbers.size() ? readNumber(numbers[n]) : 0.0);
         }
     }
     return path;

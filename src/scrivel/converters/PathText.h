@@ -3,20 +3,20 @@
 // by the document writer and reader on the `commands` / `drawingData` lists of definitions.
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <QStringView>
+#include <vector>
 
 namespace scrivel::degrafa {
 
 struct PathData {
-    QList<int> commands;
-    QList<double> drawingData;
+    std::vector<int> commands;
+    std::vector<double> drawingData;
 };
 
 // Commands other than move-to, line-to and curve-to are left out, and coordinates missing at
 // the end of `drawingData` are written as 0, so the text always reads back consistently.
-QString pathText(const QList<int>& commands, const QList<double>& drawingData);
+QString pathText(const std::vector<int>& commands, const std::vector<double>& drawingData);
 
 enum class Curves { Keep, Drop };
 

@@ -16,8 +16,8 @@ constexpr int C = 3;
 TEST(PathText, WritesOnePiecePerCommandAndAlwaysCloses)
 {
     const struct {
-        QList<int> commands;
-        QList<double> data;
+        std::vector<int> commands;
+        std::vector<double> data;
         const char* text;
     } cases[] = {
         {{}, {}, " z"},
@@ -39,8 +39,8 @@ TEST(PathText, ReadsMoveLineAndCurvePiecesAndPassesOverTheRest)
     const struct {
         const char* text;
         Curves curves;
-        QList<int> commands;
-        QList<double> data;
+        std::vector<int> commands;
+        std::vector<double> data;
     } cases[] = {
         {"M 0,0 L 10,5.5 z", Curves::Keep, {M, L}, {0, 0, 10, 5.5}},
         {" z", Curves::Keep, {}, {}},
@@ -73,9 +73,9 @@ TEST(PathText, GeneratedPathsReadBackUnchanged)
         const int count = static_cast<int>(random() % 30);
         for (int i = 0; i < count; ++i) {
             const int command = static_cast<int>(random() % 3) + 1;
-            path.commands.append(command);
+            path.commands.push_back(command);
             for (int n = 0; n < (command == C ? 4 : 2); ++n) {
-                path.drawingData.append(coordinate(random));
+                path.drawingData.push_back(coordinate(random));
             }
         }
         const PathData read = readPathText(pathText(path.commands, path.drawingData), Curves::Keep);
