@@ -37,7 +37,7 @@ void BrushTool::setBlur(double blur)
         _blur = blur;
 }
 
-void BrushTool::apply(
+void BrushTool::draw(
     stage::Node& drawingTarget, const QPointF& point1, const std::optional<QPointF>& point2)
 {
     stage::Graphics& graphics = drawingTarget.graphics();
