@@ -38,8 +38,6 @@ private:
     // One point makes a dab; two make a stroke piece from `point1` to `point2`.
     void draw(stage::Node& drawingTarget, const QPointF& point1,
         const std::optional<QPointF>& point2) override;
-    void addOutline(const std::vector<QPointF>& outline);
-
     double _size = 1;
     stage::Argb _color = 0;
     double _alpha = 1;
