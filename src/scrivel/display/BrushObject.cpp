@@ -24,9 +24,8 @@ void BrushObject::render()
     if (!_definition)
         return;
     const BrushDefinition& def = *_definition;
-    const MarkKind kind
-        = beginBrushMark(mark.graphics(), def.type(), def.color(), def.alpha(), def.size());
-    drawMark(mark.graphics(), kind, def.commands(), def.drawingData());
+    drawBrushMark(mark.graphics(), def.type(), def.color(), def.alpha(), def.size(), def.commands(),
+        def.drawingData(), false);
     if (def.blur() > 0)
         mark.setFilters({stage::BlurFilter {def.blur(), def.blur(), 2}});
 }

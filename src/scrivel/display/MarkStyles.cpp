@@ -9,16 +9,45 @@ namespace scrivel {
 using stage::CapsStyle;
 using stage::JointStyle;
 
-MarkKind beginBrushMark(
-    stage::Graphics& graphics, const QString& type, stage::Argb color, double alpha, double size)
+void drawBrushMark(stage::Graphics& graphics, const QString& type, stage::Argb color, double alpha,
+    double size, const std::vector<int>& commands, const std::vector<double>& drawingData,
+    bool continuing)
 {
     if (type == BrushType::ROUND) {
-        graphics.lineStyle(size, color, alpha, false, CapsStyle::Round, JointStyle::Round);
-        return MarkKind::Outline;
+        if (!continuing)
+            graphics.lineStyle(size, color, alpha, false, CapsStyle::Round, JointStyle::Round);
+        graphics.drawPath(commands, drawingData);
+        return;
     }
-    graphics.lineStyle();
-    graphics.beginFill(color, alpha);
-    return MarkKind::Fill;
+    if (!continuing)
+        graphics.lineStyle();
+    if (alpha < 1) {
+        if (!continuing)
+            graphics.beginFill(color, alpha);
+        graphics.drawPath(commands, drawingData);
+        return;
+    }
+    // One fill per outline: each outline starts with a move-to.
+    std::size_t first = 0;
+    std::size_t firstData = 0;
+    while (first < commands.size()) {
+        std::size_t end = first + 1;
+        std::size_t endData = firstData + 2;
+        while (end < commands.size() && commands[end] != stage::Graphics::MOVE_TO) {
+            endData += commands[end] == stage::Graphics::CURVE_TO ? 4 : 2;
+            ++end;
+        }
+        if (endData > drawingData.size())
+            return;
+        graphics.beginFill(color, alpha);
+        graphics.drawPath({commands.begin() + static_cast<std::ptrdiff_t>(first),
+                              commands.begin() + static_cast<std::ptrdiff_t>(end)},
+            {drawingData.begin() + static_cast<std::ptrdiff_t>(firstData),
+                drawingData.begin() + static_cast<std::ptrdiff_t>(endData)});
+        graphics.endFill();
+        first = end;
+        firstData = endData;
+    }
 }
 
 MarkKind beginLineMark(

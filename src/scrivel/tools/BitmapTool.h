@@ -29,9 +29,14 @@ public:
     void setObjectDrawingMode(bool on) { _objectDrawingMode = on; }
 
     // Draws on `drawingTarget`'s vector drawing: one point, or from `point1` to `point2`.
-    virtual void apply(stage::Node& drawingTarget, const QPointF& point1,
-        const std::optional<QPointF>& point2 = std::nullopt)
-        = 0;
+    void apply(stage::Node& drawingTarget, const QPointF& point1)
+    {
+        draw(drawingTarget, point1, {});
+    }
+    void apply(stage::Node& drawingTarget, const QPointF& point1, const QPointF& point2)
+    {
+        draw(drawingTarget, point1, point2);
+    }
     // Forgets the path and the corners of what was drawn.
     virtual void resetTool();
 
@@ -41,6 +46,11 @@ public:
 
 protected:
     BitmapTool(QString renderType, QString mode, bool objectDrawingMode);
+
+    // What apply() does in each tool; `point2` is none for a single point.
+    virtual void draw(
+        stage::Node& drawingTarget, const QPointF& point1, const std::optional<QPointF>& point2)
+        = 0;
 
     void addPoint(int command, const QPointF& point);
     void addCurve(const QPointF& control, const QPointF& anchor);

@@ -37,41 +37,34 @@ void BrushTool::setBlur(double blur)
         _blur = blur;
 }
 
-void BrushTool::apply(
+void BrushTool::draw(
     stage::Node& drawingTarget, const QPointF& point1, const std::optional<QPointF>& point2)
 {
     stage::Graphics& graphics = drawingTarget.graphics();
-    // A stroke is one outline or one fill from its first dab to the release, so that pieces
-    // overlapping at their joints do not add up where the alpha is below 1.
-    if (_commands.empty() || graphics.isEmpty())
-        beginBrushMark(graphics, _type, _color, _alpha, _size);
+    // A stroke continues the mark on the surface until the surface or the tool is reset.
+    const bool continuing = !_commands.empty() && !graphics.isEmpty();
+    const std::size_t firstCommand = _commands.size();
+    const std::size_t firstData = _drawingData.size();
     const QPointF to = point2.value_or(point1);
     if (_type == BrushType::ROUND) {
-        if (_commands.empty() || _drawingData.end()[-2] != point1.x()
-            || _drawingData.end()[-1] != point1.y()) {
+        // The centre line goes on from where the last piece ended.
+        if (!continuing || _drawingData.end()[-2] != point1.x()
+            || _drawingData.end()[-1] != point1.y())
             addPoint(stage::Graphics::MOVE_TO, point1);
-            graphics.moveTo(point1.x(), point1.y());
-        }
         addPoint(stage::Graphics::LINE_TO, to);
-        graphics.lineTo(to.x(), to.y());
     } else {
         const std::vector<QPointF> outline = sweptTip(_type, _size, point1, to);
-        addOutline(outline);
-        graphics.moveTo(outline.front().x(), outline.front().y());
+        addPoint(stage::Graphics::MOVE_TO, outline.front());
         for (std::size_t i = 1; i < outline.size(); ++i)
-            graphics.lineTo(outline[i].x(), outline[i].y());
-        graphics.lineTo(outline.front().x(), outline.front().y());
+            addPoint(stage::Graphics::LINE_TO, outline[i]);
+        addPoint(stage::Graphics::LINE_TO, outline.front());
     }
+    drawBrushMark(graphics, _type, _color, _alpha, _size,
+        {_commands.begin() + static_cast<std::ptrdiff_t>(firstCommand), _commands.end()},
+        {_drawingData.begin() + static_cast<std::ptrdiff_t>(firstData), _drawingData.end()},
+        continuing);
     if (_blur > 0)
         drawingTarget.setFilters({stage::BlurFilter {_blur, _blur, 2}});
-}
-
-void BrushTool::addOutline(const std::vector<QPointF>& outline)
-{
-    addPoint(stage::Graphics::MOVE_TO, outline.front());
-    for (std::size_t i = 1; i < outline.size(); ++i)
-        addPoint(stage::Graphics::LINE_TO, outline[i]);
-    addPoint(stage::Graphics::LINE_TO, outline.front());
 }
 
 std::shared_ptr<BrushDefinition> BrushTool::getBrushDefinition()

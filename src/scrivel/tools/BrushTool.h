@@ -30,17 +30,14 @@ public:
     double blur() const { return _blur; }
     void setBlur(double blur);
 
-    // One point makes a dab; two make a stroke piece from `point1` to `point2`.
-    void apply(stage::Node& drawingTarget, const QPointF& point1,
-        const std::optional<QPointF>& point2 = std::nullopt) override;
-
     // The stroke since the last reset, relative to its top-left corner (the definition's
     // `position`); none when nothing was drawn.
     std::shared_ptr<BrushDefinition> getBrushDefinition();
 
 private:
-    void addOutline(const std::vector<QPointF>& outline);
-
+    // One point makes a dab; two make a stroke piece from `point1` to `point2`.
+    void draw(stage::Node& drawingTarget, const QPointF& point1,
+        const std::optional<QPointF>& point2) override;
     double _size = 1;
     stage::Argb _color = 0;
     double _alpha = 1;

@@ -23,12 +23,10 @@ public:
     int smoothStrength() const { return _smoothStrength; }
     void setSmoothStrength(int strength);
 
-    // The canvas fills at the press; nothing is drawn on the surface.
-    void apply(stage::Node&, const QPointF&, const std::optional<QPointF>& = std::nullopt) override
-    {
-    }
-
 private:
+    // The canvas fills at the press; nothing is drawn on the surface.
+    void draw(stage::Node&, const QPointF&, const std::optional<QPointF>&) override { }
+
     stage::Argb _fillColor;
     bool _useEntireCanvas;
     bool _useAdvancedFill = true;

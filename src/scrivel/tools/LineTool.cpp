@@ -36,7 +36,7 @@ void LineTool::setType(const QString& type)
     _type = LineType::validType(type) ? type : QString(LineType::SOLID);
 }
 
-void LineTool::apply(
+void LineTool::draw(
     stage::Node& drawingTarget, const QPointF& point1, const std::optional<QPointF>& point2)
 {
     resetTool();

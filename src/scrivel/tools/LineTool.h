@@ -38,15 +38,14 @@ public:
     double dotControlDistance() const { return _d; }
     double dotSpacing() const { return _s; }
 
-    // Clears the surface and draws the line from `point1` to `point2`; nothing without
-    // `point2`.
-    void apply(stage::Node& drawingTarget, const QPointF& point1,
-        const std::optional<QPointF>& point2 = std::nullopt) override;
-
     // The last drawn line relative to its top-left corner, or none when its box is too small.
     std::shared_ptr<LineDefinition> getLineDefinition();
 
 private:
+    // Clears the surface and draws the line from `point1` to `point2`; nothing without
+    // `point2`.
+    void draw(stage::Node& drawingTarget, const QPointF& point1,
+        const std::optional<QPointF>& point2) override;
     void addDashes(const QPointF& from, const QPointF& to);
     void addDots(const QPointF& from, const QPointF& to);
 

@@ -34,7 +34,7 @@ void ShapeTool::setType(const QString& type)
     _type = ShapeType::validType(type) ? type : QString(ShapeType::RECTANGLE);
 }
 
-void ShapeTool::apply(
+void ShapeTool::draw(
     stage::Node& drawingTarget, const QPointF& point1, const std::optional<QPointF>& point2)
 {
     resetTool();

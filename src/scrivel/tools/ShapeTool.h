@@ -39,15 +39,14 @@ public:
     // A ShapeType; anything else becomes "rectangle".
     void setType(const QString& type) override;
 
-    // Draws the figure spanned by the two points onto the surface, which the caller cleared.
-    // Without `point2` nothing is drawn.
-    void apply(stage::Node& drawingTarget, const QPointF& point1,
-        const std::optional<QPointF>& point2 = std::nullopt) override;
-
     // The last drawn figure relative to its top-left corner, or none when it is too small.
     std::shared_ptr<ShapeDefinition> getShapeDefinition();
 
 private:
+    // Draws the figure spanned by the two points onto the surface, which the caller cleared.
+    // Without `point2` nothing is drawn.
+    void draw(stage::Node& drawingTarget, const QPointF& point1,
+        const std::optional<QPointF>& point2) override;
     void addRectangle(const QPointF& corner, double width, double height);
 
     double _strokeWidth = 1;
