@@ -3,40 +3,19 @@
 #include "stage/pixels/BoxKernel.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace stage {
-
-namespace boxkernel {
-
-Kernel kernelFor(qreal blur)
-{
-    Kernel k;
-    if (!(blur > 1)) // also catches NaN
-        return k;
-    const qreal half = std::min(blur, maxBlur) / 2;
-    int inner = static_cast<int>(std::floor(half - 0.5));
-    auto edge = static_cast<std::uint32_t>(std::lround((half - 0.5 - inner) * 256));
-    if (edge == 256) {
-        ++inner;
-        edge = 0;
-    }
-    if (inner == 0 && edge == 0)
-        return k;
-    k.inner = inner;
-    k.edge = edge;
-    k.total = 256 * static_cast<std::uint32_t>(2 * inner + 1) + 2 * edge;
-    k.scale = std::nextafter(std::nextafter(1.0f / static_cast<float>(k.total), 1.0f), 1.0f);
-    return k;
-}
-
-} // namespace boxkernel
 
 namespace {
 
-using boxkernel::Kernel;
+using boxkernel::Box;
+using Weights = std::vector<std::uint16_t>;
 
 // A rectangle of interleaved 8-bit channels: a mask (1 channel) or 32-bit pixels (4).
 struct Plane {
@@ -47,10 +26,60 @@ struct Plane {
     int channels;
 };
 
-// One horizontal pass over a row of `count` interleaved values, in place, through prefix sums
-// so that the cost does not depend on the width of the blur. Values beyond the row are 0.
-void horizontalPass(
-    std::uint8_t* row, int count, int channels, const Kernel& k, std::vector<std::uint32_t>& prefix)
+// out[x] = the composed kernel around centre[x], its taps `step` bytes apart; the bytes within
+// reach on both sides must be readable (zeros where the picture ends). The weights sum to
+// 256, so every sum fits 16 bits and the SSE2 lanes and the scalar tail agree exactly.
+void convolve(
+    const std::uint8_t* centre, std::ptrdiff_t step, std::uint8_t* out, int count, const Weights& w)
+{
+    const int reach = static_cast<int>(w.size()) - 1;
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    for (; x + 16 <= count; x += 16) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(centre + x));
+        const __m128i w0 = _mm_set1_epi16(static_cast<short>(w[0]));
+        __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(c, zero), w0);
+        __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(c, zero), w0);
+        for (int d = 1; d <= reach; ++d) {
+            const __m128i a
+                = _mm_loadu_si128(reinterpret_cast<const __m128i*>(centre + x - d * step));
+            const __m128i b
+                = _mm_loadu_si128(reinterpret_cast<const __m128i*>(centre + x + d * step));
+            const __m128i wd = _mm_set1_epi16(static_cast<short>(w[static_cast<std::size_t>(d)]));
+            const __m128i pairLo
+                = _mm_add_epi16(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
+            const __m128i pairHi
+                = _mm_add_epi16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
+            lo = _mm_add_epi16(lo, _mm_mullo_epi16(pairLo, wd));
+            hi = _mm_add_epi16(hi, _mm_mullo_epi16(pairHi, wd));
+        }
+        lo = _mm_srli_epi16(_mm_add_epi16(lo, half), 8);
+        hi = _mm_srli_epi16(_mm_add_epi16(hi, half), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < count; ++x) {
+        std::uint32_t sum = w[0] * std::uint32_t {centre[x]};
+        for (int d = 1; d <= reach; ++d)
+            sum += w[static_cast<std::size_t>(d)]
+                * (std::uint32_t {centre[x - d * step]} + centre[x + d * step]);
+        out[x] = static_cast<std::uint8_t>((sum + 128) >> 8);
+    }
+}
+
+std::uint8_t toByte(std::uint32_t weighted, const Box& k)
+{
+    const auto rounded = static_cast<float>(weighted + k.total / 2);
+    return static_cast<std::uint8_t>(static_cast<std::int32_t>(rounded * k.scale));
+}
+
+// One horizontal pass of a wide box over a row of `count` interleaved values, in place,
+// through prefix sums so that the cost does not depend on the width. Values beyond the row
+// are 0.
+void slidingRow(
+    std::uint8_t* row, int count, int channels, const Box& k, std::vector<std::uint32_t>& prefix)
 {
     const int c = channels;
     const int pad = (k.inner + 2) * c;
@@ -63,122 +92,129 @@ void horizontalPass(
         q[t] = q[t - c] + row[t - c - pad];
     for (int t = pad + c + count; t < size; ++t)
         q[t] = q[t - c];
-
     const std::uint32_t wInner = 256 - k.edge;
-    const std::uint32_t wEdge = k.edge;
     const std::uint32_t* a = q + pad + (k.inner + 1) * c; // end of the inner window
     const std::uint32_t* b = q + pad - k.inner * c; // its start
     const std::uint32_t* e = q + pad + (k.inner + 2) * c; // end of the outer window
     const std::uint32_t* f = q + pad - (k.inner + 1) * c; // its start
-    int j = 0;
-#ifdef HUELOO_PIXEL_VECTORS
-    for (; j + 4 <= count; j += 4) {
-        using namespace boxkernel;
-        const U32x4 sum
-            = wInner * (load(a + j) - load(b + j)) + wEdge * (load(e + j) - load(f + j));
-        storeBytes(row + j, sum, k);
-    }
-#endif
-    for (; j < count; ++j)
-        row[j] = boxkernel::toByte(wInner * (a[j] - b[j]) + wEdge * (e[j] - f[j]), k);
+    for (int j = 0; j < count; ++j)
+        row[j] = toByte(wInner * (a[j] - b[j]) + k.edge * (e[j] - f[j]), k);
 }
 
-// One vertical pass from `from` to `to` (packed rows of `rowBytes`), with running column sums
-// over the inner and the outer window. Rows beyond the plane are 0.
-void verticalPass(const std::uint8_t* from, std::uint8_t* to, int rowBytes, int rows,
-    const Kernel& k, std::vector<std::uint32_t>& sums, const std::vector<std::uint8_t>& zeros)
+// One vertical pass of a wide box from `from` to `to` (packed rows of `n` bytes), with running
+// column sums over the inner and the outer window. Rows beyond the plane are 0.
+void slidingColumns(const std::uint8_t* from, std::uint8_t* to, std::size_t n, int rows,
+    const Box& k, std::vector<std::uint32_t>& sums)
 {
-    const auto n = static_cast<std::size_t>(rowBytes);
     sums.assign(2 * n, 0u);
     std::uint32_t* inner = sums.data();
     std::uint32_t* outer = sums.data() + n;
-    const auto rowAt = [&](int y) {
-        return y >= 0 && y < rows ? from + static_cast<std::size_t>(y) * n : zeros.data();
+    const auto add = [&](std::uint32_t* column, int y, int sign) {
+        if (y < 0 || y >= rows)
+            return;
+        const std::uint8_t* r = from + static_cast<std::size_t>(y) * n;
+        for (std::size_t x = 0; x < n; ++x)
+            column[x] += static_cast<std::uint32_t>(sign * r[x]);
     };
-    for (int y = 0; y <= k.inner + 1 && y < rows; ++y) {
-        const std::uint8_t* r = rowAt(y);
-        for (std::size_t x = 0; x < n; ++x) {
-            outer[x] += r[x];
-            if (y <= k.inner)
-                inner[x] += r[x];
-        }
-    }
-    const std::uint32_t wInner = 256 - k.edge;
-    const std::uint32_t wEdge = k.edge;
+    for (int y = 0; y <= k.inner; ++y)
+        add(inner, y, 1);
+    for (int y = 0; y <= k.inner + 1; ++y)
+        add(outer, y, 1);
     for (int y = 0; y < rows; ++y) {
         std::uint8_t* out = to + static_cast<std::size_t>(y) * n;
-        const std::uint8_t* innerIn = rowAt(y + k.inner + 1);
-        const std::uint8_t* innerOut = rowAt(y - k.inner);
-        const std::uint8_t* outerIn = rowAt(y + k.inner + 2);
-        const std::uint8_t* outerOut = rowAt(y - k.inner - 1);
-        std::size_t x = 0;
-#ifdef HUELOO_PIXEL_VECTORS
-        for (; x + 4 <= n; x += 4) {
-            using namespace boxkernel;
-            const U32x4 si = load(inner + x);
-            const U32x4 so = load(outer + x);
-            storeBytes(out + x, wInner * si + wEdge * so, k);
-            store(inner + x, si + widen(innerIn + x) - widen(innerOut + x));
-            store(outer + x, so + widen(outerIn + x) - widen(outerOut + x));
-        }
-#endif
-        for (; x < n; ++x) {
-            out[x] = boxkernel::toByte(wInner * inner[x] + wEdge * outer[x], k);
-            inner[x] += innerIn[x] - innerOut[x];
-            outer[x] += outerIn[x] - outerOut[x];
-        }
+        for (std::size_t x = 0; x < n; ++x)
+            out[x] = toByte((256 - k.edge) * inner[x] + k.edge * outer[x], k);
+        add(inner, y + k.inner + 1, 1);
+        add(inner, y - k.inner, -1);
+        add(outer, y + k.inner + 2, 1);
+        add(outer, y - k.inner - 1, -1);
     }
+}
+
+// How one direction of a blur is done: not at all, at once by the composed kernel, or pass by
+// pass.
+struct Direction {
+    Box box;
+    Weights composed;
+    int passes;
+    int reach() const { return box.reach() * passes; }
+    bool none() const { return box.identity() || passes == 0; }
+};
+
+Direction directionFor(qreal blur, int passes)
+{
+    Direction d {boxkernel::boxFor(blur), {}, passes};
+    if (!d.none())
+        d.composed = boxkernel::composedWeights(d.box, passes);
+    return d;
 }
 
 void blurPlane(const Plane& plane, qreal blurX, qreal blurY, int passes, const QRect& area)
 {
     passes = std::clamp(passes, 0, boxkernel::maxPasses);
-    const Kernel kx = boxkernel::kernelFor(blurX);
-    const Kernel ky = boxkernel::kernelFor(blurY);
-    if (passes == 0 || (kx.identity() && ky.identity()))
+    const Direction h = directionFor(blurX, passes);
+    const Direction v = directionFor(blurY, passes);
+    if (h.none() && v.none())
         return;
-    const int rx = kx.reach() * passes;
-    const int ry = ky.reach() * passes;
     const QRect whole(0, 0, plane.width, plane.height);
-    const QRect r = area.isEmpty() ? whole : area.adjusted(-rx, -ry, rx, ry) & whole;
+    const QRect r = area.isEmpty()
+        ? whole
+        : area.adjusted(-h.reach(), -v.reach(), h.reach(), v.reach()) & whole;
     if (r.isEmpty())
         return;
 
-    // Work on a packed copy of the rectangle; outside it everything counts as 0.
-    const int rowBytes = r.width() * plane.channels;
-    const auto n = static_cast<std::size_t>(rowBytes);
-    std::vector<std::uint8_t> work(n * static_cast<std::size_t>(r.height()));
-    const auto source = [&](int y) {
-        return plane.bits + (r.top() + y) * plane.stride + r.left() * plane.channels;
-    };
+    // A packed copy of the rectangle, with zero rows above and below for the composed
+    // vertical kernel to read: outside the rectangle everything counts as 0.
+    const int c = plane.channels;
+    const auto n = static_cast<std::size_t>(r.width() * c);
+    const int padRows = v.composed.empty() ? 0 : v.reach();
+    std::vector<std::uint8_t> work(n * static_cast<std::size_t>(r.height() + 2 * padRows), 0);
+    const auto workRow
+        = [&](int y) { return work.data() + static_cast<std::size_t>(y + padRows) * n; };
+    const auto planeRow
+        = [&](int y) { return plane.bits + (r.top() + y) * plane.stride + r.left() * c; };
     for (int y = 0; y < r.height(); ++y)
-        std::copy_n(source(y), n, work.data() + static_cast<std::size_t>(y) * n);
+        std::copy_n(planeRow(y), n, workRow(y));
 
-    std::vector<std::uint32_t> sums;
-    if (!kx.identity()) {
-        // All passes of a row while it is in the cache.
-        for (int y = 0; y < r.height(); ++y)
-            for (int p = 0; p < passes; ++p)
-                horizontalPass(work.data() + static_cast<std::size_t>(y) * n, rowBytes,
-                    plane.channels, kx, sums);
-    }
-    if (!ky.identity()) {
-        std::vector<std::uint8_t> other(work.size());
-        const std::vector<std::uint8_t> zeros(n, 0);
-        for (int p = 0; p < passes; ++p) {
-            verticalPass(work.data(), other.data(), rowBytes, r.height(), ky, sums, zeros);
-            std::swap(work, other);
+    if (!h.none()) {
+        std::vector<std::uint32_t> prefix;
+        const auto padBytes = static_cast<std::size_t>(h.reach() * c);
+        std::vector<std::uint8_t> line(n + 2 * padBytes, 0);
+        for (int y = 0; y < r.height(); ++y) {
+            std::uint8_t* row = workRow(y);
+            if (h.composed.empty()) {
+                for (int p = 0; p < passes; ++p)
+                    slidingRow(row, static_cast<int>(n), c, h.box, prefix);
+            } else {
+                std::copy_n(row, n, line.data() + padBytes);
+                convolve(line.data() + padBytes, c, row, static_cast<int>(n), h.composed);
+            }
         }
     }
-    for (int y = 0; y < r.height(); ++y)
-        std::copy_n(work.data() + static_cast<std::size_t>(y) * n, n, source(y));
+    if (v.none()) {
+        for (int y = 0; y < r.height(); ++y)
+            std::copy_n(workRow(y), n, planeRow(y));
+    } else if (!v.composed.empty()) {
+        for (int y = 0; y < r.height(); ++y)
+            convolve(workRow(y), static_cast<std::ptrdiff_t>(n), planeRow(y), static_cast<int>(n),
+                v.composed);
+    } else {
+        std::vector<std::uint8_t> other(work.size());
+        std::vector<std::uint32_t> sums;
+        for (int p = 0; p < passes; ++p) {
+            slidingColumns(work.data(), other.data(), n, r.height(), v.box, sums);
+            std::swap(work, other);
+        }
+        for (int y = 0; y < r.height(); ++y)
+            std::copy_n(workRow(y), n, planeRow(y));
+    }
 }
 
 } // namespace
 
 int blurReach(qreal blur, int passes)
 {
-    return boxkernel::kernelFor(blur).reach() * std::clamp(passes, 0, boxkernel::maxPasses);
+    return boxkernel::boxFor(blur).reach() * std::clamp(passes, 0, boxkernel::maxPasses);
 }
 
 void blur(Mask& mask, qreal blurX, qreal blurY, int passes, const QRect& area)

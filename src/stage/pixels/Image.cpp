@@ -26,6 +26,15 @@ Image::Image(int width, int height, Argb fill, Alpha alpha)
         this->fill(fill);
 }
 
+Image Image::uninitialised(int width, int height, Alpha alpha)
+{
+    Image result;
+    result.image_
+        = QImage(std::max(width, 0), std::max(height, 0), formatFor(alpha == Alpha::Opaque));
+    result.opaque_ = alpha == Alpha::Opaque && !result.image_.isNull();
+    return result;
+}
+
 Image Image::fromQImage(const QImage& image)
 {
     Image result;

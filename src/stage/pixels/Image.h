@@ -61,6 +61,10 @@ public:
     bool operator==(const Image& other) const { return image_ == other.image_; }
 
 private:
+    friend class TiledImage;
+    // An image whose pixels the caller writes, all of them, before anyone reads one.
+    static Image uninitialised(int width, int height, Alpha alpha);
+
     QImage image_;
     bool opaque_ = false;
 };

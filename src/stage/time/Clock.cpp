@@ -38,7 +38,7 @@ bool Clock::hasFrameListeners() const
 void Clock::connectNotify(const QMetaMethod& signal)
 {
     if (signal == frameSignal()) {
-        startFrames();
+        setFramesWanted(true);
     }
 }
 

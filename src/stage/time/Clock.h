@@ -35,12 +35,11 @@ signals:
     void frame();
 
 protected:
-    // Starts the frame source when a listener arrives. There is no disconnectNotify
-    // counterpart: Qt calls it with its connection lock held, where asking about listeners
-    // deadlocks, and not at all for a listener that is destroyed. Instead a frame source
-    // checks hasFrameListeners() at every frame and stops itself when nobody listens.
     void connectNotify(const QMetaMethod& signal) override;
-    virtual void startFrames() = 0;
+    // Subclasses start their frame source when the first listener arrives. Qt forbids asking
+    // about connections while a disconnection runs (it deadlocks), so a frame source stops
+    // itself at its first frame with nobody listening (hasFrameListeners()).
+    virtual void setFramesWanted(bool wanted) = 0;
 };
 
 // A clock for tests: time stands still until advance() moves it, firing every scheduled
@@ -58,12 +57,11 @@ public:
     // Moves time forward by `ms` (negative counts as 0), running what falls due on the way,
     // including what those calls schedule inside the advanced span.
     void advance(int ms);
-    // True from the first frame listener until the first frame that finds none.
     bool framesWanted() const;
     static constexpr int FRAME_MS = 16;
 
 protected:
-    void startFrames() override;
+    void setFramesWanted(bool wanted) override;
 
 private:
     struct Impl;

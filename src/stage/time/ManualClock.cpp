@@ -80,12 +80,12 @@ void ManualClock::advance(int ms)
 
 bool ManualClock::framesWanted() const
 {
-    return impl_->framesWanted;
+    return impl_->framesWanted && hasFrameListeners();
 }
 
-void ManualClock::startFrames()
+void ManualClock::setFramesWanted(bool wanted)
 {
-    impl_->framesWanted = true;
+    impl_->framesWanted = wanted;
 }
 
 } // namespace stage

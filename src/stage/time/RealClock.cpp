@@ -58,15 +58,19 @@ void RealClock::timerEvent(QTimerEvent* event)
     callback();
 }
 
-void RealClock::startFrames()
+void RealClock::setFramesWanted(bool wanted)
 {
-    if (!frameTimer_.isActive()) {
+    if (wanted && !frameTimer_.isActive()) {
         frameTimer_.start();
+    } else if (!wanted) {
+        frameTimer_.stop();
     }
 }
 
 void RealClock::onFrameTimer()
 {
+    // A listener destroyed with its connection does not always pass through
+    // disconnectNotify, so each tick checks that someone still listens.
     if (!hasFrameListeners()) {
         frameTimer_.stop();
         return;

@@ -25,7 +25,7 @@ public:
     static constexpr int FRAME_MS = 16;
 
 protected:
-    void startFrames() override;
+    void setFramesWanted(bool wanted) override;
     void timerEvent(QTimerEvent* event) override;
 
 private:

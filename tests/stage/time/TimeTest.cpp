@@ -112,7 +112,7 @@ TEST_F(TimeTest, ATweenEndsExactlyOnItsEndValueAndReportsOnce)
 {
     qreal value = -1;
     int finished = 0;
-    // 512 ms puts the middle exactly on a frame (32 frames of 16 ms).
+    // 512 ms is a whole number of frames, so a frame falls exactly on the middle.
     stage::Tween tween([&](qreal v) { value = v; }, 10, 110, 512, QEasingCurve::InOutBack);
     QObject::connect(&tween, &stage::Tween::finished, [&] { ++finished; });
     tween.start();

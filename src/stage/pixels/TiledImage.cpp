@@ -1,0 +1,129 @@
+#include "stage/pixels/TiledImage.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+
+namespace stage {
+
+bool TiledImage::Tile::equals(const Image& image) const
+{
+    const auto w = static_cast<std::size_t>(area.width());
+    for (int y = 0; y < area.height(); ++y) {
+        const Argb* row = image.scanLine(area.top() + y) + area.left();
+        if (rows.empty()) {
+            if (!std::all_of(row, row + w, [this](Argb p) { return p == uniform; }))
+                return false;
+        } else if (std::memcmp(row, rows.data() + static_cast<std::size_t>(y) * w, w * 4) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::shared_ptr<const TiledImage::Tile> TiledImage::makeTile(const Image& image, const QRect& area)
+{
+    auto tile = std::make_shared<Tile>();
+    tile->area = area;
+    tile->uniform = image.pixel(area.left(), area.top());
+    if (tile->equals(image))
+        return tile;
+    const auto w = static_cast<std::size_t>(area.width());
+    tile->rows.resize(w * static_cast<std::size_t>(area.height()));
+    for (int y = 0; y < area.height(); ++y)
+        std::memcpy(tile->rows.data() + static_cast<std::size_t>(y) * w,
+            image.scanLine(area.top() + y) + area.left(), w * 4);
+    return tile;
+}
+
+TiledImage::TiledImage(const Image& image, const TiledImage* previous, const QRect& changed)
+    : width_(image.width())
+    , height_(image.height())
+    , opaque_(image.opaque())
+{
+    if (image.isNull())
+        return;
+    const bool related = previous && previous->size() == size();
+    for (int top = 0; top < height_; top += tileSize) {
+        for (int left = 0; left < width_; left += tileSize) {
+            const QRect area = QRect(left, top, tileSize, tileSize) & image.rect();
+            if (related) {
+                const auto& before = previous->tiles_[tiles_.size()];
+                if ((!changed.isEmpty() && !changed.intersects(area)) || before->equals(image)) {
+                    tiles_.push_back(before);
+                    continue;
+                }
+            }
+            tiles_.push_back(makeTile(image, area));
+        }
+    }
+}
+
+void TiledImage::paintTiles(Image& target) const
+{
+    for (const auto& tile : tiles_) {
+        const QRect area = tile->area & target.rect();
+        if (area.isEmpty())
+            continue;
+        const auto w = static_cast<std::size_t>(tile->area.width());
+        for (int y = 0; y < area.height(); ++y) {
+            Argb* row = target.scanLine(area.top() + y) + area.left();
+            if (tile->rows.empty())
+                std::fill_n(row, area.width(), tile->uniform);
+            else
+                std::memcpy(row, tile->rows.data() + static_cast<std::size_t>(y) * w,
+                    static_cast<std::size_t>(area.width()) * 4);
+        }
+    }
+}
+
+Image TiledImage::toImage() const
+{
+    Image result = Image::uninitialised(
+        width_, height_, opaque_ ? Image::Alpha::Opaque : Image::Alpha::Transparent);
+    paintTiles(result);
+    return result;
+}
+
+void TiledImage::copyInto(Image& target) const
+{
+    if (target.opaque() && !opaque_) {
+        // Alpha is forced there; go through the checked copy.
+        target.copyPixels(toImage(), QRect(0, 0, width_, height_), {0, 0});
+        return;
+    }
+    paintTiles(target);
+}
+
+std::size_t TiledImage::bytes() const
+{
+    std::size_t total = 0;
+    for (const auto& tile : tiles_)
+        total += tile->bytes();
+    return total;
+}
+
+std::size_t TiledImage::uniqueBytes() const
+{
+    std::size_t total = 0;
+    for (const auto& tile : tiles_)
+        if (tile.use_count() == 1)
+            total += tile->bytes();
+    return total;
+}
+
+std::size_t TiledImage::bytesHeld(std::span<const TiledImage* const> snapshots)
+{
+    std::unordered_set<const Tile*> seen;
+    std::size_t total = 0;
+    for (const TiledImage* snapshot : snapshots) {
+        if (!snapshot)
+            continue;
+        for (const auto& tile : snapshot->tiles_)
+            if (seen.insert(tile.get()).second)
+                total += tile->bytes();
+    }
+    return total;
+}
+
+} // namespace stage

@@ -1,0 +1,60 @@
+// A read-only snapshot of an Image, kept as 64 x 64 tiles that are shared, copy-on-write, with
+// the snapshot made before it: a tile equal to the previous snapshot's tile at the same place
+// costs nothing, and a tile of one colour costs one pixel. The canvas history keeps one per
+// level; restoring gives back the image exactly, pixel for pixel. Copies share every tile.
+#pragma once
+
+#include "stage/pixels/Image.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace stage {
+
+class TiledImage {
+public:
+    static constexpr int tileSize = 64;
+
+    TiledImage() = default;
+    // A snapshot of `image`. When `previous` has the same size, tiles equal to its tiles are
+    // shared with it. A non-empty `changed` tells that the image differs from `previous` only
+    // inside that rectangle: the tiles outside it are then shared without being compared.
+    explicit TiledImage(
+        const Image& image, const TiledImage* previous = nullptr, const QRect& changed = {});
+
+    bool isNull() const { return tiles_.empty(); }
+    QSize size() const { return {width_, height_}; }
+    bool opaque() const { return opaque_; }
+
+    // The snapshot as an image of its own.
+    Image toImage() const;
+    // Writes the snapshot into `target` with its top-left corner at (0, 0), replacing the
+    // pixels there, alpha included; clipped to the target.
+    void copyInto(Image& target) const;
+
+    // Bytes of pixel data that this snapshot refers to, and those of them that no other
+    // snapshot shares.
+    std::size_t bytes() const;
+    std::size_t uniqueBytes() const;
+    // Bytes of pixel data that a set of snapshots holds together, each shared tile once.
+    static std::size_t bytesHeld(std::span<const TiledImage* const> snapshots);
+
+private:
+    struct Tile {
+        QRect area; // in image pixels
+        Argb uniform = 0; // the colour of a tile of one colour
+        std::vector<Argb> rows; // the pixels, row after row; empty for a tile of one colour
+        std::size_t bytes() const { return rows.empty() ? sizeof(Argb) : rows.size() * 4; }
+        bool equals(const Image& image) const;
+    };
+    static std::shared_ptr<const Tile> makeTile(const Image& image, const QRect& area);
+    void paintTiles(Image& target) const;
+
+    std::vector<std::shared_ptr<const Tile>> tiles_;
+    int width_ = 0;
+    int height_ = 0;
+    bool opaque_ = false;
+};
+
+} // namespace stage

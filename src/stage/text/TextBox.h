@@ -1,0 +1,200 @@
+// A box of plain text on the stage: labels, panels of long texts, and the editable text objects
+// of the canvas. Its text is never read as markup. It lays out several lines with or without
+// word wrap, can size itself to its text (growing right and down from its top-left corner), and
+// when editable takes typing, the clipboard and an input method's composed text while it holds
+// the stage's keyboard focus. Like every node it is owned by its parent.
+#pragma once
+
+#include "stage/display/Node.h"
+#include "stage/text/TextFormat.h"
+
+#include <QPointer>
+#include <QTextCursor>
+#include <QVariant>
+#include <memory>
+
+class QInputMethodEvent;
+class QTextCharFormat;
+class QTextDocument;
+
+namespace stage {
+
+enum class AntiAliasType {
+    Normal, // the platform's usual glyph smoothing
+    Advanced, // smoothing preferred even where the platform would not, for readable small text
+};
+
+enum class GridFitType {
+    None, // glyph outlines as designed
+    Pixel, // glyphs fitted to the pixel grid in both directions: crisp text
+    Subpixel, // fitted vertically only
+};
+
+class TextBox : public Node {
+    Q_OBJECT
+public:
+    TextBox();
+    ~TextBox() override;
+
+    // --- Text ------------------------------------------------------------------------------
+    // Line breaks are "\n"; "\r\n" and "\r" given to setText become "\n".
+    QString text() const;
+    // Replaces the text, in the default format, and puts the caret at its end.
+    void setText(const QString& text);
+    int length() const;
+
+    // --- Formats ---------------------------------------------------------------------------
+    // The format of text typed, pasted or set from now on.
+    const TextFormat& defaultTextFormat() const { return defaultFormat_; }
+    void setDefaultTextFormat(const TextFormat& format);
+    // Applies `format` to the characters from `begin` up to (not including) `end`; an `end` of
+    // -1 means the end of the text. Out-of-range indexes are clamped.
+    void setTextFormat(const TextFormat& format, int begin = 0, int end = -1);
+    // The format of the character at `index`, or the default format where there is none.
+    TextFormat textFormatAt(int index) const;
+
+    // --- Rendering -------------------------------------------------------------------------
+    // With embedded fonts, format font names are looked up among the fonts the app ships only
+    // (a name that is not one of them draws with the first embedded font); with device fonts,
+    // among every font.
+    bool embedFonts() const { return embedFonts_; }
+    void setEmbedFonts(bool embedded);
+    AntiAliasType antiAliasType() const { return antiAlias_; }
+    void setAntiAliasType(AntiAliasType type);
+    GridFitType gridFitType() const { return gridFit_; }
+    void setGridFitType(GridFitType type);
+
+    // --- Size and layout -------------------------------------------------------------------
+    qreal width() const { return width_; }
+    qreal height() const { return height_; }
+    // The box's size. With auto-size on, the box still follows its text: without word wrap in
+    // both directions, with word wrap in height only (the width is the wrapping width).
+    void setSize(qreal width, qreal height);
+    void setWidth(qreal width) { setSize(width, height_); }
+    void setHeight(qreal height) { setSize(width_, height); }
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool on);
+    // A single-line box takes no Enter and turns pasted or composed line breaks into spaces.
+    bool multiline() const { return multiline_; }
+    void setMultiline(bool on);
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool on);
+    // The size of the laid-out text itself, without the 2-unit margin around it.
+    qreal textWidth() const;
+    qreal textHeight() const;
+
+    // --- Interaction -----------------------------------------------------------------------
+    // An editable box takes typing, cutting, pasting and composed input while it has focus.
+    bool editable() const { return editable_; }
+    void setEditable(bool on);
+    // A selectable box takes focus on a press and lets the pointer place the caret and drag a
+    // selection. Code may set the selection and the focus of any box.
+    bool selectable() const { return selectable_; }
+    void setSelectable(bool on);
+
+    // --- Looks -----------------------------------------------------------------------------
+    bool background() const { return background_; }
+    void setBackground(bool on);
+    Argb backgroundColor() const { return backgroundColor_; }
+    void setBackgroundColor(Argb rgb);
+    bool border() const { return border_; }
+    void setBorder(bool on);
+    Argb borderColor() const { return borderColor_; }
+    void setBorderColor(Argb rgb);
+
+    // --- Focus, caret and selection --------------------------------------------------------
+    // Focus itself is the stage's (Stage::setFocus); this box only listens to it.
+    bool hasFocus() const;
+    int caretIndex() const;
+    int selectionBeginIndex() const;
+    int selectionEndIndex() const;
+    // Selects from `anchor` to `caret` (either order), clamped to the text; the caret ends at
+    // `caret`. setSelection(i, i) places the caret at i.
+    void setSelection(int anchor, int caret);
+    // Leaves the caret where it is and drops the rest of the selection.
+    void collapseSelection();
+    void selectAll();
+    QString selectedText() const;
+    // The index of the character whose box holds `localPoint` (this node's coordinates), or -1
+    // where there is no character.
+    int charIndexAtPoint(const QPointF& localPoint) const;
+
+    // --- Clipboard (the system's) ----------------------------------------------------------
+    void copy() const;
+    // Cut and paste change the text only in an editable box. Pasting takes plain text only.
+    void cut();
+    void paste();
+
+    // --- Input method ----------------------------------------------------------------------
+    // The window host forwards the input method's events and queries for the focused box
+    // (QEvent::InputMethod and QEvent::InputMethodQuery sent to this node do the same).
+    // Rectangles in the answers are in stage units.
+    void inputMethodEvent(const QInputMethodEvent& event);
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const;
+    bool event(QEvent* event) override;
+
+signals:
+    // After every change of the text, by the user or by code.
+    void textChanged();
+    // After the caret or the selection moved; the host then updates the input method.
+    void selectionChanged();
+    void focusIn();
+    void focusOut();
+
+protected:
+    void paintContent(QPainter& painter) const override;
+    QRectF contentBounds() const override;
+    bool hitContent(const QPointF& localPoint) const override;
+    void stageChanged(Stage* stage) override;
+
+private:
+    // Editing, as the keys, the pointer and the input method drive it (TextBoxEditing.cpp,
+    // TextBoxInputMethod.cpp).
+    void onKey(const KeyEvent& event);
+    bool moveCaret(int key, bool extend, bool control);
+    void onPress(const PointerEvent& event);
+    void onDrag(const PointerEvent& event);
+    void onDoubleTap(const PointerEvent& event);
+    // Replaces the selection with `text` in the default format, as a user's edit.
+    void insertText(const QString& text);
+    void removeSelectionOrChar(QTextCursor::MoveOperation direction, bool word);
+    QString fitLineBreaks(const QString& text) const;
+    void clearPreedit();
+
+    // The caret or selection changed: repaint and notify.
+    void selectionMoved();
+    // The text changed: lay out, resize, repaint and notify.
+    void textEdited();
+    void relayout();
+    void refreshFonts();
+    QTextCharFormat charFormat(const TextFormat& format) const;
+    // The index nearest to `localPoint`, for placing the caret.
+    int cursorPositionAt(const QPointF& localPoint) const;
+    QRectF caretRect(int position) const;
+    void onFocusChanged(Node* previous, Node* current);
+
+    std::unique_ptr<QTextDocument> doc_;
+    QTextCursor cursor_;
+    TextFormat defaultFormat_;
+    bool embedFonts_ = false;
+    AntiAliasType antiAlias_ = AntiAliasType::Normal;
+    GridFitType gridFit_ = GridFitType::Pixel;
+    qreal width_ = 100, height_ = 100;
+    bool autoSize_ = false;
+    bool multiline_ = false;
+    bool wordWrap_ = false;
+    bool editable_ = false;
+    bool selectable_ = true;
+    bool background_ = false;
+    Argb backgroundColor_ = 0xFFFFFF;
+    bool border_ = false;
+    Argb borderColor_ = 0x000000;
+    // Composed text not yet committed, shown at the caret, and the caret's place inside it
+    // (-1: the input method hides the caret).
+    QString preedit_;
+    int preeditCaret_ = 0;
+    QPointer<Stage> stage_;
+    QMetaObject::Connection focusConnection_, dragMoveConnection_, dragEndConnection_;
+};
+
+} // namespace stage

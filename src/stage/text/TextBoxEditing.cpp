@@ -1,0 +1,207 @@
+// What the keys and the pointer do to a text box: caret movement, selection, typing, deleting
+// and the clipboard, as in any text field.
+#include "stage/display/Stage.h"
+#include "stage/text/TextBox.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTextDocument>
+
+namespace stage {
+
+namespace {
+
+bool typable(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    return std::none_of(
+        text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+} // namespace
+
+void TextBox::onKey(const KeyEvent& event)
+{
+    if (event.target != this || !hasFocus())
+        return;
+    bool handled = true;
+    switch (event.key) {
+    case Qt::Key_Backspace:
+        removeSelectionOrChar(QTextCursor::PreviousCharacter, event.control);
+        break;
+    case Qt::Key_Delete:
+        removeSelectionOrChar(QTextCursor::NextCharacter, event.control);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (multiline_)
+            insertText(QStringLiteral("\n"));
+        else
+            handled = false;
+        break;
+    default:
+        if (event.control) {
+            switch (event.key) {
+            case Qt::Key_A:
+                selectAll();
+                break;
+            case Qt::Key_C:
+                copy();
+                break;
+            case Qt::Key_X:
+                cut();
+                break;
+            case Qt::Key_V:
+                paste();
+                break;
+            default:
+                handled = moveCaret(event.key, event.shift, true);
+            }
+        } else if (!moveCaret(event.key, event.shift, false)) {
+            handled = typable(event.text);
+            if (handled)
+                insertText(event.text);
+        }
+    }
+    // Keys the box used do not also reach the shortcuts of the nodes around it.
+    if (handled)
+        event.stopPropagation();
+}
+
+bool TextBox::moveCaret(int key, bool extend, bool control)
+{
+    QTextCursor::MoveOperation operation;
+    switch (key) {
+    case Qt::Key_Left:
+        operation = control ? QTextCursor::PreviousWord : QTextCursor::Left;
+        break;
+    case Qt::Key_Right:
+        operation = control ? QTextCursor::NextWord : QTextCursor::Right;
+        break;
+    case Qt::Key_Up:
+        operation = QTextCursor::Up;
+        break;
+    case Qt::Key_Down:
+        operation = QTextCursor::Down;
+        break;
+    case Qt::Key_Home:
+        operation = control ? QTextCursor::Start : QTextCursor::StartOfLine;
+        break;
+    case Qt::Key_End:
+        operation = control ? QTextCursor::End : QTextCursor::EndOfLine;
+        break;
+    default:
+        return false;
+    }
+    clearPreedit();
+    if (!extend && cursor_.hasSelection()
+        && (operation == QTextCursor::Left || operation == QTextCursor::Right)) {
+        // An arrow without Shift drops the selection at the side it points to.
+        const int edge
+            = operation == QTextCursor::Left ? cursor_.selectionStart() : cursor_.selectionEnd();
+        cursor_.setPosition(edge);
+    } else {
+        cursor_.movePosition(operation, extend ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    }
+    selectionMoved();
+    return true;
+}
+
+QString TextBox::fitLineBreaks(const QString& text) const
+{
+    QString fitted = text;
+    fitted.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+    if (!multiline_)
+        fitted.replace(QChar('\n'), QChar(' '));
+    return fitted;
+}
+
+void TextBox::insertText(const QString& text)
+{
+    if (!editable_)
+        return;
+    clearPreedit();
+    cursor_.insertText(fitLineBreaks(text), charFormat(defaultFormat_));
+    textEdited();
+    selectionMoved();
+}
+
+void TextBox::removeSelectionOrChar(QTextCursor::MoveOperation direction, bool word)
+{
+    if (!editable_)
+        return;
+    clearPreedit();
+    if (!cursor_.hasSelection()) {
+        const bool back = direction == QTextCursor::PreviousCharacter;
+        const auto step
+            = word ? (back ? QTextCursor::PreviousWord : QTextCursor::NextWord) : direction;
+        cursor_.movePosition(step, QTextCursor::KeepAnchor);
+        if (!cursor_.hasSelection())
+            return; // at the start (Backspace) or the end (Delete): nothing to remove
+    }
+    cursor_.removeSelectedText();
+    textEdited();
+    selectionMoved();
+}
+
+void TextBox::copy() const
+{
+    if (cursor_.hasSelection())
+        QGuiApplication::clipboard()->setText(selectedText());
+}
+
+void TextBox::cut()
+{
+    if (!editable_ || !cursor_.hasSelection())
+        return;
+    copy();
+    insertText({});
+}
+
+void TextBox::paste()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    if (editable_ && (!text.isEmpty() || cursor_.hasSelection()))
+        insertText(text);
+}
+
+// --- Pointer -------------------------------------------------------------------------------
+
+void TextBox::onPress(const PointerEvent& event)
+{
+    if (!selectable_ || !stage_)
+        return;
+    stage_->setFocus(this);
+    const int position = cursorPositionAt(event.localPos(this));
+    if (event.shift)
+        setSelection(cursor_.anchor(), position);
+    else
+        setSelection(position, position);
+    disconnect(dragMoveConnection_);
+    disconnect(dragEndConnection_);
+    dragMoveConnection_ = connect(stage_, &Stage::pointerMovedAnywhere, this, &TextBox::onDrag);
+    dragEndConnection_ = connect(stage_, &Stage::pointerReleasedAnywhere, this, [this] {
+        disconnect(dragMoveConnection_);
+        disconnect(dragEndConnection_);
+    });
+}
+
+void TextBox::onDrag(const PointerEvent& event)
+{
+    if (hasFocus())
+        setSelection(cursor_.anchor(), cursorPositionAt(event.localPos(this)));
+}
+
+void TextBox::onDoubleTap(const PointerEvent& event)
+{
+    if (!selectable_ || !hasFocus())
+        return;
+    QTextCursor word(doc_.get());
+    word.setPosition(cursorPositionAt(event.localPos(this)));
+    word.select(QTextCursor::WordUnderCursor);
+    if (word.hasSelection())
+        setSelection(word.anchor(), word.position());
+}
+
+} // namespace stage

@@ -1,0 +1,131 @@
+#include "stage/pixels/TiledImage.h"
+
+#include "support/PixelAsserts.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+using stage::Image;
+using stage::TiledImage;
+using testsupport::sameImages;
+
+constexpr std::size_t tileBytes = 64 * 64 * 4;
+
+Image noise(int width, int height, unsigned seed)
+{
+    std::mt19937 random(seed);
+    Image image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, static_cast<stage::Argb>(random()));
+    return image;
+}
+
+// A horizontal stroke 10 pixels high across the whole width, as a brush would leave it.
+void stroke(Image& image, int y, stage::Argb colour)
+{
+    for (int row = y; row < y + 10; ++row)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, row, (x + row) % 7 == 0 ? colour & 0x80FFFFFF : colour);
+}
+
+TEST(TiledImage, RestoresExactlyAtAnySize)
+{
+    for (const QSize size : {QSize(1, 1), QSize(64, 64), QSize(65, 63), QSize(130, 200)}) {
+        const Image image = noise(size.width(), size.height(), 3);
+        const TiledImage snapshot(image);
+        EXPECT_EQ(snapshot.size(), size);
+        EXPECT_TRUE(sameImages(image.qimage(), snapshot.toImage().qimage()))
+            << size.width() << "x" << size.height();
+    }
+    EXPECT_TRUE(TiledImage(Image()).isNull());
+    EXPECT_TRUE(TiledImage(Image()).toImage().isNull());
+}
+
+TEST(TiledImage, TilesOfOneColourCostOnePixel)
+{
+    const TiledImage blank(Image(720, 1180));
+    EXPECT_EQ(blank.bytes(), 12u * 19u * 4u);
+    EXPECT_TRUE(sameImages(Image(720, 1180).qimage(), blank.toImage().qimage()));
+}
+
+TEST(TiledImage, UnchangedTilesAreSharedWithThePreviousSnapshot)
+{
+    Image image = noise(200, 130, 4); // 4 x 3 tiles, the last column and row partial
+    const TiledImage first(image);
+    EXPECT_EQ(first.uniqueBytes(), first.bytes());
+    EXPECT_EQ(first.bytes(), 200u * 130u * 4u);
+
+    const TiledImage same(image, &first);
+    EXPECT_EQ(same.uniqueBytes(), 0u);
+    EXPECT_EQ(first.uniqueBytes(), 0u);
+
+    image.setPixel(70, 10, 0x12345678); // in the second tile of the first row
+    const TiledImage second(image, &first);
+    EXPECT_EQ(second.uniqueBytes(), tileBytes);
+    const TiledImage* all[] = {&first, &same, &second};
+    EXPECT_EQ(TiledImage::bytesHeld(all), 200u * 130u * 4u + tileBytes);
+    EXPECT_TRUE(sameImages(image.qimage(), second.toImage().qimage()));
+    EXPECT_NE(first.toImage().pixel(70, 10), 0x12345678u);
+}
+
+TEST(TiledImage, ChangedAreaSkipsComparingOtherTiles)
+{
+    Image image = noise(128, 128, 5);
+    const TiledImage first(image);
+    image.setPixel(5, 5, 0);
+    image.setPixel(100, 100, 0);
+    // Only the bottom-right tile is declared changed, so the top-left one is taken as it was.
+    const TiledImage second(image, &first, QRect(90, 90, 20, 20));
+    EXPECT_EQ(second.uniqueBytes(), tileBytes);
+    EXPECT_EQ(second.toImage().pixel(100, 100), 0u);
+    EXPECT_NE(second.toImage().pixel(5, 5), 0u);
+}
+
+TEST(TiledImage, SnapshotsOfAnotherSizeShareNothing)
+{
+    const TiledImage small(noise(64, 64, 6));
+    const TiledImage large(noise(128, 64, 6), &small);
+    EXPECT_EQ(large.uniqueBytes(), large.bytes());
+}
+
+TEST(TiledImage, CopyIntoClipsOrLeavesTheRestAlone)
+{
+    const Image image = noise(100, 70, 7);
+    const TiledImage snapshot(image);
+
+    Image smaller(50, 40, 0);
+    snapshot.copyInto(smaller);
+    EXPECT_TRUE(sameImages(image.copy({0, 0, 50, 40}).qimage(), smaller.qimage()));
+
+    Image larger(150, 90, 0x00FFFFFF);
+    snapshot.copyInto(larger);
+    EXPECT_TRUE(sameImages(image.qimage(), larger.copy({0, 0, 100, 70}).qimage()));
+    EXPECT_EQ(larger.pixel(120, 80), 0x00FFFFFFu);
+    EXPECT_EQ(larger.pixel(20, 80), 0x00FFFFFFu);
+
+    Image opaque(100, 70, 0, Image::Alpha::Opaque);
+    snapshot.copyInto(opaque);
+    EXPECT_EQ(opaque.pixel(3, 3), image.pixel(3, 3) | 0xFF000000u);
+}
+
+TEST(TiledImage, TenStrokesOnAPageStayWithinFiveMegabytes)
+{
+    Image canvas(720, 1180);
+    std::vector<TiledImage> history;
+    history.emplace_back(canvas);
+    for (int i = 0; i < 10; ++i) {
+        stroke(canvas, 60 + i * 110, 0xFF000000u | static_cast<stage::Argb>(i * 0x1F3F5F));
+        history.emplace_back(canvas, &history.back());
+    }
+    history.erase(history.begin()); // ten levels
+    std::vector<const TiledImage*> levels;
+    for (const auto& snapshot : history)
+        levels.push_back(&snapshot);
+    EXPECT_LE(TiledImage::bytesHeld(levels), 5u * 1024 * 1024);
+    EXPECT_TRUE(sameImages(canvas.qimage(), history.back().toImage().qimage()));
+}
+
+} // namespace
