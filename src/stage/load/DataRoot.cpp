@@ -52,6 +52,13 @@ bool applyDataRootArguments(const QStringList& arguments)
     return true;
 }
 
+QCommandLineOption dataRootOption()
+{
+    return QCommandLineOption(QStringLiteral("data"),
+        QStringLiteral("Read the app's data from <folder> instead of the built-in copy."),
+        QStringLiteral("folder"));
+}
+
 std::optional<QString> cleanDataPath(const QString& path)
 {
     if (path.isEmpty() || path.contains(u'\\') || path.contains(u':') || path.startsWith(u'/')

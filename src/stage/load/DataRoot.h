@@ -4,6 +4,7 @@
 // absolute path, a ".." step or a link out of the root makes it fail like a missing file.
 #pragma once
 
+#include <QCommandLineOption>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -18,6 +19,8 @@ void setDataRoot(const QString& root);
 // first, as QCoreApplication::arguments() gives them). Returns false, leaving the root as it
 // was, if the option is there without a folder name.
 bool applyDataRootArguments(const QStringList& arguments);
+// The "--data DIR" option, for an app that checks its arguments with QCommandLineParser.
+QCommandLineOption dataRootOption();
 
 // The path in a clean form ("a/b.png"), or nothing if it is empty, absolute, uses "..",
 // backslashes or a drive or resource prefix.

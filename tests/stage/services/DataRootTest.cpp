@@ -1,5 +1,6 @@
 #include "stage/load/DataRoot.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -84,6 +85,17 @@ TEST_F(DataFolder, ALinkThatPointsOutOfTheRootIsNotFollowed)
 
     ASSERT_TRUE(QFile::link(root.filePath("lang.xml"), root.filePath("inside.xml")));
     EXPECT_TRUE(locateDataFile(root.path(), "inside.xml"));
+}
+
+TEST(DataRootArguments, TheCommandLineOptionAcceptsBothSpellings)
+{
+    for (const QStringList& arguments : {QStringList {"hueloo", "--data", "/srv/data"},
+             QStringList {"hueloo", "--data=/srv/data"}}) {
+        QCommandLineParser parser;
+        parser.addOption(dataRootOption());
+        ASSERT_TRUE(parser.parse(arguments)) << parser.errorText().toStdString();
+        EXPECT_EQ(parser.value(dataRootOption()), "/srv/data");
+    }
 }
 
 TEST(DataRootArguments, TakeTheFolderOfTheDataOption)
