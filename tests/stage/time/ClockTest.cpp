@@ -63,9 +63,9 @@ TEST_F(ManualClockTest, FramesFallOnFrameBoundariesOnlyWhileListenedTo)
     EXPECT_EQ(frames, (std::vector<std::int64_t> {16, 32, 48}));
 
     QObject::disconnect(connection);
-    EXPECT_FALSE(clock.framesWanted());
     clock.advance(100);
     EXPECT_EQ(frames.size(), 3u);
+    EXPECT_FALSE(clock.framesWanted()); // the first frame without listeners stopped them
 }
 
 TEST_F(ManualClockTest, CallbackDueWithAFrameRunsBeforeIt)
