@@ -73,7 +73,8 @@ void ShellTest::addFixtureData()
         "lang.xml", "<alang>" + languageXml("1", "en") + languageXml("3", "de") + "</alang>");
     loader.addFile("menu1.xml", categoryXml(3));
     loader.addFile("menu3.xml", categoryXml(3, "k"));
-    QImage square(40, 40, QImage::Format_ARGB32);
+    // Category pictures as large as the shipped ones, so that an item's middle is its picture.
+    QImage square(400, 400, QImage::Format_ARGB32);
     square.fill(0xFF3366CC);
     for (int k = 0; k < 8; ++k) {
         loader.addImage(QStringLiteral("pic%1.png").arg(k), square);
