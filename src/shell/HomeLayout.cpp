@@ -173,8 +173,8 @@ std::unique_ptr<stage::Node> makeSettingsList()
     list->setClipRect(SETTINGS_WINDOW.translated(-SETTINGS_LIST_POS));
     stage::Node* inner = list->make<stage::Node>();
     inner->setObjectName(QStringLiteral("listingLF"));
-    // The first button stands just inside the top of the window.
-    inner->setPos(LIST_X, SETTINGS_WINDOW.top() + 20 - LIST_BUTTON_Y0 - SETTINGS_LIST_POS.y());
+    // The list's background starts just under the heading, inside the top of the window.
+    inner->setPos(LIST_X, SETTINGS_WINDOW.top() + 65 - LIST_BUTTON_Y0 - SETTINGS_LIST_POS.y());
     inner->addChild(makeListBackground());
     return list;
 }
