@@ -1,8 +1,30 @@
-#include "DemoScene.h"
+// The app's start: the stage in the shell's portrait design size, the window that shows it, the
+// data root (the compiled-in data unless `--data DIR`), the embedded fonts, and the shell.
+// `--screenshot OUT.png` lets the first loads settle, plays the taps that `--tap X,Y` lists (in
+// design units) and writes what the window shows, for scripts/screenshot.
+#include "shell/Main.h"
+
+#include "shell/ShellLayout.h"
+#include "stage/load/DataRoot.h"
+#include "stage/text/Fonts.h"
 #include "stage/window/StageWindow.h"
 
 #include <QCommandLineParser>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+
+namespace {
+
+// Runs the event loop for `ms`, so that loads, timers and tweens move on.
+void settle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -17,12 +39,24 @@ int main(int argc, char** argv)
         QStringLiteral("Write what the window shows to <png> and quit."), QStringLiteral("png"));
     const QCommandLineOption size(QStringLiteral("size"),
         QStringLiteral("Window size, e.g. 450x800."), QStringLiteral("WxH"));
-    options.addOption(screenshot);
-    options.addOption(size);
+    const QCommandLineOption data(QStringLiteral("data"),
+        QStringLiteral("Read the app's data from <dir> instead of the built-in data."),
+        QStringLiteral("dir"));
+    const QCommandLineOption tap(QStringLiteral("tap"),
+        QStringLiteral("With --screenshot: tap at X,Y (design units) first; may repeat."),
+        QStringLiteral("X,Y"));
+    options.addOptions({screenshot, size, data, tap});
     options.process(app);
+    if (!stage::applyDataRootArguments(QCoreApplication::arguments())) {
+        qWarning("--data needs a folder");
+        return 2;
+    }
+    stage::registerEmbeddedFonts(stage::dataRoot() + QStringLiteral("/fonts"));
 
-    std::unique_ptr<stage::Stage> stage = makeDemoStage();
-    stage::StageWindow window(*stage);
+    stage::Stage stage(QSizeF(shell::layout::DESIGN_WIDTH, shell::layout::DESIGN_HEIGHT));
+    stage.make<shell::Main>();
+    stage::StageWindow window(stage);
+    window.resize(450, 875);
     if (options.isSet(size)) {
         const QStringList parts = options.value(size).split(QLatin1Char('x'));
         if (parts.size() == 2 && parts[0].toInt() > 0 && parts[1].toInt() > 0)
@@ -31,7 +65,16 @@ int main(int argc, char** argv)
     window.show();
 
     if (options.isSet(screenshot)) {
-        QCoreApplication::processEvents();
+        settle(1500);
+        for (const QString& point : options.values(tap)) {
+            const QStringList xy = point.split(QLatin1Char(','));
+            if (xy.size() != 2)
+                continue;
+            const QPointF at(xy[0].toDouble(), xy[1].toDouble());
+            stage.pointerDown(at);
+            stage.pointerUp(at);
+            settle(3500);
+        }
         const QString file = options.value(screenshot);
         if (!window.grabContent().save(file, "PNG")) {
             qWarning("Could not write %s", qPrintable(file));

@@ -1,0 +1,103 @@
+#include "shell/LayoutParts.h"
+
+#include "stage/controls/SvgIcon.h"
+#include "stage/controls/Theme.h"
+
+namespace shell::layout {
+
+namespace {
+
+constexpr qreal MIN_LABEL_SIZE = 12;
+
+QByteArray svg(const char* body)
+{
+    return QByteArray("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 48 48'>") + body
+        + "</svg>";
+}
+
+} // namespace
+
+QByteArray globeIcon()
+{
+    return svg("<g fill='none' stroke='#fff' stroke-width='4' stroke-linecap='round'>"
+               "<circle cx='24' cy='24' r='18'/><ellipse cx='24' cy='24' rx='8' ry='18'/>"
+               "<path d='M7 18h34M7 30h34'/></g>");
+}
+
+QByteArray closeIcon()
+{
+    return svg("<path d='M12 12L36 36M36 12L12 36' stroke='#fff' stroke-width='7' "
+               "stroke-linecap='round'/>");
+}
+
+QByteArray backIcon()
+{
+    return svg("<path d='M28 10L14 24L28 38' fill='none' stroke='#fff' stroke-width='7' "
+               "stroke-linecap='round' stroke-linejoin='round'/>");
+}
+
+QByteArray infoIcon()
+{
+    return svg("<circle cx='24' cy='12' r='4.5' fill='#fff'/>"
+               "<path d='M24 22v16' stroke='#fff' stroke-width='8' stroke-linecap='round'/>");
+}
+
+QByteArray shareIcon()
+{
+    return svg("<g fill='#fff'><circle cx='35' cy='11' r='6'/><circle cx='13' cy='24' r='6'/>"
+               "<circle cx='35' cy='37' r='6'/></g><path d='M35 11L13 24L35 37' fill='none' "
+               "stroke='#fff' stroke-width='4'/>");
+}
+
+std::unique_ptr<stage::PushButton> makeIconButton(
+    const QString& name, const QByteArray& svg, stage::Argb color, qreal size)
+{
+    auto button = std::make_unique<stage::PushButton>(QString(), QSizeF(size, size));
+    button->setObjectName(name);
+    button->face().setColor(color);
+    button->face().setIcon(stage::SvgIcon::fromData(svg, QSizeF(size * 0.55, size * 0.55)));
+    return button;
+}
+
+stage::TextBox* addFittedLabel(
+    stage::Node& button, const QString& name, QSizeF face, qreal size, stage::Argb colour)
+{
+    stage::TextBox* label = button.addChild(stage::theme::makeLabel({}, size, colour));
+    label->setProperty("labelSize", size);
+    label->setObjectName(name);
+    // The face's size travels with the label, for fitting and centring later texts.
+    label->setProperty("faceWidth", face.width());
+    label->setProperty("faceHeight", face.height() - stage::theme::RIM);
+    return label;
+}
+
+void setFittedLabel(stage::TextBox& label, const QString& text)
+{
+    const qreal width = label.property("faceWidth").toReal() - 16;
+    const qreal height = label.property("faceHeight").toReal();
+    QString shown = text;
+    stage::TextFormat format = label.defaultTextFormat();
+    format.size = label.property("labelSize").toReal();
+    const auto apply = [&] {
+        label.setDefaultTextFormat(format);
+        label.setText(shown);
+    };
+    apply();
+    // A long label breaks at its middle space, then shrinks until it fits the plate.
+    if (label.width() > width && shown.contains(QLatin1Char(' '))) {
+        const qsizetype middle = shown.size() / 2;
+        const qsizetype before = shown.lastIndexOf(QLatin1Char(' '), middle);
+        const qsizetype after = shown.indexOf(QLatin1Char(' '), middle);
+        const qsizetype at
+            = before < 0 || (after >= 0 && after - middle < middle - before) ? after : before;
+        shown[at] = QLatin1Char('\n');
+        apply();
+    }
+    while ((label.width() > width || label.height() > height) && format.size > MIN_LABEL_SIZE) {
+        format.size -= 1;
+        apply();
+    }
+    label.setPos((width + 16 - label.width()) / 2, (height - label.height()) / 2);
+}
+
+} // namespace shell::layout

@@ -1,0 +1,111 @@
+// The services around the menus: the terms and privacy panels, sharing and rating the app, the
+// settings button and the information box over the colouring screen.
+#include "shell/Dispose.h"
+#include "shell/LayoutParts.h"
+#include "shell/Main.h"
+#include "shell/ShellLayout.h"
+#include "stage/controls/LookButton.h"
+#include "stage/controls/TouchScrollContainer.h"
+#include "stage/platform/LinkOpener.h"
+#include "stage/platform/ShareSheet.h"
+#include "stage/text/TextBox.h"
+
+#include <QUrl>
+
+namespace shell {
+
+void Main::openPanel(const QString& title, const QString& text)
+{
+    connectBottomButtons(false);
+    panel_ = addChild(layout::makeTextPanel());
+    layout::find<stage::PushButton>(*panel_, QStringLiteral("closeInfo"))->onTap().connect([this] {
+        closeAboutTOS();
+    });
+    layout::setFittedLabel(
+        *layout::find<stage::TextBox>(*panel_, QStringLiteral("tosTitle")), title);
+    auto* field = layout::find<stage::TextBox>(*panel_, QStringLiteral("tosField"));
+    field->setAutoSize(true);
+    field->setText(text);
+    panelScroll_ = std::make_unique<stage::TouchScrollContainer>(
+        layout::findNamed(*panel_, QStringLiteral("tosHolder")), layout::PANEL_VIEWPORT);
+}
+
+void Main::closeAboutTOS()
+{
+    connectBottomButtons(true);
+    if (!panel_)
+        return;
+    layout::find<stage::PushButton>(*panel_, QStringLiteral("closeInfo"))->onTap().disconnect();
+    panelScroll_.reset();
+    dispose(panel_);
+    panel_ = nullptr;
+}
+
+void Main::shareMainClicked()
+{
+    stage::ShareSheet::instance().share(
+        {QString::fromLatin1(PRODUCT_NAME), record_.clickedRateAndLink}, this);
+}
+
+void Main::onRateApp()
+{
+    stage::LinkOpener::instance().open(QUrl(record_.clickedRateAndLink));
+}
+
+void Main::settingsClicked()
+{
+    setHeading(record_.clickedsettingsLanguage);
+    removeCarouselItems();
+    showSettingsButton(false);
+    loadImages_ = 0;
+    langMenuClicked_ = true;
+    loadCatalogue(ListKind::Settings);
+}
+
+void Main::settingsXClicked()
+{
+    setHeading(record_.clickedCategoryName);
+    if (listBackground_)
+        listBackground_->setVisible(false);
+    langMenuClicked_ = false;
+    showSettingsButton(true);
+    removeSettingsList();
+    startCarousel();
+}
+
+void Main::infoClicked()
+{
+    stage::Node* box = layout::findNamed(*pages_, QStringLiteral("infoBox"));
+    box->setVisible(true);
+    layout::find<stage::PushButton>(*box, QStringLiteral("closeInfo"))
+        ->onTap()
+        .connect([this, box] {
+            box->setVisible(false);
+            showInfoView(1);
+        });
+    showInfoView(1);
+}
+
+// View 1 shows the page's information and leads to view 2, the text for parents, and back.
+void Main::showInfoView(int view)
+{
+    stage::Node* box = layout::findNamed(*pages_, QStringLiteral("infoBox"));
+    layout::showInfoView(*box, view);
+    auto* field = layout::find<stage::TextBox>(*box, QStringLiteral("infoField"));
+    auto* more = layout::find<stage::PushButton>(*box, QStringLiteral("parentsMoreBTN"));
+    auto* back = layout::find<stage::PushButton>(*box, QStringLiteral("backParentsBTN"));
+    if (view == 1) {
+        back->onTap().disconnect();
+        field->setText(linkInfo_);
+        layout::setFittedLabel(
+            *layout::find<stage::TextBox>(*box, QStringLiteral("parentsMoreTXT")),
+            record_.clickedMoreParents);
+        more->onTap().connect([this] { showInfoView(2); });
+    } else {
+        more->onTap().disconnect();
+        field->setText(infoParentsTXT_);
+        back->onTap().connect([this] { showInfoView(1); });
+    }
+}
+
+} // namespace shell

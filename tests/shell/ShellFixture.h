@@ -1,0 +1,108 @@
+// Drives Main through a stage, as the window would: a manual clock, a test loader holding small
+// fixture catalogues, a store in a temporary folder (HUELOO_HOME), and share sheet, link opener
+// and colouring module stand-ins that record what the shell hands them.
+#pragma once
+
+#include "shell/Main.h"
+#include "shell/ShellLayout.h"
+#include "stage/controls/ErrorBox.h"
+#include "stage/controls/PushButton.h"
+#include "stage/display/Stage.h"
+#include "stage/load/TestLoader.h"
+#include "stage/platform/LinkOpener.h"
+#include "stage/platform/ShareSheet.h"
+#include "stage/text/TextBox.h"
+#include "stage/time/ClockFixture.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace shell::test {
+
+class RecordingShareSheet : public stage::ShareSheet {
+public:
+    void share(const std::vector<stage::ShareItem>& items, QObject*, Done) override
+    {
+        shares.push_back(items);
+    }
+    std::vector<std::vector<stage::ShareItem>> shares;
+};
+
+class FakeDrawing : public stage::DrawingSource {
+public:
+    stage::Image drawing() override { return stage::Image(4, 3, 0xFF123456); }
+};
+
+// The colouring module's stand-in: remembers the page it was handed.
+class FakeModule : public stage::Module {
+public:
+    explicit FakeModule(std::vector<FakeModule*>& made) { made.push_back(this); }
+    void init(stage::ModuleHost& host) override
+    {
+        ++inits;
+        linkId = host.linkId();
+        linkInfo = host.linkInfo();
+    }
+    stage::DrawingSource* canvas() const override { return &drawing; }
+    int inits = 0;
+    QString linkId, linkInfo;
+    mutable FakeDrawing drawing;
+};
+
+// A language entry of the fixture catalogue, its values prefixed by `tag`.
+QByteArray languageXml(const QString& lid, const QString& tag);
+// A category list of `n` categories named c0, c1, ... with pictures pic0.png, ... and page lists
+// sub0.xml, ...
+QByteArray categoryXml(int n, const QString& prefix = QStringLiteral("c"));
+// A page list of `n` pages p0.png, ... with thumbnails t0.png, ...
+QByteArray pageXml(int n);
+
+class ShellTest : public stage::test::ManualClockTest {
+protected:
+    ShellTest();
+    ~ShellTest() override;
+
+    // Fixture data: lang.xml with "English" (1) and "Deutsch" (3); menu1.xml and menu3.xml with
+    // three categories; sub0..sub2.xml with three pages; every picture a small square.
+    void addFixtureData();
+    // Writes a language choice into the store, as an earlier run would have.
+    void storeChoice(const QString& lid, const QString& tag);
+
+    Main& start();
+    // A first start through to the carousel of the first language, every load released.
+    Main& startOnCarousel();
+    // From the carousel, opens the frontmost category and releases its loads.
+    void openFrontCategory();
+
+    void tap(QPointF at);
+    void tap(const stage::Node* node);
+    // A press, a vertical drag by `dy` in steps, and a release, all at the node's centre x.
+    void dragTap(const stage::Node* node, qreal dy);
+    QPointF centre(const stage::Node* node) const;
+
+    stage::Node* named(const QString& name) const { return layout::findNamed(*main, name); }
+    QString text(const QString& name) const
+    {
+        return layout::find<stage::TextBox>(*main, name)->text();
+    }
+    bool shown(const QString& name) const;
+    std::vector<stage::ErrorBox*> errorBoxes() const;
+    // The carousel item standing in front (the last in depth order).
+    stage::Node* frontItem() const;
+    void releaseAll() { loader.releaseAll(); }
+
+    QTemporaryDir home;
+    stage::TestLoader loader;
+    RecordingShareSheet shareSheet;
+    std::vector<QUrl> opened;
+    stage::LinkOpener links {[this](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    }};
+    std::vector<FakeModule*> modules;
+    stage::Stage stage {{layout::DESIGN_WIDTH, layout::DESIGN_HEIGHT}};
+    Main* main = nullptr;
+};
+
+} // namespace shell::test
