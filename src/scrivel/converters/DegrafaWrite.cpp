@@ -127,13 +127,16 @@ QString DegrafaConverter::to(const QList<ScrivelObject*>& objects)
 {
     // The styles come first in the document but are known only once every object is written.
     QString body;
+    body.reserve(objects.size() * 1024);
     Writer writer(body);
     for (qsizetype i = 0; i < objects.size(); ++i) {
         if (objects[i] != nullptr) {
             writer.write(*objects[i], QString::number(i));
         }
     }
-    QString document = QStringLiteral("<Surface>");
+    QString document;
+    document.reserve(body.size() + 4096);
+    document += QStringLiteral("<Surface>");
     {
         QXmlStreamWriter head(&document);
         writer.styles().write(head);

@@ -5,65 +5,93 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <string>
 #include <string_view>
 
 namespace scrivel::degrafa {
 
-QString numberText(double value)
+void appendNumberText(QString& out, double value)
 {
     if (std::isnan(value)) {
-        return QStringLiteral("NaN");
+        out += QLatin1String("NaN");
+        return;
     }
     if (std::isinf(value)) {
-        return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+        out += value > 0 ? QLatin1String("Infinity") : QLatin1String("-Infinity");
+        return;
     }
     if (value == 0) {
-        return QStringLiteral("0");
+        out += u'0';
+        return;
     }
 
-    // The shortest round-trip digits come in scientific form, "-d.ddde+xx"; they are then laid
-    // out by where the decimal point falls.
-    std::array<char, 32> buffer {};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::abs(value),
-        std::chars_format::scientific);
-    const std::string_view scientific(buffer.data(), result.ptr - buffer.data());
-    const std::size_t e = scientific.find('e');
-    std::string digits(1, scientific[0]);
-    if (e > 1) {
-        digits.append(scientific.substr(2, e - 2));
+    // The shortest round-trip digits come in scientific form, "d.ddde+xx"; they are then laid
+    // out by where the decimal point falls. 17 digits and 21 zeros fit the buffer at most.
+    std::array<char, 32> scientific {};
+    const auto written = std::to_chars(scientific.data(), scientific.data() + scientific.size(),
+        std::abs(value), std::chars_format::scientific);
+    const std::string_view form(scientific.data(), written.ptr - scientific.data());
+    const std::size_t e = form.find('e');
+    std::array<char, 20> digits {};
+    digits[0] = form[0];
+    int k = 1;
+    for (std::size_t i = 2; i < e; ++i) {
+        digits[k++] = form[i];
     }
-    std::string_view exponentText = scientific.substr(e + 1);
+    std::string_view exponentText = form.substr(e + 1);
     if (exponentText.front() == '+') {
         exponentText.remove_prefix(1);
     }
     int exponent = 0;
     std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
 
-    const int k = static_cast<int>(digits.size());
     const int n = exponent + 1; // the decimal point stands after the first n digits
-    std::string out = value < 0 ? "-" : "";
-    if (k <= n && n <= 21) {
-        out += digits;
-        out.append(static_cast<std::size_t>(n - k), '0');
-    } else if (0 < n && n <= 21) {
-        out += digits.substr(0, static_cast<std::size_t>(n));
-        out += '.';
-        out += digits.substr(static_cast<std::size_t>(n));
-    } else if (-6 < n && n <= 0) {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-n), '0');
-        out += digits;
-    } else {
-        out += digits[0];
-        if (k > 1) {
-            out += '.';
-            out += digits.substr(1);
+    std::array<char, 64> text {};
+    int length = 0;
+    const auto put = [&](char c) { text[length++] = c; };
+    const auto putDigits = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            put(digits[i]);
         }
-        out += n - 1 < 0 ? "e-" : "e+";
-        out += std::to_string(std::abs(n - 1));
+    };
+    if (value < 0) {
+        put('-');
     }
-    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
+    if (k <= n && n <= 21) {
+        putDigits(0, k);
+        for (int i = k; i < n; ++i) {
+            put('0');
+        }
+    } else if (0 < n && n <= 21) {
+        putDigits(0, n);
+        put('.');
+        putDigits(n, k);
+    } else if (-6 < n && n <= 0) {
+        put('0');
+        put('.');
+        for (int i = n; i < 0; ++i) {
+            put('0');
+        }
+        putDigits(0, k);
+    } else {
+        put(digits[0]);
+        if (k > 1) {
+            put('.');
+            putDigits(1, k);
+        }
+        put('e');
+        put(n - 1 < 0 ? '-' : '+');
+        const auto end
+            = std::to_chars(text.data() + length, text.data() + text.size(), std::abs(n - 1));
+        length = static_cast<int>(end.ptr - text.data());
+    }
+    out += QLatin1StringView(text.data(), length);
+}
+
+QString numberText(double value)
+{
+    QString out;
+    appendNumberText(out, value);
+    return out;
 }
 
 double readNumber(QStringView text)

@@ -12,6 +12,8 @@ namespace scrivel::degrafa {
 // 12, 0.5, -3.25, 1e-7, 1.5e+21; zero of either sign is "0", and the non-finite values give
 // "NaN", "Infinity" and "-Infinity".
 QString numberText(double value);
+// The same, appended to `out` without a text of its own.
+void appendNumberText(QString& out, double value);
 
 // Reads a decimal number with optional surrounding white space and sign. Empty, unreadable and
 // non-finite texts read as 0, so a damaged document never puts NaN or infinity into an object.

@@ -11,9 +11,8 @@ QString pathText(const std::vector<int>& commands, const std::vector<double>& dr
     out.reserve(static_cast<qsizetype>(commands.size()) * 24 + 2);
     std::size_t next = 0;
     const auto coordinate = [&] {
-        const double value = next < drawingData.size() ? drawingData[next] : 0.0;
+        appendNumberText(out, next < drawingData.size() ? drawingData[next] : 0.0);
         ++next;
-        return numberText(value);
     };
     for (const int command : commands) {
         const int count = command == stage::Graphics::CURVE_TO ? 4 : 2;
@@ -30,7 +29,7 @@ QString pathText(const std::vector<int>& commands, const std::vector<double>& dr
             if (i > 0) {
                 out += u',';
             }
-            out += coordinate();
+            coordinate();
         }
     }
     out += QLatin1String(" z");
