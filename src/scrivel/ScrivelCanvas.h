@@ -30,6 +30,7 @@
 // lives as vectors on drawing_layer until then, and only the area it touched is repainted.
 #pragma once
 
+#include "scrivel/CanvasHistory.h"
 #include "scrivel/events/CanvasEvent.h"
 #include "scrivel/events/ScrivelObjectEvent.h"
 #include "scrivel/managers/ScrivelObjectManager.h"
@@ -53,7 +54,7 @@ class BrushTool;
 class ITool;
 class ScrivelObject;
 
-class ScrivelCanvas : public stage::Node {
+class ScrivelCanvas : public stage::Node, private CanvasHistory::Host {
     Q_OBJECT
 public:
     static constexpr QLatin1StringView HISTORY_LENGTH_CHANGE {"historyLengthChange"};
@@ -125,6 +126,37 @@ public:
     // All objects, bottom first; none for a format other than "degrafa".
     std::optional<QString> getObjectData(const QString& format) const;
     std::optional<QString> getSelectedObjectData(const QString& format) const;
+
+    // --- History (ScrivelCanvasHistory.cpp) ------------------------------------------------
+    // Undo and redo; nothing happens at either end. Neither sends "historyLengthChange".
+    void prevHistory();
+    void nextHistory();
+    // Drops every snapshot; resetHistory() then keeps one of the present canvas.
+    void clearHistory();
+    void resetHistory();
+    unsigned historyLength() const;
+    unsigned maxHistoryLength() const;
+    unsigned historyPosition() const;
+    // Bytes of image data the snapshots hold together.
+    std::size_t historyImageBytes() const;
+
+    // --- Fill, colour sampling and flattening (ScrivelCanvasFill.cpp) ----------------------
+    // Fills the region around `point` in the raster layer (see CanvasFill.h); with
+    // `useEntireCanvas` the flattened picture bounds it. Writes a snapshot unless the point
+    // lies outside the canvas.
+    void fill(const QPointF& point, stage::Argb color, bool useEntireCanvas = false,
+        bool useAdvancedFill = true, int smoothStrength = 8);
+    // The pixel's ARGB value, of the flattened picture with `useEntireCanvas`; 0 outside.
+    stage::Argb getColorAtPoint(const QPointF& point, bool useEntireCanvas = false);
+    // Empties the raster layer and deletes every object not being edited; writes a snapshot.
+    void clearCanvas();
+    // The canvas flattened into a new image of its size, owned by the caller. Deselects all.
+    stage::Image drawing(bool transparentBg = false, bool includeOverlay = true,
+        bool includeUnderlay = true, bool includeObjectLayer = true);
+    // Renders a picture into the raster layer at its own coordinates, blended normally, and
+    // writes a snapshot; a null node or image is ignored.
+    void drawToCanvas(const stage::Node* asset);
+    void drawToCanvas(const stage::Image& asset);
 
     // --- Layers ---------------------------------------------------------------------------
     // Everything the window shows; zoom scales it and pan moves it.
@@ -207,12 +239,13 @@ private:
     void nudge();
     void stopNudging();
 
-    // History and fill, which the snapshot list and the flood fill take over: for now they
-    // change nothing, and their callers are in place.
+    // History (ScrivelCanvasHistory.cpp).
     void initHistory(unsigned levels);
     void writeToHistory();
-    void fill(const QPointF& point, stage::Argb color, bool useEntireCanvas, bool useAdvancedFill,
-        int smoothStrength);
+    void restoreFromHistory();
+    std::unique_ptr<CanvasHistoryPoint> takeSnapshot(const CanvasHistoryPoint* previous) override;
+    void showSnapshot(const CanvasHistoryPoint& snapshot) override;
+    void historyLengthChanged() override;
 
     unsigned _canvasWidth;
     unsigned _canvasHeight;
@@ -224,7 +257,7 @@ private:
     ITool* _activeTool = nullptr;
     std::unique_ptr<BrushTool> _defaultBrush;
     bool _toolAssigned = false;
-    int _maxHistoryLength = 0;
+    CanvasHistory _history {*this};
 
     // Layers, owned by the tree below the canvas.
     stage::Node* _container = nullptr;

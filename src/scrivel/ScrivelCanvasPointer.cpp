@@ -341,8 +341,7 @@ void ScrivelCanvas::commitStroke(BitmapTool& tool)
     _drawingLayer->graphics().clear();
     tool.resetTool();
     _drawingLayer->setFilters({});
-    if (_maxHistoryLength != 0)
-        writeToHistory();
+    writeToHistory();
 }
 
 void ScrivelCanvas::commitObject(BitmapTool& tool)
