@@ -1,0 +1,66 @@
+#include "stage/controls/Button.h"
+
+#include "stage/controls/Theme.h"
+#include "stage/display/Stage.h"
+
+#include <algorithm>
+
+namespace stage {
+
+namespace {
+constexpr qreal PRESS_NUDGE = 3;
+}
+
+Button::Button()
+    : skin_(make<Node>())
+{
+    setMouseChildren(false);
+    setButtonMode(true);
+    connect(this, &Node::pressed, this, [this] {
+        if (!enabled_ || !stage())
+            return;
+        setPressed(true);
+        connect(
+            stage(), &Stage::pointerReleasedAnywhere, this, [this] { setPressed(false); },
+            Qt::SingleShotConnection);
+    });
+    connect(this, &Node::clicked, this, [this] {
+        if (!enabled_)
+            return;
+        tapped();
+    });
+    connect(this, &Node::removedFromStage, this, [this] { setPressed(false); });
+}
+
+void Button::setEnabled(bool enabled)
+{
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    skin_->setAlpha(enabled ? 1 : theme::DISABLED_ALPHA);
+    setButtonMode(enabled);
+    if (!enabled)
+        setPressed(false);
+    enabledChanged();
+}
+
+void Button::setFaceRect(const QRectF& face)
+{
+    const qreal width = std::max(face.width(), theme::MIN_TARGET);
+    const qreal height = std::max(face.height(), theme::MIN_TARGET);
+    const QPointF centre = face.center();
+    graphics().clear();
+    graphics().beginFill(0xFFFFFF, 0); // invisible, but it takes the touch
+    graphics().drawRect(centre.x() - width / 2, centre.y() - height / 2, width, height);
+    graphics().endFill();
+}
+
+void Button::setPressed(bool pressed)
+{
+    if (pressed == pressed_)
+        return;
+    pressed_ = pressed;
+    skin_->setY(pressed ? PRESS_NUDGE : 0);
+}
+
+} // namespace stage

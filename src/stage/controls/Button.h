@@ -1,0 +1,43 @@
+// What every tappable control shares: an enabled state (a disabled control ignores the pointer and
+// shows at half opacity), a pressed look while a finger holds it, and a touch target never smaller
+// than theme::MIN_TARGET, even when the control is drawn smaller. Subclasses draw their looks into
+// skin(). Owned by its parent node like every node.
+#pragma once
+
+#include "stage/display/Node.h"
+
+namespace stage {
+
+class Button : public Node {
+    Q_OBJECT
+public:
+    Button();
+
+    bool enabled() const { return enabled_; }
+    // A disabled control shows at 50 % opacity and reacts to nothing; its owner should not dim
+    // it again.
+    void setEnabled(bool enabled);
+    bool isPressed() const { return pressed_; }
+
+protected:
+    // The node the looks are drawn into; it is dimmed when disabled and nudged down while
+    // pressed.
+    Node* skin() const { return skin_; }
+    // Sets the drawn area of the looks (this node's coordinates); the touch target is that
+    // area grown to at least theme::MIN_TARGET each way around its centre.
+    void setFaceRect(const QRectF& face);
+    // Called on a tap (a press and a release on the control) while it is enabled. The control
+    // may be destroyed by what this calls, so nothing may touch it afterwards.
+    virtual void tapped() = 0;
+    // Called after the enabled state changed, for controls that must close what they opened.
+    virtual void enabledChanged() { }
+
+private:
+    void setPressed(bool pressed);
+
+    Node* skin_;
+    bool enabled_ = true;
+    bool pressed_ = false;
+};
+
+} // namespace stage

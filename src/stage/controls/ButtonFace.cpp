@@ -1,0 +1,121 @@
+#include "stage/controls/ButtonFace.h"
+
+#include "stage/controls/Theme.h"
+
+namespace stage {
+
+namespace {
+constexpr qreal ICON_GAP = 10;
+}
+
+ButtonFace::ButtonFace(QSizeF size)
+    : size_(size)
+    , color_(theme::PLATE)
+    , labelColor_(0xFFFFFF)
+{
+    setMouseEnabled(false);
+    redraw();
+}
+
+void ButtonFace::setSize(QSizeF size)
+{
+    if (size == size_ || !size.isValid())
+        return;
+    size_ = size;
+    redraw();
+    layout();
+}
+
+void ButtonFace::setColor(Argb rgb)
+{
+    if (rgb == color_)
+        return;
+    color_ = rgb;
+    redraw();
+}
+
+void ButtonFace::setPlate(bool on)
+{
+    if (on == plate_)
+        return;
+    plate_ = on;
+    redraw();
+}
+
+QString ButtonFace::label() const
+{
+    return label_ ? label_->text() : QString();
+}
+
+void ButtonFace::setLabel(const QString& text)
+{
+    if (text.isEmpty()) {
+        if (label_)
+            removeChild(label_);
+        label_ = nullptr;
+    } else if (!label_) {
+        label_ = addChild(theme::makeLabel(text, theme::LABEL_SIZE, labelColor_));
+    } else {
+        label_->setText(text);
+    }
+    layout();
+}
+
+void ButtonFace::setLabelColor(Argb rgb)
+{
+    labelColor_ = rgb;
+    if (!label_)
+        return;
+    TextFormat format = label_->defaultTextFormat();
+    format.color = rgb;
+    label_->setDefaultTextFormat(format);
+    label_->setTextFormat(format);
+}
+
+void ButtonFace::setIcon(std::unique_ptr<SvgIcon> icon)
+{
+    if (icon_)
+        removeChild(icon_);
+    icon_ = icon ? addChild(std::move(icon)) : nullptr;
+    if (icon_)
+        icon_->setMouseEnabled(false);
+    layout();
+}
+
+void ButtonFace::redraw()
+{
+    Graphics& g = graphics();
+    g.clear();
+    if (!plate_) {
+        return;
+    }
+    const qreal w = size_.width(), h = size_.height();
+    const qreal radius = std::min(theme::CORNER, std::min(w, h) / 2);
+    g.beginFill(theme::darker(color_, 0.25));
+    g.drawRoundRect(0, theme::RIM, w, h - theme::RIM, radius);
+    g.endFill();
+    g.beginFill(color_);
+    g.drawRoundRect(0, 0, w, h - theme::RIM, radius);
+    g.endFill();
+    // A soft shine along the top makes the plate look like something to press.
+    g.beginFill(0xFFFFFF, 0.22);
+    g.drawRoundRect(radius / 2, 4, w - radius, (h - theme::RIM) * 0.38, radius / 2);
+    g.endFill();
+}
+
+void ButtonFace::layout()
+{
+    const qreal plateHeight = plate_ ? size_.height() - theme::RIM : size_.height();
+    const qreal iconWidth = icon_ ? icon_->size().width() : 0;
+    const qreal labelWidth = label_ ? label_->width() : 0;
+    const qreal gap = icon_ && label_ ? ICON_GAP : 0;
+    qreal x = (size_.width() - iconWidth - gap - labelWidth) / 2;
+    if (icon_) {
+        icon_->setPos(x, (plateHeight - icon_->size().height()) / 2);
+        x += iconWidth + gap;
+    }
+    if (label_)
+        label_->setPos(x, (plateHeight - label_->height()) / 2);
+}
+
+} // namespace stage

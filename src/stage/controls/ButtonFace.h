@@ -1,0 +1,49 @@
+// The look of a push button: a rounded, bright plate with a darker rim under it and a label,
+// an icon, or both on it. Push buttons show one; buttons with numbered looks can use one per
+// look. Owned by the button it is a look of.
+#pragma once
+
+#include "stage/controls/SvgIcon.h"
+#include "stage/display/Node.h"
+#include "stage/text/TextBox.h"
+
+#include <QSizeF>
+#include <memory>
+
+namespace stage {
+
+class ButtonFace : public Node {
+    Q_OBJECT
+public:
+    explicit ButtonFace(QSizeF size = {160, 64});
+
+    QSizeF size() const { return size_; }
+    void setSize(QSizeF size);
+    Argb color() const { return color_; }
+    // The plate's colour; 0xRRGGBB. The rim is drawn a little darker.
+    void setColor(Argb rgb);
+    // Whether the plate is drawn at all; an icon-only button may go without one.
+    void setPlate(bool on);
+
+    QString label() const;
+    void setLabel(const QString& text);
+    Argb labelColor() const { return labelColor_; }
+    void setLabelColor(Argb rgb);
+    // Shows `icon` (null removes it). The icon keeps its own size; with a label beside it, the
+    // icon stands left of the label.
+    void setIcon(std::unique_ptr<SvgIcon> icon);
+    SvgIcon* icon() const { return icon_; }
+
+private:
+    void redraw();
+    void layout();
+
+    QSizeF size_;
+    Argb color_;
+    Argb labelColor_;
+    bool plate_ = true;
+    TextBox* label_ = nullptr;
+    SvgIcon* icon_ = nullptr;
+};
+
+} // namespace stage

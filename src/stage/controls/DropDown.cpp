@@ -1,0 +1,186 @@
+#include "stage/controls/DropDown.h"
+
+#include "stage/controls/ListRows.h"
+#include "stage/controls/TextLine.h"
+#include "stage/controls/Theme.h"
+#include "stage/controls/TouchScrollArea.h"
+#include "stage/display/Stage.h"
+
+#include <algorithm>
+
+namespace stage {
+
+namespace {
+constexpr qreal TEXT_INSET = 20;
+constexpr qreal EDGE = 3;
+constexpr qreal LIST_PAD = 8;
+constexpr qreal LIST_GAP = 6;
+constexpr qreal MIN_LIST_WIDTH = 240;
+} // namespace
+
+DropDown::DropDown(QSizeF size)
+    : size_(size)
+    , text_(skin()->make<TextLine>(QSizeF()))
+{
+    connect(this, &Node::removedFromStage, this, &DropDown::close);
+    redraw();
+}
+
+DropDown::~DropDown()
+{
+    if (popup_)
+        popup_->closeLater();
+}
+
+void DropDown::setEntries(std::vector<DropDownEntry> entries)
+{
+    close();
+    entries_ = std::move(entries);
+    chosen_ = entries_.empty() ? -1 : 0;
+    text_->setText(chosen_ >= 0 ? entries_[0].label : QString());
+}
+
+void DropDown::setChosenIndex(int index)
+{
+    if (index < 0 || index >= static_cast<int>(entries_.size()))
+        return;
+    chosen_ = index;
+    text_->setText(entries_[static_cast<std::size_t>(index)].label);
+}
+
+const DropDownEntry* DropDown::chosenEntry() const
+{
+    return chosen_ >= 0 ? &entries_[static_cast<std::size_t>(chosen_)] : nullptr;
+}
+
+QVariant DropDown::chosenValue() const
+{
+    return chosen_ >= 0 ? chosenEntry()->value : QVariant();
+}
+
+void DropDown::setSize(QSizeF size)
+{
+    if (size == size_ || !size.isValid())
+        return;
+    size_ = size;
+    redraw();
+}
+
+void DropDown::redraw()
+{
+    const qreal w = size_.width(), h = size_.height();
+    const qreal radius = std::min(theme::CORNER, h / 2);
+    Graphics& g = skin()->graphics();
+    g.clear();
+    g.beginFill(theme::PANEL_EDGE);
+    g.drawRoundRect(0, 0, w, h, radius);
+    g.endFill();
+    g.beginFill(theme::PANEL);
+    g.drawRoundRect(EDGE, EDGE, w - 2 * EDGE, h - 2 * EDGE, radius - EDGE);
+    g.endFill();
+    // A round arrow button at the right end says "tap to see more".
+    const qreal knob = h - 4 * EDGE;
+    const qreal cx = w - EDGE * 2 - knob / 2, cy = h / 2;
+    g.beginFill(theme::PLATE);
+    g.drawCircle(cx, cy, knob / 2);
+    g.endFill();
+    g.lineStyle(5, 0xFFFFFF, 1, false, CapsStyle::Round, JointStyle::Round);
+    g.moveTo(cx - knob * 0.2, cy - knob * 0.08);
+    g.lineTo(cx, cy + knob * 0.12);
+    g.lineTo(cx + knob * 0.2, cy - knob * 0.08);
+    g.lineStyle();
+    text_->setPos(TEXT_INSET, 0);
+    text_->setSize({std::max(0.0, w - TEXT_INSET - knob - 3 * EDGE), h});
+    setFaceRect(QRectF(0, 0, w, h));
+}
+
+void DropDown::tapped()
+{
+    if (isOpen())
+        close();
+    else
+        open();
+}
+
+void DropDown::enabledChanged()
+{
+    if (!enabled())
+        close();
+}
+
+QRectF DropDown::placeList(qreal width, qreal height) const
+{
+    const QSizeF stageSize = stage()->designSize();
+    const QRectF face = globalTransform().mapRect(QRectF(QPointF(), size_));
+    qreal y = face.bottom() + LIST_GAP;
+    if (y + height > stageSize.height())
+        y = face.top() - LIST_GAP - height;
+    if (y < 0)
+        y = std::max(0.0, stageSize.height() - height);
+    const qreal x = std::clamp(face.left(), 0.0, std::max(0.0, stageSize.width() - width));
+    return {x, y, width, height};
+}
+
+void DropDown::open()
+{
+    Stage* onStage = stage();
+    if (isOpen() || !onStage || entries_.empty() || !enabled())
+        return;
+    const qreal width = std::max(size_.width(), MIN_LIST_WIDTH);
+    const qreal shownRows = std::min<qreal>(static_cast<qreal>(entries_.size()), MAX_VISIBLE_ROWS);
+    const qreal windowHeight = shownRows * ROW_HEIGHT;
+    const QRectF box = placeList(width, windowHeight + 2 * LIST_PAD);
+
+    auto panel = std::make_unique<Node>();
+    panel->setPos(box.x(), box.y());
+    Graphics& g = panel->graphics();
+    g.beginFill(theme::PANEL_EDGE);
+    g.drawRoundRect(0, 0, box.width(), box.height(), theme::CORNER);
+    g.endFill();
+    g.beginFill(theme::PANEL);
+    g.drawRoundRect(
+        EDGE, EDGE, box.width() - 2 * EDGE, box.height() - 2 * EDGE, theme::CORNER - EDGE);
+    g.endFill();
+
+    QStringList labels;
+    for (const DropDownEntry& entry : entries_)
+        labels << entry.label;
+    auto* list = panel->make<TouchScrollArea>();
+    list->setWindow(QRectF(LIST_PAD, LIST_PAD, width - 2 * LIST_PAD, windowHeight));
+    auto* rows = static_cast<ListRows*>(list->setContent(
+        std::make_unique<ListRows>(labels, chosen_, width - 2 * LIST_PAD, ROW_HEIGHT)));
+    // The chosen entry is shown in the middle of the window when the list is long.
+    list->setScrollOffset((chosen_ + 0.5) * ROW_HEIGHT - windowHeight / 2);
+    guard_ = std::make_unique<DragGuard>(list);
+    connect(rows, &Node::clicked, this, [this, rows](const PointerEvent& event) {
+        if (guard_ && !guard_->dragged())
+            choose(rows->rowAt(event.localPos(rows)));
+    });
+    list_ = list;
+    popup_ = Popup::open(*onStage, std::move(panel), [this] { close(); });
+}
+
+void DropDown::close()
+{
+    guard_.reset();
+    if (popup_)
+        popup_->close();
+}
+
+TouchScrollArea* DropDown::openList() const
+{
+    return list_;
+}
+
+void DropDown::choose(int index)
+{
+    if (index < 0)
+        return;
+    close();
+    if (index == chosen_)
+        return;
+    setChosenIndex(index);
+    onChange_(index);
+}
+
+} // namespace stage

@@ -1,0 +1,80 @@
+// A drop-down list: a closed box showing the chosen entry's label, and on a tap a list of every
+// entry over everything else on the stage. The list scrolls by touch and wheel when it is long
+// (the font list can hold hundreds), and closes on a choice or on a press outside it. The
+// change handler runs only when the user picks a different entry; entries and the chosen index
+// set from code run nothing. Owned by its parent node; the open list belongs to the stage.
+#pragma once
+
+#include "stage/controls/Button.h"
+#include "stage/controls/DragGuard.h"
+#include "stage/controls/Handler.h"
+#include "stage/controls/Popup.h"
+
+#include <QPointer>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+namespace stage {
+
+class TextLine;
+class TouchScrollArea;
+
+struct DropDownEntry {
+    QString label;
+    QVariant value;
+};
+
+class DropDown : public Button {
+    Q_OBJECT
+public:
+    static constexpr qreal ROW_HEIGHT = 64;
+    // The open list shows at most this many rows; the half row says that there is more.
+    static constexpr qreal MAX_VISIBLE_ROWS = 6.5;
+
+    explicit DropDown(QSizeF size = {300, 64});
+    ~DropDown() override;
+
+    // Runs with the new index when the user picks an entry other than the chosen one.
+    Handler<int>& onChange() { return onChange_; }
+
+    const std::vector<DropDownEntry>& entries() const { return entries_; }
+    // Replaces the entries and chooses the first (none for an empty list); closes the list.
+    void setEntries(std::vector<DropDownEntry> entries);
+    // -1 while there are no entries.
+    int chosenIndex() const { return chosen_; }
+    // An index outside the entries is ignored.
+    void setChosenIndex(int index);
+    const DropDownEntry* chosenEntry() const;
+    QVariant chosenValue() const;
+
+    QSizeF size() const { return size_; }
+    void setSize(QSizeF size);
+
+    bool isOpen() const { return popup_ != nullptr; }
+    // Opens the list (on a stage, with entries, while enabled); runs no handler.
+    void open();
+    void close();
+    // The open list's scroll area, for tests and screenshots; null while closed.
+    TouchScrollArea* openList() const;
+
+protected:
+    void tapped() override;
+    void enabledChanged() override;
+
+private:
+    void redraw();
+    void choose(int index);
+    QRectF placeList(qreal width, qreal height) const;
+
+    std::vector<DropDownEntry> entries_;
+    int chosen_ = -1;
+    QSizeF size_;
+    TextLine* text_;
+    Handler<int> onChange_;
+    QPointer<Popup> popup_;
+    QPointer<TouchScrollArea> list_;
+    std::unique_ptr<DragGuard> guard_;
+};
+
+} // namespace stage

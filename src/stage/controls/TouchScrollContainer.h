@@ -1,0 +1,43 @@
+// Touch scrolling of a node that stands in a screen's layout: given the node and the height of
+// the viewport it is seen through, a vertical drag on the node moves it, a flick lets it glide
+// on and slow down, both ends stop it, and the mouse wheel over it scrolls it. The node keeps
+// its place in the tree; what hides the parts outside the viewport (a window, a mask) is the
+// layout's. Whoever sets up the scrolling owns this object and drops it with the node's screen;
+// it never owns the node.
+#pragma once
+
+#include "stage/controls/ScrollMotion.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace stage {
+
+class TouchScrollContainer : public QObject {
+    Q_OBJECT
+public:
+    // The node's y at this moment is its unscrolled place; it scrolls up from there by as much
+    // as its drawn height exceeds `viewportHeight`.
+    TouchScrollContainer(Node* content, qreal viewportHeight);
+
+    Node* content() const { return content_; }
+    qreal viewportHeight() const { return viewportHeight_; }
+    // A negative or non-finite height is ignored.
+    void setViewportHeight(qreal height);
+    // How far the node is scrolled from its unscrolled place: 0 to maxScroll().
+    qreal scrollOffset() const;
+    qreal maxScroll() const;
+    // Scrolls to `offset`, held within 0 to maxScroll(); a glide stops.
+    void setScrollOffset(qreal offset);
+    bool dragging() const { return motion_.dragging(); }
+    bool gliding() const { return motion_.gliding(); }
+    void stop() { motion_.stop(); }
+
+private:
+    QPointer<Node> content_;
+    qreal viewportHeight_;
+    qreal home_;
+    ScrollMotion motion_;
+};
+
+} // namespace stage
