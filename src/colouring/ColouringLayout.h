@@ -53,7 +53,7 @@ struct LayoutItem {
     QString name;
     ControlKind kind;
     QRectF rect; // on the screen, after any scale
-    QString icon; // the icon of a button, by name (SvgIcon.h)
+    QString icon; // the icon of a button, by name (Icons.h)
     QString caption; // the text of a label or check box as the layout starts
 };
 

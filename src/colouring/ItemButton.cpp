@@ -1,6 +1,6 @@
 #include "colouring/ItemButton.h"
 
-#include "colouring/SvgIcon.h"
+#include "stage/controls/SvgIcon.h"
 #include "stage/display/Stage.h"
 
 namespace colouring {
@@ -34,7 +34,7 @@ ItemButton::ItemButton(QSizeF size, const QByteArray& icon)
     _states->addLook(OVER, plate(size, 0xE6F2FF, 0x5A9BE6, 4));
     _states->addLook(SELECTED, plate(size, 0xFFE066, 0xF08C00, 7));
     const qreal inset = size.width() * 0.16;
-    auto* iconNode = addChild(std::make_unique<SvgIcon>(
+    auto* iconNode = addChild(stage::SvgIcon::fromData(
         icon, QSizeF(size.width() - 2 * inset, size.height() - 2 * inset)));
     iconNode->setPos(inset, inset);
     setMouseChildren(false);

@@ -1,6 +1,6 @@
 #include "colouring/ItemButton.h"
 
-#include "colouring/SvgIcon.h"
+#include "colouring/Icons.h"
 #include "stage/display/Stage.h"
 #include "stage/time/Clock.h"
 

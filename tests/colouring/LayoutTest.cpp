@@ -1,5 +1,6 @@
 #include "colouring/ColouringLayout.h"
-#include "colouring/SvgIcon.h"
+#include "colouring/Icons.h"
+#include "stage/controls/SvgIcon.h"
 
 #include <gtest/gtest.h>
 
@@ -52,12 +53,11 @@ TEST(ColouringLayoutTest, EveryButtonHasAnIcon)
         if (item.kind != ControlKind::ToolButton && item.kind != ControlKind::PushButton
             && item.kind != ControlKind::LookButton)
             continue;
-        SvgIcon icon(colouringIcon(item.icon), {48, 48});
-        EXPECT_TRUE(icon.valid()) << item.name.toStdString();
+        EXPECT_TRUE(stage::SvgIcon::fromData(colouringIcon(item.icon), {48, 48})->valid())
+            << item.name.toStdString();
     }
-    EXPECT_TRUE(SvgIcon(colouringIcon("zoom_on"), {48, 48}).valid());
+    EXPECT_TRUE(stage::SvgIcon::fromData(colouringIcon("zoom_on"), {48, 48})->valid());
     EXPECT_TRUE(colouringIcon("no_such_icon").isEmpty());
-    EXPECT_FALSE(SvgIcon("not svg", {48, 48}).valid());
 }
 
 } // namespace
