@@ -1,0 +1,119 @@
+#include "colouring/ColouringControls.h"
+
+#include "colouring/ColouringLayout.h"
+#include "colouring/Icons.h"
+#include "colouring/ItemButton.h"
+#include "stage/controls/CheckBox.h"
+#include "stage/controls/ColorPicker.h"
+#include "stage/controls/DropDown.h"
+#include "stage/controls/LookButton.h"
+#include "stage/controls/PushButton.h"
+#include "stage/controls/Slider.h"
+#include "stage/controls/SvgIcon.h"
+#include "stage/text/TextBox.h"
+
+namespace colouring {
+
+namespace {
+
+constexpr double LABEL_SIZE = 18;
+constexpr stage::Argb LABEL_INK = 0x2E2A4F;
+
+std::unique_ptr<stage::Node> zoomLook(QSizeF size, const QString& icon, stage::Argb fill)
+{
+    auto look = std::make_unique<stage::Node>();
+    look->graphics().lineStyle(4, 0x1F78C8);
+    look->graphics().beginFill(fill);
+    look->graphics().drawRoundRect(2, 2, size.width() - 4, size.height() - 4, 18);
+    look->graphics().endFill();
+    const double inset = size.width() * 0.16;
+    look->addChild(stage::SvgIcon::fromFile(colouringIconPath(icon),
+                       QSizeF(size.width() - 2 * inset, size.height() - 2 * inset)))
+        ->setPos(inset, inset);
+    return look;
+}
+
+std::unique_ptr<stage::Node> makeControl(const LayoutItem& item, const PaletteView& start)
+{
+    const QSizeF size = item.rect.size();
+    switch (item.kind) {
+    case ControlKind::ToolButton:
+        return std::make_unique<ItemButton>(size, colouringIcon(item.icon));
+    case ControlKind::PushButton: {
+        auto button = std::make_unique<stage::PushButton>(QString(), size);
+        button->setIcon(colouringIconPath(item.icon), size * 0.6);
+        return button;
+    }
+    case ControlKind::LookButton: {
+        auto button = std::make_unique<stage::LookButton>();
+        button->addLook(zoomLook(size, QStringLiteral("zoom"), 0xFFFFFF));
+        button->addLook(zoomLook(size, QStringLiteral("zoom_on"), 0xFFE066));
+        return button;
+    }
+    case ControlKind::Slider: {
+        auto slider = std::make_unique<stage::Slider>(stage::ScrollDirection::Vertical);
+        slider->setSize(SLIDER_SIZE);
+        slider->setThumbSize(SLIDER_THUMB);
+        const int index = item.name == "slider_mc" ? 0
+            : item.name == "slider_2_mc"           ? 1
+            : item.name == "slider_3_mc"           ? 2
+                                                   : -1;
+        if (index < 0) {
+            slider->setRange(1, 20); // the wheel zoom's range that a child sees
+            slider->setValue(1);
+        } else {
+            const SliderView& view = start.sliders[index];
+            slider->setRange(view.minimum, view.maximum);
+            slider->setStep(view.step);
+            slider->setValue(view.value);
+        }
+        return slider;
+    }
+    case ControlKind::Label: {
+        auto label = std::make_unique<stage::TextBox>();
+        label->setDefaultTextFormat({QString(), LABEL_SIZE, LABEL_INK, true});
+        label->setSize(size.width(), size.height());
+        label->setText(item.caption);
+        label->setMouseEnabled(false);
+        return label;
+    }
+    case ControlKind::DropDown:
+        return std::make_unique<stage::DropDown>(size);
+    case ControlKind::ColourPicker: {
+        auto picker = std::make_unique<stage::ColorPicker>(FILL_PICKER_SIZE);
+        picker->setScale(PICKER_SCALE);
+        return picker;
+    }
+    case ControlKind::CheckBox:
+        return std::make_unique<stage::CheckBox>(item.caption, true);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+PaletteView layoutPaletteView()
+{
+    PaletteView view;
+    view.sliders[0] = {true, QStringLiteral("Brush Size"), 1, true, 2, 40, 1, 2};
+    view.sliders[1] = {true, QStringLiteral("Brush Alpha"), 1, true, 0, 1, 0.1, 1};
+    view.sliders[2] = {true, QStringLiteral("Brush Blur"), 1, true, 0, 20, 1, 0};
+    return view;
+}
+
+void buildColouringControls(stage::Node& screen)
+{
+    // A calm backdrop behind the bands of controls.
+    screen.graphics().beginFill(0xF3F6FD);
+    screen.graphics().drawRect(0, 0, DESIGN_SIZE.width(), DESIGN_SIZE.height());
+    screen.graphics().endFill();
+    const PaletteView start = layoutPaletteView();
+    for (const LayoutItem& item : colouringLayout()) {
+        std::unique_ptr<stage::Node> control = makeControl(item, start);
+        control->setObjectName(item.name);
+        control->setPos(item.rect.x(), item.rect.y());
+        screen.addChild(std::move(control));
+    }
+}
+
+} // namespace colouring

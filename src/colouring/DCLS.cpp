@@ -1,0 +1,178 @@
+// The colouring screen's life: construction, init, and the set-up once the page has arrived.
+#include "colouring/DCLS.h"
+
+#include "colouring/ColouringControls.h"
+#include "colouring/ColouringLayout.h"
+#include "colouring/ItemButton.h"
+#include "stage/controls/CheckBox.h"
+#include "stage/controls/ColorPicker.h"
+#include "stage/controls/DropDown.h"
+#include "stage/controls/LookButton.h"
+#include "stage/controls/PushButton.h"
+#include "stage/controls/Slider.h"
+#include "stage/display/Bitmap.h"
+#include "stage/display/Stage.h"
+#include "stage/load/Loader.h"
+#include "stage/load/ModuleRegistry.h"
+#include "stage/text/Fonts.h"
+#include "stage/text/TextBox.h"
+
+namespace colouring {
+
+namespace {
+
+const char* const SLIDERS[3] = {"slider_mc", "slider_2_mc", "slider_3_mc"};
+
+} // namespace
+
+DCLS::DCLS(LocalClock clock)
+    : _clock(std::move(clock))
+{
+    buildColouringControls(*this);
+}
+
+DCLS::~DCLS()
+{
+    // The zoom view watches the stage through the canvas, which goes with this node.
+    _zoom.reset();
+}
+
+void DCLS::init(stage::ModuleHost& refDoc)
+{
+    theP = &refDoc;
+    _fileXML = refDoc.linkId();
+    _imgInfoXML = refDoc.linkInfo();
+    // The stage always shows the whole design area and turns two fingers into gestures, so
+    // there are no input or scale modes to set here.
+    stage::Loader::instance().loadImage(
+        _fileXML, this, [this](stage::Image picture) { picLoaded(std::move(picture)); });
+    for (int i = 0; i < 3; ++i) {
+        stage::Slider* slider = control<stage::Slider>(SLIDERS[i]);
+        slider->setSize(SLIDER_SIZE);
+        slider->setThumbSize(SLIDER_THUMB);
+        slider->onChange().connect([this, i](qreal value) { sliderHandler(i, value); });
+    }
+}
+
+void DCLS::picLoaded(stage::Image picture)
+{
+    if (picture.isNull() || _canvas)
+        return;
+    control<stage::TextBox>("click_message_txt")->setAlpha(0);
+    buildCanvas(std::move(picture));
+    connectControls();
+    // The palette made the brush the canvas's tool; its sliders stay as the layout made them.
+    control<ItemButton>("brush_tool_mc")->setSelected(true);
+    showPalette();
+}
+
+void DCLS::buildCanvas(stage::Image picture)
+{
+    _picture = stage::Image::fromQImage(picture.qimage().scaled(
+        PICTURE_SIZE.toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+
+    auto canvas
+        = std::make_unique<scrivel::ScrivelCanvas>(static_cast<unsigned>(CANVAS_SIZE.width()),
+            static_cast<unsigned>(CANVAS_SIZE.height()), HISTORY_LEVELS);
+    canvas->setPos(CANVAS_X, CANVAS_Y);
+    _canvas = addChild(std::move(canvas));
+    _clip = make<stage::Node>();
+    _clip->graphics().beginFill(0x000000);
+    _clip->graphics().drawRect(CLIP_RECT.x(), CLIP_RECT.y(), CLIP_RECT.width(), CLIP_RECT.height());
+    _clip->graphics().endFill();
+    _canvas->setMask(_clip);
+
+    connect(_canvas, &stage::Node::wheel, this, &DCLS::scrollHandler);
+    connect(_canvas, &scrivel::ScrivelCanvas::historyLengthChange, this,
+        &DCLS::historyLengthChangeHandler);
+    _canvas->setOverlay(makeOverlay());
+    _overlay = _canvas->overlay();
+    _zoom = std::make_unique<ZoomPan>(*_canvas, QPointF(CANVAS_X, CANVAS_Y));
+
+    if (stage::Stage* onStage = stage()) {
+        _keyPress = connect(onStage, &stage::Node::keyPressed, this,
+            [this](const stage::KeyEvent& event) { keyHandler(event, true); });
+        _keyRelease = connect(onStage, &stage::Node::keyReleased, this,
+            [this](const stage::KeyEvent& event) { keyHandler(event, false); });
+    }
+}
+
+std::unique_ptr<stage::Node> DCLS::makeOverlay() const
+{
+    auto holder = std::make_unique<stage::Node>();
+    holder->setObjectName(QStringLiteral("OverlayImage"));
+    holder->addChild(std::make_unique<stage::Bitmap>(_picture, true));
+    holder->setMouseEnabled(false);
+    holder->setMouseChildren(false);
+    return holder;
+}
+
+void DCLS::connectControls()
+{
+    for (ToolKind kind : ALL_TOOL_KINDS) {
+        ItemButton* button = control<ItemButton>(toolButtonName(kind).toLatin1().constData());
+        connect(button, &stage::Node::clicked, this,
+            [this, kind](const stage::PointerEvent&) { toolHandler(kind); });
+    }
+    control<stage::LookButton>("zoom_mc")->onTap().connect([this] { zoomEnabled(); });
+
+    _tools = std::make_unique<ColouringTools>(makePaletteLists(stage::fontList()).fonts.front());
+    _palette = std::make_unique<Palette>(*_tools, makePaletteLists(stage::fontList()),
+        layoutPaletteView(), static_cast<PaletteCanvas&>(*this));
+
+    auto* stroke = control<stage::ColorPicker>("stroke_color_mc");
+    stroke->setSelectedColor(_palette->view().strokePicker.color);
+    stroke->onChange().connect([this](stage::Argb rgb) {
+        _palette->colorChanged(Picker::Stroke, rgb);
+        showPalette();
+    });
+    stroke->setEnabled(false);
+    auto* fill = control<stage::ColorPicker>("fill_color_mc");
+    fill->setEditable(false);
+    fill->setShowTextField(false);
+    for (const auto& [style, value] : {std::pair {"swatchHeight", 50}, {"swatchWidth", 50},
+             {"columnCount", 12}, {"rowCount", 10}, {"backgroundPadding", 0}, {"swatchPadding", 0}})
+        fill->setStyle(QString::fromLatin1(style), value);
+    fill->setSelectedColor(_palette->view().fillPicker.color);
+    fill->onChange().connect([this](stage::Argb rgb) {
+        _palette->colorChanged(Picker::Fill, rgb);
+        showPalette();
+    });
+
+    control<stage::CheckBox>(OUTLINE_CHECK_BOX)->onChange().connect([this](bool ticked) {
+        overlayHandler(ticked);
+    });
+    auto* combo = control<stage::DropDown>("combo_list");
+    combo->onChange().connect([this](int index) {
+        _palette->comboChanged(index);
+        showPalette();
+    });
+    _comboStart = combo->pos();
+    _comboLabelStart = control<stage::TextBox>("combo_label_txt")->pos();
+
+    auto* undo = control<stage::PushButton>("undo_btn");
+    auto* redo = control<stage::PushButton>("redo_btn");
+    setHistoryButton(*undo, false);
+    setHistoryButton(*redo, false);
+    undo->onTap().connect([this] { historyHandler(true); });
+    redo->onTap().connect([this] { historyHandler(false); });
+    control<stage::PushButton>("clear_btn")->onTap().connect([this] { clearCanvasHandler(); });
+    control<stage::PushButton>("save_btn")->onTap().connect([this] { saveHandler(); });
+}
+
+stage::DrawingSource* DCLS::canvas() const
+{
+    return _canvas ? const_cast<DCLS*>(this) : nullptr;
+}
+
+stage::Image DCLS::drawing()
+{
+    return _canvas ? _canvas->drawing() : stage::Image();
+}
+
+void registerColouringModule(stage::ModuleRegistry& registry)
+{
+    registry.add(DCLS::MODULE_NAME, [] { return std::make_unique<DCLS>(); });
+}
+
+} // namespace colouring

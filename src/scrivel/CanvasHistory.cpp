@@ -1,0 +1,114 @@
+#include "scrivel/CanvasHistory.h"
+
+namespace scrivel {
+
+CanvasHistory::CanvasHistory(Host& host)
+    : _host(host)
+{
+}
+
+CanvasHistory::~CanvasHistory()
+{
+    dropAll();
+}
+
+void CanvasHistory::init(unsigned levels)
+{
+    dropAll();
+    _position = 0;
+    _maxLength = levels;
+    if (on())
+        write();
+}
+
+void CanvasHistory::write()
+{
+    if (!on())
+        return;
+    if (!_points.empty())
+        dropAfter(_position);
+    // The snapshot is taken before the oldest goes, so that with one level it can still share
+    // the tiles that did not change.
+    auto point = _host.takeSnapshot(_points.empty() ? nullptr : _points.back().get());
+    if (_points.size() >= _maxLength)
+        dropOldest();
+    _points.push_back(std::move(point));
+    _position = length() - 1;
+    _host.historyLengthChanged();
+}
+
+void CanvasHistory::restore()
+{
+    if (const CanvasHistoryPoint* point = current())
+        _host.showSnapshot(*point);
+}
+
+void CanvasHistory::prev()
+{
+    if (!on() || _points.empty() || _position == 0)
+        return;
+    --_position;
+    restore();
+}
+
+void CanvasHistory::next()
+{
+    if (!on() || _position + 1 >= _points.size())
+        return;
+    ++_position;
+    restore();
+}
+
+void CanvasHistory::clear()
+{
+    if (on()) {
+        dropAll();
+        _position = 0;
+    }
+    _host.historyLengthChanged();
+}
+
+void CanvasHistory::reset()
+{
+    clear();
+    write();
+}
+
+const CanvasHistoryPoint* CanvasHistory::current() const
+{
+    return _position < _points.size() ? _points[_position].get() : nullptr;
+}
+
+std::size_t CanvasHistory::imageBytes() const
+{
+    std::vector<const stage::TiledImage*> images;
+    images.reserve(_points.size());
+    for (const auto& point : _points)
+        images.push_back(&point->tiles());
+    return stage::TiledImage::bytesHeld(images);
+}
+
+// Releases every snapshot after `index`, the newest first.
+void CanvasHistory::dropAfter(std::size_t index)
+{
+    while (_points.size() > index + 1) {
+        _points.back()->dispose();
+        _points.pop_back();
+    }
+}
+
+void CanvasHistory::dropAll()
+{
+    while (!_points.empty()) {
+        _points.back()->dispose();
+        _points.pop_back();
+    }
+}
+
+void CanvasHistory::dropOldest()
+{
+    _points.front()->dispose();
+    _points.erase(_points.begin());
+}
+
+} // namespace scrivel

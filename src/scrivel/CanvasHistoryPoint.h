@@ -1,0 +1,43 @@
+// One snapshot of the canvas's undo history: the raster layer and every drawn object (as a
+// "degrafa" document) at the moment it was taken. The canvas's history owns its snapshots; a
+// snapshot is made once and never changed, and dispose() releases its image and document at once.
+// The image is kept as copy-on-write tiles shared with the snapshot taken before it, so that a
+// small stroke costs only the tiles it touched, while a restore is still exact, pixel for pixel.
+#pragma once
+
+#include "stage/pixels/Image.h"
+#include "stage/pixels/TiledImage.h"
+
+#include <QString>
+
+namespace scrivel {
+
+class CanvasHistoryPoint {
+public:
+    // A snapshot of `raster` and `objectData`. `previous` is the snapshot the raster was last
+    // in step with; tiles it holds unchanged are shared with it. A non-empty `changed` promises
+    // that the raster differs from `previous` only inside that rectangle.
+    CanvasHistoryPoint(const stage::Image& raster, QString objectData,
+        const CanvasHistoryPoint* previous = nullptr, const QRect& changed = {});
+
+    // The size of the raster layer when the snapshot was taken.
+    QSize size() const { return _image.size(); }
+    // The snapshot's image, as a picture of its own.
+    stage::Image image() const { return _image.toImage(); }
+    const stage::TiledImage& tiles() const { return _image; }
+    const QString& objectData() const { return _objectData; }
+
+    // Makes `raster` show the snapshot, alpha included. A raster of another size keeps its
+    // size: the snapshot is cut at the right and bottom, or bordered with transparent white.
+    void restoreInto(stage::Image& raster) const;
+
+    // Releases the image and the document; the snapshot is empty afterwards.
+    void dispose();
+    bool disposed() const { return _image.isNull(); }
+
+private:
+    stage::TiledImage _image;
+    QString _objectData;
+};
+
+} // namespace scrivel

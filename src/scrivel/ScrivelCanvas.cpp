@@ -1,0 +1,250 @@
+// Construction, layers, size, zoom and pan, tool assignment and the canvas's rules on object
+// notifications.
+#include "scrivel/ScrivelCanvas.h"
+
+#include "scrivel/display/ScrivelObject.h"
+#include "scrivel/tools/BrushTool.h"
+#include "scrivel/tools/BrushType.h"
+#include "scrivel/tools/LayerType.h"
+#include "scrivel/tools/SelectionTool.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace scrivel {
+
+namespace {
+
+// The raster layer keeps at least one pixel each way, whatever size the canvas is given.
+stage::Image blankRaster(unsigned width, unsigned height)
+{
+    return stage::Image(
+        static_cast<int>(std::max(width, 1u)), static_cast<int>(std::max(height, 1u)), 0x00FFFFFF);
+}
+
+std::unique_ptr<stage::Node> namedNode(const char* name)
+{
+    auto node = std::make_unique<stage::Node>();
+    node->setObjectName(QString::fromLatin1(name));
+    return node;
+}
+
+} // namespace
+
+ScrivelCanvas::ScrivelCanvas(unsigned canvasWidth, unsigned canvasHeight,
+    unsigned numberHistoryLevels, std::unique_ptr<stage::Node> overlay,
+    std::unique_ptr<stage::Node> underlay)
+    : _canvasWidth(canvasWidth)
+    , _canvasHeight(canvasHeight)
+{
+    computeZoomLimits();
+    // The default tool is given without the assignment rules, so the objects still take
+    // pointer input until a tool is chosen.
+    _defaultBrush = std::make_unique<BrushTool>(16, 0x000000, 1, 0, BrushType::DIAMOND);
+    _activeTool = _defaultBrush.get();
+
+    auto drawingLayer = namedNode("drawing_layer");
+    auto objectLayer = namedNode("object_layer");
+    auto container = namedNode("container");
+    auto raster = std::make_unique<stage::Bitmap>(blankRaster(canvasWidth, canvasHeight), false);
+
+    _container = addChild(std::move(container));
+    _rasterLayer = _container->addChild(std::move(raster));
+    _drawingLayer = _container->addChild(std::move(drawingLayer));
+    _overlay = _container->addChild(std::move(overlay));
+    _underlay = _container->addChildAt(std::move(underlay), 0);
+    _objectLayer = _container->addChild(std::move(objectLayer));
+
+    _objectManager = std::make_unique<ScrivelObjectManager>();
+    connect(_objectManager.get(), &ScrivelObjectManager::scrivelObjectEvent, this,
+        &ScrivelCanvas::objectEventHandler);
+
+    setMouseHandlerAttached(true);
+    connect(this, &Node::addedToStage, this, &ScrivelCanvas::startKeyboard);
+
+    setClipRect(QRectF(0, 0, canvasWidth, canvasHeight));
+    initHistory(numberHistoryLevels);
+}
+
+ScrivelCanvas::~ScrivelCanvas()
+{
+    stopWatching();
+    stopNudging();
+    // The objects go down with the tree after this; nothing of theirs may reach the canvas
+    // or the manager any more.
+    for (int i = 0; i < _objectLayer->numChildren(); ++i)
+        disconnect(_objectLayer->childAt(i), nullptr, this, nullptr);
+}
+
+// --- Size -----------------------------------------------------------------------------------
+
+void ScrivelCanvas::computeZoomLimits()
+{
+    _minZoom = 1;
+    _maxZoom
+        = std::max(1.0, std::floor(static_cast<double>(std::max(_canvasWidth, _canvasHeight))));
+    if (_zoom > _maxZoom)
+        setZoom(_maxZoom);
+}
+
+void ScrivelCanvas::setCanvasWidth(unsigned width)
+{
+    _canvasWidth = width;
+    computeZoomLimits();
+    resizeRaster();
+}
+
+void ScrivelCanvas::setCanvasHeight(unsigned height)
+{
+    _canvasHeight = height;
+    computeZoomLimits();
+    resizeRaster();
+}
+
+void ScrivelCanvas::resizeRaster()
+{
+    stage::Image resized = blankRaster(_canvasWidth, _canvasHeight);
+    const stage::Image& old = _rasterLayer->image();
+    resized.copyPixels(old, old.rect(), QPoint(0, 0));
+    _rasterLayer->setImage(std::move(resized));
+    setClipRect(QRectF(0, 0, _canvasWidth, _canvasHeight));
+}
+
+// --- Zoom and pan ---------------------------------------------------------------------------
+
+void ScrivelCanvas::setZoom(double zoom)
+{
+    if (!(zoom >= _minZoom && zoom <= _maxZoom))
+        return;
+    const double old = _zoom;
+    const QPointF centre((std::abs(_container->x()) + _canvasWidth / 2.0) / old,
+        (std::abs(_container->y()) + _canvasHeight / 2.0) / old);
+    _zoom = zoom;
+    _container->setScale(zoom);
+    _container->setPos(
+        _canvasWidth / 2.0 - centre.x() * zoom, _canvasHeight / 2.0 - centre.y() * zoom);
+    clampCanvasPos();
+    sendCanvasEvent(CanvasEvent::ZOOM);
+}
+
+QSizeF ScrivelCanvas::shownSize() const
+{
+    // Everything in the container counts, so that an object or a picture reaching beyond the
+    // raster can be panned into view.
+    const QRectF content = _container->bounds(this);
+    return {std::max(content.width(), _canvasWidth * _zoom),
+        std::max(content.height(), _canvasHeight * _zoom)};
+}
+
+void ScrivelCanvas::clampCanvasPos()
+{
+    const QSizeF shown = shownSize();
+    double cx = std::min(_container->x(), 0.0);
+    double cy = std::min(_container->y(), 0.0);
+    if (cx + shown.width() < _canvasWidth)
+        cx = _canvasWidth - shown.width();
+    if (cy + shown.height() < _canvasHeight)
+        cy = _canvasHeight - shown.height();
+    _container->setPos(cx, cy);
+}
+
+QRectF ScrivelCanvas::getViewableRect() const
+{
+    return {std::abs(_container->x()) / _zoom, std::abs(_container->y()) / _zoom,
+        _canvasWidth / _zoom, _canvasHeight / _zoom};
+}
+
+void ScrivelCanvas::setCanvasPos(const QPointF& pos)
+{
+    _container->setPos(pos.x(), pos.y());
+    clampCanvasPos();
+}
+
+void ScrivelCanvas::sendCanvasEvent(QLatin1StringView type)
+{
+    emit canvasEvent(
+        CanvasEvent(QString(type), _zoom, _canvasWidth, _canvasHeight, getViewableRect()));
+}
+
+// --- Tools and modes ------------------------------------------------------------------------
+
+void ScrivelCanvas::setActiveTool(ITool* tool)
+{
+    _activeTool = tool;
+    if (tool && tool->layerType() == LayerType::OBJECT_LAYER) {
+        _objectLayer->setMouseChildren(true);
+        if (dynamic_cast<SelectionTool*>(tool) && _objectManager->areObjectsBeingEdited())
+            _objectManager->exitEditAll();
+    } else {
+        _objectLayer->setMouseChildren(false);
+        _objectManager->deselectAll();
+    }
+}
+
+void ScrivelCanvas::setMouseDrag(bool on)
+{
+    if (on)
+        _objectManager->deselectAll();
+    _mouseDrag = on;
+}
+
+void ScrivelCanvas::setCanvasEnabled(bool enabled)
+{
+    _canvasEnabled = enabled;
+    setMouseEnabled(enabled);
+    setMouseChildren(enabled);
+}
+
+void ScrivelCanvas::setOverlay(std::unique_ptr<stage::Node> overlay)
+{
+    if (_overlay)
+        _container->removeChild(_overlay);
+    _overlay = overlay ? _container->addChildAt(std::move(overlay), _container->numChildren() - 1)
+                       : nullptr;
+}
+
+void ScrivelCanvas::setUnderlay(std::unique_ptr<stage::Node> underlay)
+{
+    if (_underlay)
+        _container->removeChild(_underlay);
+    _underlay = underlay ? _container->addChildAt(std::move(underlay), 0) : nullptr;
+}
+
+// --- Objects --------------------------------------------------------------------------------
+
+ScrivelObject* ScrivelCanvas::addToObjectLayer(std::unique_ptr<ScrivelObject> object)
+{
+    ScrivelObject* added = _objectLayer->addChild(std::move(object));
+    if (added) {
+        connect(
+            added, &ScrivelObject::scrivelObjectEvent, this, &ScrivelCanvas::objectEventHandler);
+    }
+    return added;
+}
+
+std::unique_ptr<stage::Node> ScrivelCanvas::detachObject(ScrivelObject* object)
+{
+    if (!object || object->parentNode() != _objectLayer)
+        return nullptr;
+    disconnect(object, nullptr, this, nullptr);
+    _objectManager->removeObject(object);
+    return _objectLayer->removeChild(object);
+}
+
+void ScrivelCanvas::objectEventHandler(const ScrivelObjectEvent& event)
+{
+    const QList<ScrivelObject*>& objects = event.scrivelObjects();
+    if (event.type() == ScrivelObjectEvent::DESELECT && !objects.isEmpty()
+        && isEmptyText(objects.front())) {
+        detachObject(objects.front());
+        return;
+    }
+    // Deleted objects live until the copy has been sent, so that its receivers can read them.
+    std::vector<std::unique_ptr<stage::Node>> deleted;
+    if (event.type() == ScrivelObjectEvent::DELETE)
+        for (ScrivelObject* object : objects)
+            deleted.push_back(detachObject(object));
+    emit scrivelObjectEvent(event.clone());
+}
+
+} // namespace scrivel

@@ -1,0 +1,85 @@
+// The canvas's undo and redo history: the members delegate to CanvasHistory, which calls back
+// here to take a snapshot of the raster layer and the objects and to show one.
+#include "scrivel/ScrivelCanvas.h"
+#include "scrivel/converters/FormatType.h"
+
+namespace scrivel {
+
+void ScrivelCanvas::initHistory(unsigned levels)
+{
+    _history.init(levels);
+}
+
+void ScrivelCanvas::writeToHistory()
+{
+    _history.write();
+}
+
+void ScrivelCanvas::restoreFromHistory()
+{
+    _history.restore();
+}
+
+void ScrivelCanvas::prevHistory()
+{
+    _history.prev();
+}
+
+void ScrivelCanvas::nextHistory()
+{
+    _history.next();
+}
+
+void ScrivelCanvas::clearHistory()
+{
+    _history.clear();
+}
+
+void ScrivelCanvas::resetHistory()
+{
+    _history.reset();
+}
+
+unsigned ScrivelCanvas::historyLength() const
+{
+    return _history.length();
+}
+
+unsigned ScrivelCanvas::maxHistoryLength() const
+{
+    return _history.maxLength();
+}
+
+unsigned ScrivelCanvas::historyPosition() const
+{
+    return _history.position();
+}
+
+std::size_t ScrivelCanvas::historyImageBytes() const
+{
+    return _history.imageBytes();
+}
+
+std::unique_ptr<CanvasHistoryPoint> ScrivelCanvas::takeSnapshot(const CanvasHistoryPoint* previous)
+{
+    const QString degrafa(FormatType::DEGRAFA);
+    return std::make_unique<CanvasHistoryPoint>(
+        _rasterLayer->image(), getObjectData(degrafa).value_or(QString()), previous);
+}
+
+void ScrivelCanvas::showSnapshot(const CanvasHistoryPoint& snapshot)
+{
+    snapshot.restoreInto(_rasterLayer->image());
+    _rasterLayer->imageChanged();
+    // Objects being edited survive the delete; the snapshot's objects join them on top.
+    _objectManager->selectAll();
+    _objectManager->deleteSelected();
+    setObjectData(snapshot.objectData(), QString(FormatType::DEGRAFA));
+}
+
+void ScrivelCanvas::historyLengthChanged()
+{
+    emit historyLengthChange();
+}
+
+} // namespace scrivel

@@ -1,0 +1,150 @@
+#include "scrivel/managers/ObjectSettings.h"
+
+#include "scrivel/display/BrushObject.h"
+#include "scrivel/display/EditableParams.h"
+#include "scrivel/display/LineObject.h"
+#include "scrivel/display/ShapeObject.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace scrivel {
+
+namespace {
+
+std::int32_t colourOf(const QVariant& value)
+{
+    return static_cast<std::int32_t>(value.toLongLong());
+}
+
+// Sizes are whole pixels: the fraction is cut off.
+double wholeOf(const QVariant& value)
+{
+    return std::trunc(value.toDouble());
+}
+
+std::optional<QVariant> readBrush(const BrushDefinition& d, const QString& param)
+{
+    if (param == EditableParams::FILL_TEXT_COLOR)
+        return QVariant::fromValue<qint64>(d.color());
+    if (param == EditableParams::FILL_ALPHA)
+        return d.alpha();
+    return std::nullopt;
+}
+
+std::optional<QVariant> readLine(const LineDefinition& d, const QString& param)
+{
+    if (param == EditableParams::STROKE_COLOR)
+        return QVariant::fromValue<qint64>(d.strokeColor());
+    if (param == EditableParams::STROKE_ALPHA)
+        return d.strokeAlpha();
+    if (param == EditableParams::STROKE_SIZE)
+        return d.strokeSize();
+    return std::nullopt;
+}
+
+std::optional<QVariant> readShape(const ShapeDefinition& d, const QString& param)
+{
+    if (param == EditableParams::FILL_TEXT_COLOR)
+        return QVariant::fromValue<qint64>(d.fillColor());
+    if (param == EditableParams::FILL_ALPHA)
+        return d.fillAlpha();
+    if (param == EditableParams::STROKE_COLOR)
+        return QVariant::fromValue<qint64>(d.strokeColor());
+    if (param == EditableParams::STROKE_ALPHA)
+        return d.strokeAlpha();
+    if (param == EditableParams::STROKE_SIZE)
+        return d.strokeSize();
+    return std::nullopt;
+}
+
+bool writeBrush(BrushDefinition& d, const QString& param, const QVariant& value)
+{
+    if (param == EditableParams::FILL_TEXT_COLOR)
+        d.setColor(static_cast<stage::Argb>(colourOf(value)));
+    else if (param == EditableParams::FILL_ALPHA)
+        d.setAlpha(value.toDouble());
+    else
+        return false;
+    return true;
+}
+
+bool writeLine(LineDefinition& d, const QString& param, const QVariant& value)
+{
+    if (param == EditableParams::STROKE_COLOR)
+        d.setStrokeColor(colourOf(value));
+    else if (param == EditableParams::STROKE_ALPHA)
+        d.setStrokeAlpha(value.toDouble());
+    else if (param == EditableParams::STROKE_SIZE)
+        d.setStrokeSize(wholeOf(value));
+    else
+        return false;
+    return true;
+}
+
+bool writeShape(ShapeDefinition& d, const QString& param, const QVariant& value)
+{
+    if (param == EditableParams::FILL_TEXT_COLOR)
+        d.setFillColor(colourOf(value));
+    else if (param == EditableParams::FILL_ALPHA)
+        d.setFillAlpha(value.toDouble());
+    else if (param == EditableParams::STROKE_COLOR)
+        d.setStrokeColor(colourOf(value));
+    else if (param == EditableParams::STROKE_ALPHA)
+        d.setStrokeAlpha(value.toDouble());
+    else if (param == EditableParams::STROKE_SIZE)
+        d.setStrokeSize(wholeOf(value));
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+ObjectKind objectKind(const ScrivelObject& object)
+{
+    if (qobject_cast<const BrushObject*>(&object))
+        return ObjectKind::Brush;
+    if (qobject_cast<const LineObject*>(&object))
+        return ObjectKind::Line;
+    if (qobject_cast<const ShapeObject*>(&object))
+        return ObjectKind::Shape;
+    return ObjectKind::Other;
+}
+
+std::optional<QVariant> readSetting(const ScrivelObject& object, const QString& param)
+{
+    if (const auto* brush = qobject_cast<const BrushObject*>(&object))
+        return readBrush(*brush->brushDefinition(), param);
+    if (const auto* line = qobject_cast<const LineObject*>(&object))
+        return readLine(*line->lineDefinition(), param);
+    if (const auto* shape = qobject_cast<const ShapeObject*>(&object))
+        return readShape(*shape->shapeDefinition(), param);
+    return std::nullopt;
+}
+
+bool sameSetting(const QString& param, const QVariant& a, const QVariant& b)
+{
+    if (param == EditableParams::TEXT_SIZE)
+        return std::trunc(a.toDouble()) == std::trunc(b.toDouble());
+    return a == b;
+}
+
+void writeSetting(ScrivelObject& object, const QString& param, const QVariant& value)
+{
+    if (auto* brush = qobject_cast<BrushObject*>(&object)) {
+        const std::shared_ptr<BrushDefinition> definition = brush->brushDefinition();
+        if (writeBrush(*definition, param, value))
+            brush->setBrushDefinition(definition);
+    } else if (auto* line = qobject_cast<LineObject*>(&object)) {
+        const std::shared_ptr<LineDefinition> definition = line->lineDefinition();
+        if (writeLine(*definition, param, value))
+            line->setLineDefinition(definition);
+    } else if (auto* shape = qobject_cast<ShapeObject*>(&object)) {
+        const std::shared_ptr<ShapeDefinition> definition = shape->shapeDefinition();
+        if (writeShape(*definition, param, value))
+            shape->setShapeDefinition(definition);
+    }
+}
+
+} // namespace scrivel

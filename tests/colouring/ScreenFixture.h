@@ -1,0 +1,110 @@
+// The colouring screen on a stage, fed a small page picture through a test loader, on a
+// manual clock, with a document service that keeps what it is given.
+#pragma once
+
+#include "colouring/ColouringLayout.h"
+#include "colouring/DCLS.h"
+#include "stage/display/Stage.h"
+#include "stage/load/TestLoader.h"
+#include "stage/platform/DocumentService.h"
+#include "stage/time/Clock.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace colouring::test {
+
+inline constexpr const char* PAGE = "menu/test/P1.png";
+
+class Host : public stage::ModuleHost {
+public:
+    QString linkId() const override { return QString::fromLatin1(PAGE); }
+    QString linkInfo() const override { return QStringLiteral("A cat on a mat"); }
+};
+
+class KeptDocuments : public stage::DocumentService {
+public:
+    struct Document {
+        QByteArray bytes;
+        QString title;
+        QString mimeType;
+    };
+    void createDocument(const QByteArray& bytes, const QString& title, const QString& mimeType,
+        QObject*, Done) override
+    {
+        documents.push_back({bytes, title, mimeType});
+    }
+    std::vector<Document> documents;
+};
+
+// A 360 x 420 page: a black frame around a square, on white; doubled to 720 x 840 on screen.
+inline QImage pagePicture()
+{
+    QImage page(360, 420, QImage::Format_ARGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    painter.setPen(QPen(Qt::black, 4));
+    painter.drawRect(40, 40, 280, 340);
+    return page;
+}
+
+class ScreenTest : public ::testing::Test {
+protected:
+    ScreenTest()
+        : stage(DESIGN_SIZE)
+    {
+        stage::Clock::setInstance(&clock);
+        stage::Loader::setInstance(&loader);
+        stage::DocumentService::setInstance(&documents);
+        loader.addImage(QString::fromLatin1(PAGE), pagePicture());
+        screen = stage.addChild(
+            std::make_unique<DCLS>([] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5, 2)); }));
+        screen->init(host);
+    }
+    ~ScreenTest() override
+    {
+        stage.removeChildren();
+        stage::DocumentService::setInstance(nullptr);
+        stage::Loader::setInstance(nullptr);
+        stage::Clock::setInstance(nullptr);
+    }
+
+    void load() { ASSERT_TRUE(loader.release(QString::fromLatin1(PAGE))); }
+    template <class T> T* find(const char* name) const
+    {
+        return qobject_cast<T*>(screen->childByName(QString::fromLatin1(name)));
+    }
+    QPointF centreOf(const char* name) const
+    {
+        const stage::Node* node = screen->childByName(QString::fromLatin1(name));
+        return node->bounds(&stage).center();
+    }
+    // A tap, then a pause long enough that the next one is not a double tap.
+    void tap(QPointF at)
+    {
+        stage.pointerDown(at);
+        stage.pointerUp(at);
+        clock.advance(400);
+    }
+    void tap(const char* name) { tap(centreOf(name)); }
+    // A stroke in screen units.
+    void stroke(QPointF from, QPointF to)
+    {
+        stage.pointerDown(from);
+        stage.pointerMove((from + to) / 2);
+        stage.pointerMove(to);
+        stage.pointerUp(to);
+        clock.advance(400);
+    }
+    scrivel::ScrivelCanvas& canvas() const { return *screen->drawingCanvas(); }
+
+    stage::ManualClock clock;
+    stage::TestLoader loader;
+    KeptDocuments documents;
+    Host host;
+    stage::Stage stage;
+    DCLS* screen;
+};
+
+} // namespace colouring::test

@@ -1,0 +1,250 @@
+#include "scrivel/CanvasFill.h"
+
+#include "scrivel/fill/LineArt.h"
+#include "support/PixelAsserts.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+using scrivel::canvasPixel;
+using scrivel::fillRegion;
+using scrivel::FillSettings;
+using stage::Argb;
+using stage::Image;
+using testsupport::imageFromRows;
+using testsupport::sameImages;
+
+constexpr Argb blank = 0x00FFFFFF;
+
+const std::map<char, unsigned> palette {{'.', blank}, {'#', 0xFF000000}, {'R', 0x80FF0000},
+    {'B', 0xFF0000FF}, {'b', 0xC00000FF}, {'r', 0x40FF0000}};
+
+Image rows(const std::vector<std::string>& lines)
+{
+    return Image::fromQImage(imageFromRows(lines, palette));
+}
+
+FillSettings hard(Argb color)
+{
+    return {color, false, 8};
+}
+
+FillSettings soft(Argb color, int strength = 8)
+{
+    return {color, true, strength};
+}
+
+TEST(CanvasFill, PointsInsideTheCanvasGiveTheirWholePixel)
+{
+    const QSize size(720, 1180);
+    const qreal nan = std::numeric_limits<qreal>::quiet_NaN();
+    struct Case {
+        QPointF point;
+        std::optional<QPoint> pixel;
+    };
+    const Case cases[] = {
+        {{0, 0}, QPoint(0, 0)},
+        {{3.9, 2.2}, QPoint(3, 2)},
+        {{719.99, 1179.5}, QPoint(719, 1179)},
+        {{720, 10}, std::nullopt},
+        {{10, 1180}, std::nullopt},
+        {{-0.5, 10}, std::nullopt},
+        {{10, -3}, std::nullopt},
+        {{nan, 10}, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(canvasPixel(c.point, size), c.pixel) << c.point.x() << "," << c.point.y();
+}
+
+TEST(CanvasFill, ColoursWithoutAlphaFillOpaquely)
+{
+    EXPECT_EQ(scrivel::fillColour(0x00FF0000), 0xFFFF0000u);
+    EXPECT_EQ(scrivel::fillColour(0x00000000), 0xFF000000u);
+    EXPECT_EQ(scrivel::fillColour(0x80FF0000), 0x80FF0000u);
+    EXPECT_EQ(scrivel::fillColour(0x01123456), 0x01123456u);
+
+    Image raster(8, 8);
+    fillRegion(raster, raster, {2, 2}, hard(0x00FF0000));
+    EXPECT_TRUE(sameImages(Image(8, 8, 0xFFFF0000).qimage(), raster.qimage()));
+}
+
+TEST(CanvasFill, NothingHappensWhenTheRegionHasTheColourOrTheSeedIsOutside)
+{
+    const Image red(10, 10, 0xFFFF0000);
+    struct Case {
+        const char* what;
+        QPoint seed;
+        FillSettings settings;
+    };
+    const Case cases[] = {
+        {"same colour, soft", {4, 4}, soft(0xFFFF0000)},
+        {"same colour given without alpha", {4, 4}, hard(0x00FF0000)},
+        {"seed left of the image", {-1, 4}, soft(0xFF00FF00)},
+        {"seed below the image", {4, 10}, hard(0xFF00FF00)},
+    };
+    for (const Case& c : cases) {
+        Image raster = red;
+        EXPECT_TRUE(fillRegion(raster, raster, c.seed, c.settings).isEmpty()) << c.what;
+        EXPECT_TRUE(sameImages(red.qimage(), raster.qimage())) << c.what;
+    }
+}
+
+TEST(CanvasFill, HardFillPaintsExactlyTheFourConnectedRegion)
+{
+    // The outside touches the inside diagonally at (7, 1), which must not leak.
+    const std::vector<std::string> picture {
+        "..#####..",
+        "..#...#..",
+        "..#....#.",
+        "..######.",
+        ".........",
+    };
+    Image raster = rows(picture);
+    const QRect written = fillRegion(raster, raster, {3, 1}, hard(0x80FF0000));
+    EXPECT_TRUE(sameImages(rows({
+                                    "..#####..",
+                                    "..#RRR#..",
+                                    "..#RRRR#.",
+                                    "..######.",
+                                    ".........",
+                                })
+                               .qimage(),
+        raster.qimage()));
+    EXPECT_EQ(written, QRect(3, 1, 4, 2));
+}
+
+TEST(CanvasFill, HardFillBlendsOverWhatIsThere)
+{
+    // Opaque blue under half-transparent red; and a region whose colour differs from the fill
+    // in its alpha only, which is painted as far as the alpha changes.
+    struct Case {
+        const char* what;
+        Argb before;
+        Argb color;
+        Argb after;
+    };
+    const Case cases[] = {
+        {"over opaque blue", 0xFF0000FF, 0x80FF0000, 0xFF80007F},
+        {"alpha only, 0x80 to 0xFF", 0x80FF0000, 0xFFFF0000, 0xBFFF0000},
+        {"over transparent white", blank, 0x80FF0000, 0x80FF0000},
+    };
+    for (const Case& c : cases) {
+        Image raster(4, 3, c.before);
+        fillRegion(raster, raster, {1, 1}, hard(c.color));
+        EXPECT_EQ(raster.pixel(1, 1), c.after) << c.what;
+        EXPECT_EQ(raster.pixel(3, 2), c.after) << c.what;
+    }
+}
+
+TEST(CanvasFill, SoftFillGivesTheInsideThePaintsAlphaSquared)
+{
+    // The mask the paint goes through is the paint's own alpha: 0x80 inside becomes
+    // 0x80 * 0x80 / 255, while an opaque colour stays opaque.
+    struct Case {
+        Argb color;
+        Argb inside;
+    };
+    const Case cases[]
+        = {{0x80FF0000, 0x40FF0000}, {0xFF3366CC, 0xFF3366CC}, {0x0000FF00, 0xFF00FF00}};
+    for (const Case& c : cases) {
+        Image raster(40, 30);
+        fillRegion(raster, raster, {20, 15}, soft(c.color));
+        EXPECT_EQ(raster.pixel(20, 15), c.inside) << std::hex << c.color;
+        EXPECT_EQ(raster.pixel(0, 0), c.inside) << std::hex << c.color;
+    }
+}
+
+// The alphas of row 5 from x = 0 on, after filling the left part of a picture whose wall
+// stands at x = 10 into a blank raster: the wall bounds the region in the source while the
+// paint goes into the raster under it.
+std::vector<int> alphasAcrossWall(const FillSettings& settings)
+{
+    Image source(24, 11);
+    source.fillRect(QRect(10, 0, 1, 11), 0xFF000000);
+    Image raster(24, 11);
+    fillRegion(raster, source, {2, 5}, settings);
+    std::vector<int> alphas;
+    for (int x = 0; x < 24; ++x)
+        alphas.push_back(static_cast<int>(raster.pixel(x, 5) >> 24));
+    return alphas;
+}
+
+TEST(CanvasFill, SoftFillPaintsAFadingFringeOutsideTheRegion)
+{
+    const std::vector<int> alphas = alphasAcrossWall(soft(0xFFFF0000));
+    for (int x = 0; x < 10; ++x)
+        EXPECT_EQ(alphas[x], 255) << x;
+    EXPECT_GT(alphas[10], 0); // under the wall
+    EXPECT_GT(alphas[11], 0);
+    for (int x = 11; x < 24; ++x)
+        EXPECT_LE(alphas[x], alphas[x - 1]) << x;
+    EXPECT_LT(alphas[12], 255);
+    for (int x = 14; x < 24; ++x)
+        EXPECT_EQ(alphas[x], 0) << x;
+}
+
+TEST(CanvasFill, HardFillHasNoFringe)
+{
+    const std::vector<int> alphas = alphasAcrossWall(hard(0xFFFF0000));
+    for (int x = 0; x < 24; ++x)
+        EXPECT_EQ(alphas[x], x < 10 ? 255 : 0) << x;
+}
+
+TEST(CanvasFill, LowerStrengthSoftensTheEdge)
+{
+    const std::vector<int> strong = alphasAcrossWall(soft(0xFFFF0000, 8));
+    const std::vector<int> weak = alphasAcrossWall(soft(0xFFFF0000, 1));
+    EXPECT_LT(weak[9], strong[9]); // inside, next to the wall
+    EXPECT_LT(weak[11], strong[11]);
+    EXPECT_EQ(weak[5], 255); // far enough from every edge
+}
+
+TEST(CanvasFill, LineArtBoundsTheRegionAndPaintGoesUnderIt)
+{
+    const Image art = testsupport::lineArt();
+    for (const bool advanced : {false, true}) {
+        Image raster(art.width(), art.height());
+        const QRect written
+            = fillRegion(raster, art, testsupport::insideRing, {0xFF3366CC, advanced, 8});
+        SCOPED_TRACE(advanced ? "soft" : "hard");
+        // The ring's centre and a point just inside its line are painted; the square, the
+        // triangle and the open page are not.
+        EXPECT_EQ(raster.pixel(30, 30), 0xFF3366CCu);
+        EXPECT_EQ(raster.pixel(30, 14), 0xFF3366CCu);
+        for (const QPoint other : {testsupport::insideSquare, testsupport::insideTriangle,
+                 testsupport::onBackground, QPoint(30, 5)})
+            EXPECT_EQ(raster.pixel(other.x(), other.y()), blank) << other.x() << "," << other.y();
+        // The soft fill also reaches under the inner rim of the outline; the hard one stops
+        // short of every pixel the outline touches.
+        const Argb underRim = raster.pixel(30, 11);
+        EXPECT_NE(art.pixel(30, 11) >> 24, 0u);
+        if (advanced) {
+            EXPECT_NE(underRim >> 24, 0u);
+        } else {
+            EXPECT_EQ(underRim, blank);
+        }
+        // The work stays near the ring.
+        EXPECT_TRUE(QRect(6, 6, 49, 49).contains(written))
+            << written.x() << "," << written.y() << " " << written.width() << "x"
+            << written.height();
+    }
+}
+
+TEST(CanvasFill, PixelsTheFillDoesNotReachStayExactlyAsTheyWere)
+{
+    const Image art = testsupport::lineArt();
+    Image raster(art.width(), art.height(), 0x7F123456);
+    const Image before = raster;
+    const QRect written = fillRegion(raster, art, testsupport::insideSquare, soft(0xFFFF0000));
+    ASSERT_FALSE(written.isEmpty());
+    for (int y = 0; y < raster.height(); ++y)
+        for (int x = 0; x < raster.width(); ++x)
+            if (!written.contains(x, y)) {
+                ASSERT_EQ(raster.pixel(x, y), before.pixel(x, y)) << x << "," << y;
+            }
+}
+
+} // namespace

@@ -1,0 +1,215 @@
+// The canvas's history through the canvas itself: strokes drawn through the stage write the
+// snapshots, and undo and redo bring back the raster layer and the objects.
+#include "scrivel/canvas/CanvasFixture.h"
+#include "support/PixelAsserts.h"
+
+namespace scrivel::test {
+namespace {
+
+using testsupport::sameImages;
+
+constexpr stage::Argb BLANK = 0x00FFFFFF;
+constexpr stage::Argb INK = 0xFF000000; // the default brush
+
+class CanvasUndoTest : public CanvasTest {
+protected:
+    explicit CanvasUndoTest(unsigned levels = 10)
+        : CanvasTest(levels)
+    {
+        QObject::connect(canvas, &ScrivelCanvas::historyLengthChange, [this] { ++lengthChanges; });
+    }
+    // Stroke n is a short horizontal line in row 8 * n.
+    void strokeNumber(int n) { stroke({{10.0, 8.0 * n}, {40.0, 8.0 * n}}); }
+    bool strokeShown(int n) const { return pixel(25, 8 * n) == INK; }
+    QString objectData() const { return canvas->getObjectData("degrafa").value_or(QString()); }
+
+    int lengthChanges = 0;
+};
+
+class OneLevelUndoTest : public CanvasUndoTest {
+protected:
+    OneLevelUndoTest()
+        : CanvasUndoTest(1)
+    {
+    }
+};
+
+class NoHistoryTest : public CanvasUndoTest {
+protected:
+    NoHistoryTest()
+        : CanvasUndoTest(0)
+    {
+    }
+};
+
+TEST_F(CanvasUndoTest, TwelveStrokesKeepTheTenNewestStates)
+{
+    EXPECT_EQ(canvas->historyLength(), 1u);
+    EXPECT_EQ(canvas->historyPosition(), 0u);
+    EXPECT_EQ(canvas->maxHistoryLength(), 10u);
+    for (int n = 1; n <= 12; ++n)
+        strokeNumber(n);
+    EXPECT_EQ(canvas->historyLength(), 10u);
+    EXPECT_EQ(canvas->historyPosition(), 9u);
+    EXPECT_EQ(lengthChanges, 12);
+
+    for (int i = 0; i < 9; ++i)
+        canvas->prevHistory();
+    EXPECT_EQ(canvas->historyPosition(), 0u);
+    // The oldest snapshot left is the one after stroke 3: the blank canvas, strokes 1 and 2
+    // are gone.
+    for (int n = 1; n <= 12; ++n)
+        EXPECT_EQ(strokeShown(n), n <= 3) << n;
+    canvas->prevHistory();
+    EXPECT_TRUE(strokeShown(3));
+    EXPECT_EQ(lengthChanges, 12) << "undo and redo send nothing";
+
+    for (int i = 0; i < 20; ++i)
+        canvas->nextHistory();
+    EXPECT_EQ(canvas->historyPosition(), 9u);
+    for (int n = 1; n <= 12; ++n)
+        EXPECT_TRUE(strokeShown(n)) << n;
+    EXPECT_EQ(lengthChanges, 12);
+}
+
+TEST_F(OneLevelUndoTest, EveryWriteReplacesTheOnlySnapshot)
+{
+    for (int n = 1; n <= 3; ++n) {
+        strokeNumber(n);
+        EXPECT_EQ(canvas->historyLength(), 1u);
+        EXPECT_EQ(canvas->historyPosition(), 0u);
+    }
+    canvas->prevHistory();
+    EXPECT_TRUE(strokeShown(3));
+    EXPECT_EQ(lengthChanges, 3);
+}
+
+TEST_F(NoHistoryTest, StrokesWriteNothingAndClearsStillNotify)
+{
+    EXPECT_EQ(canvas->historyLength(), 0u);
+    strokeNumber(1);
+    canvas->prevHistory();
+    EXPECT_TRUE(strokeShown(1));
+    EXPECT_EQ(canvas->historyLength(), 0u);
+    EXPECT_EQ(lengthChanges, 0);
+    canvas->clearHistory();
+    canvas->resetHistory();
+    EXPECT_EQ(lengthChanges, 2);
+    EXPECT_EQ(canvas->historyLength(), 0u);
+}
+
+TEST_F(CanvasUndoTest, AStrokeAfterUndoDropsTheRedoBranch)
+{
+    for (int n = 1; n <= 4; ++n)
+        strokeNumber(n);
+    canvas->prevHistory();
+    canvas->prevHistory();
+    EXPECT_EQ(canvas->historyPosition(), 2u);
+    EXPECT_FALSE(strokeShown(3));
+    strokeNumber(5);
+    EXPECT_EQ(canvas->historyLength(), 4u);
+    EXPECT_EQ(canvas->historyPosition(), 3u);
+    canvas->nextHistory();
+    EXPECT_FALSE(strokeShown(3));
+    EXPECT_TRUE(strokeShown(5));
+}
+
+TEST_F(CanvasUndoTest, ClearThenUndoDoesNothingUntilTheNextWrite)
+{
+    strokeNumber(1);
+    canvas->clearHistory();
+    EXPECT_EQ(lengthChanges, 2);
+    EXPECT_EQ(canvas->historyLength(), 0u);
+    canvas->prevHistory();
+    canvas->nextHistory();
+    EXPECT_TRUE(strokeShown(1));
+    EXPECT_EQ(canvas->historyPosition(), 0u);
+    strokeNumber(2);
+    EXPECT_EQ(canvas->historyLength(), 1u);
+    EXPECT_EQ(canvas->historyPosition(), 0u);
+    canvas->resetHistory();
+    EXPECT_EQ(canvas->historyLength(), 1u);
+    EXPECT_EQ(lengthChanges, 5);
+}
+
+TEST_F(CanvasUndoTest, UndoAfterAResizeKeepsThePresentSize)
+{
+    canvas->rasterLayer().image().fill(0xFF336699);
+    strokeNumber(1); // snapshot 1: all blue, with stroke 1, 200 x 100
+    canvas->setCanvasWidth(50);
+    canvas->setCanvasHeight(40);
+    strokeNumber(2); // snapshot 2: 50 x 40
+    canvas->prevHistory();
+    // Smaller: the top-left part of the older snapshot.
+    ASSERT_EQ(canvas->rasterLayer().image().size(), QSize(50, 40));
+    EXPECT_TRUE(strokeShown(1));
+    EXPECT_FALSE(strokeShown(2));
+    EXPECT_EQ(pixel(49, 39), 0xFF336699u);
+
+    // Larger: the snapshot bordered by transparent white.
+    canvas->setCanvasWidth(300);
+    canvas->nextHistory();
+    ASSERT_EQ(canvas->rasterLayer().image().size(), QSize(300, 40));
+    EXPECT_TRUE(strokeShown(2));
+    EXPECT_EQ(pixel(49, 39), 0xFF336699u);
+    EXPECT_EQ(pixel(50, 39), BLANK);
+    EXPECT_EQ(pixel(299, 0), BLANK);
+    canvas->prevHistory();
+    EXPECT_EQ(pixel(199, 39), 0xFF336699u);
+    EXPECT_EQ(pixel(200, 39), BLANK);
+}
+
+// An object that can be edited, as a text object can; geometry objects never are.
+class EditableObject : public ScrivelObject { };
+
+TEST_F(CanvasUndoTest, UndoRebuildsTheObjectsAndKeepsTheOneBeingEdited)
+{
+    addShapes({QRectF(10, 10, 20, 20)});
+    canvas->resetHistory(); // snapshot 0: the first shape
+    addShapes({QRectF(100, 10, 20, 20)});
+    strokeNumber(5); // snapshot 1: both shapes and the stroke
+    auto* edited = canvas->objectLayer().addChild(std::make_unique<EditableObject>());
+    canvas->objectManager().addObject(edited);
+    const auto positions = [this] {
+        std::vector<double> xs;
+        for (int i = 0; i < canvas->objectLayer().numChildren(); ++i)
+            xs.push_back(canvas->objectLayer().childAt(i)->x());
+        return xs;
+    };
+
+    edited->setEditing(true);
+    canvas->prevHistory();
+    EXPECT_EQ(canvas->objectLayer().childAt(0), edited) << "the edited one stays where it was";
+    EXPECT_EQ(positions(), (std::vector<double> {0, 10}));
+    EXPECT_EQ(canvas->objectManager().objectList().size(), 2);
+    EXPECT_FALSE(strokeShown(5));
+    // All objects are deselected at the end, which also ends the edit.
+    EXPECT_TRUE(canvas->objectManager().selection().isEmpty());
+    EXPECT_FALSE(edited->editing());
+
+    edited->setEditing(true);
+    canvas->nextHistory();
+    EXPECT_EQ(canvas->objectLayer().childAt(0), edited);
+    EXPECT_EQ(positions(), (std::vector<double> {0, 10, 100}));
+    EXPECT_TRUE(strokeShown(5));
+
+    // Not being edited, it goes like any other object.
+    canvas->prevHistory();
+    EXPECT_EQ(positions(), (std::vector<double> {10}));
+}
+
+TEST_F(CanvasUndoTest, MovesAndObjectDataWriteNoSnapshot)
+{
+    const QList<ScrivelObject*> shapes = addShapes({QRectF(10, 10, 20, 20)});
+    canvas->objectManager().setSelection(shapes);
+    canvas->objectManager().moveSelectedObjects(5, 5);
+    canvas->setZoom(2);
+    canvas->setCanvasWidth(150);
+    EXPECT_EQ(canvas->historyLength(), 1u);
+    EXPECT_EQ(lengthChanges, 0);
+    canvas->nextHistory();
+    EXPECT_EQ(canvas->objectLayer().numChildren(), 1);
+}
+
+} // namespace
+} // namespace scrivel::test
