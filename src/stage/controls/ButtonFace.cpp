@@ -110,7 +110,7 @@ void ButtonFace::paintContent(QPainter& painter) const
     shine.addRoundedRect(
         radius / 2, 4, w - radius, (h - theme::RIM) * 0.38, radius / 2, radius / 2);
     // A soft shine along the top makes the plate look like something to press.
-    const QColor shineColour = QColor::fromRgb(color_ & 0xFFFFFF).lighter(118);
+    const QColor shineColour = QColor::fromRgb(color_ & 0xFFFFFF).lighter(110);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.fillPath(rim.subtracted(plate), opaqueColor(theme::darker(color_, 0.25)));
