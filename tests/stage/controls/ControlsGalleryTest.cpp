@@ -3,7 +3,6 @@
 // Four stages side by side: the closed controls, an open drop-down list, the fill picker's grid,
 // and a grid with paddings and the typed colour field.
 #include "ControlsFixture.h"
-
 #include "stage/controls/CheckBox.h"
 #include "stage/controls/ColorPicker.h"
 #include "stage/controls/DropDown.h"
@@ -158,8 +157,7 @@ TEST_F(ControlsGalleryTest, EveryControlInEveryState)
     fill->setShowTextField(false);
     fill->setEditable(false);
     for (const auto& [name, value] : {std::pair {"swatchHeight", 50}, {"swatchWidth", 50},
-             {"columnCount", 12}, {"rowCount", 10}, {"backgroundPadding", 0},
-             {"swatchPadding", 0}})
+             {"columnCount", 12}, {"rowCount", 10}, {"backgroundPadding", 0}, {"swatchPadding", 0}})
         fill->setStyle(QString::fromLatin1(name), value);
     fill->setPos(300, 200);
     fill->open();
