@@ -1,6 +1,5 @@
 // The yardstick of every benchmark program: copying the bytes of one 720 x 1180 ARGB image.
 #include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <cstring>
 #include <vector>

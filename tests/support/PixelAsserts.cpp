@@ -19,13 +19,13 @@ QImage asArgb(const QImage& image)
     return closeImages(expected, actual, 0, QString());
 }
 
-::testing::AssertionResult closeImages(const QImage& expectedIn, const QImage& actualIn,
-                                       int tolerance, const QString& name)
+::testing::AssertionResult closeImages(
+    const QImage& expectedIn, const QImage& actualIn, int tolerance, const QString& name)
 {
     if (expectedIn.size() != actualIn.size())
         return ::testing::AssertionFailure()
-               << "sizes differ: expected " << expectedIn.width() << "x" << expectedIn.height()
-               << ", actual " << actualIn.width() << "x" << actualIn.height();
+            << "sizes differ: expected " << expectedIn.width() << "x" << expectedIn.height()
+            << ", actual " << actualIn.width() << "x" << actualIn.height();
     const QImage expected = asArgb(expectedIn);
     const QImage actual = asArgb(actualIn);
     for (int y = 0; y < expected.height(); ++y) {
@@ -33,15 +33,15 @@ QImage asArgb(const QImage& image)
         const auto* a = reinterpret_cast<const QRgb*>(actual.constScanLine(y));
         for (int x = 0; x < expected.width(); ++x) {
             const bool close = std::abs(qAlpha(e[x]) - qAlpha(a[x])) <= tolerance
-                               && std::abs(qRed(e[x]) - qRed(a[x])) <= tolerance
-                               && std::abs(qGreen(e[x]) - qGreen(a[x])) <= tolerance
-                               && std::abs(qBlue(e[x]) - qBlue(a[x])) <= tolerance;
+                && std::abs(qRed(e[x]) - qRed(a[x])) <= tolerance
+                && std::abs(qGreen(e[x]) - qGreen(a[x])) <= tolerance
+                && std::abs(qBlue(e[x]) - qBlue(a[x])) <= tolerance;
             if (!close) {
                 if (!name.isEmpty())
                     actual.save(name + QStringLiteral(".actual.png"));
                 return ::testing::AssertionFailure()
-                       << "first difference at (" << x << ", " << y << "): expected 0x"
-                       << std::hex << e[x] << ", actual 0x" << a[x];
+                    << "first difference at (" << x << ", " << y << "): expected 0x" << std::hex
+                    << e[x] << ", actual 0x" << a[x];
             }
         }
     }

@@ -4,10 +4,10 @@
 
 #include <QImage>
 #include <QString>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <vector>
-#include <gtest/gtest.h>
 
 namespace testsupport {
 
@@ -16,11 +16,10 @@ namespace testsupport {
 
 // Passes when every channel of every pixel differs by at most `tolerance`. On failure the
 // actual image is written to `<name>.actual.png` in the test's working folder.
-::testing::AssertionResult closeImages(const QImage& expected, const QImage& actual,
-                                       int tolerance, const QString& name);
+::testing::AssertionResult closeImages(
+    const QImage& expected, const QImage& actual, int tolerance, const QString& name);
 
 // Builds a small ARGB32 image from rows of characters, each mapped through `palette`.
-QImage imageFromRows(const std::vector<std::string>& rows,
-                     const std::map<char, unsigned>& palette);
+QImage imageFromRows(const std::vector<std::string>& rows, const std::map<char, unsigned>& palette);
 
 } // namespace testsupport

@@ -28,6 +28,10 @@ void Timer::setInterval(int ms)
 void Timer::setRepeatCount(int count)
 {
     repeatCount_ = std::max(0, count);
+    // A running timer that has already ticked that often stops without another tick.
+    if (done()) {
+        stop();
+    }
 }
 
 void Timer::start()

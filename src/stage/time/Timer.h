@@ -18,6 +18,7 @@ public:
     int interval() const { return interval_; }
     void setInterval(int ms);
     int repeatCount() const { return repeatCount_; }
+    // A count at or below currentCount() stops a running timer at once, without completing.
     void setRepeatCount(int count);
     int currentCount() const { return currentCount_; }
     bool running() const { return handle_ != 0; }

@@ -66,6 +66,7 @@ TEST_F(ManualClockTest, FramesFallOnFrameBoundariesOnlyWhileListenedTo)
     EXPECT_FALSE(clock.framesWanted());
     clock.advance(100);
     EXPECT_EQ(frames.size(), 3u);
+    EXPECT_FALSE(clock.framesWanted()); // the first frame without listeners stopped them
 }
 
 TEST_F(ManualClockTest, CallbackDueWithAFrameRunsBeforeIt)

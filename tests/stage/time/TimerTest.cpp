@@ -125,6 +125,28 @@ TEST_F(TimerTest, NewIntervalWhileRunningCountsFromNow)
     EXPECT_EQ(ticks, (std::vector<std::int64_t> {40}));
 }
 
+TEST_F(TimerTest, LoweringTheRepeatCountBelowTheTicksSoFarStopsAtOnce)
+{
+    Timer timer(10, 0);
+    watch(timer);
+    timer.start();
+    clock.advance(30);
+    timer.setRepeatCount(5); // still ahead: runs on to five
+    clock.advance(100);
+    EXPECT_EQ(ticks.size(), 5u);
+    EXPECT_EQ(completions.size(), 1u);
+
+    timer.reset();
+    timer.setRepeatCount(0);
+    timer.start();
+    clock.advance(30);
+    timer.setRepeatCount(2);
+    EXPECT_FALSE(timer.running());
+    clock.advance(100);
+    EXPECT_EQ(ticks.size(), 8u);
+    EXPECT_EQ(completions.size(), 1u);
+}
+
 TEST_F(TimerTest, IntervalBelowOneMillisecondIsRaised)
 {
     Timer timer(0, 0);

@@ -57,6 +57,11 @@ struct EasingCase {
     int frames; // how many frames in: time = frames * FRAME_MS
 };
 
+void PrintTo(const EasingCase& c, std::ostream* out)
+{
+    *out << "curve " << c.type << " at frame " << c.frames;
+}
+
 class TweenEasing : public TweenTest, public ::testing::WithParamInterface<EasingCase> { };
 
 TEST_P(TweenEasing, MidValuesFollowTheCurve)

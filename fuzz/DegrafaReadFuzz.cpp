@@ -1,0 +1,34 @@
+// Feeds arbitrary bytes to the "degrafa" document reader: whatever the text, reading must end
+// with a list of objects or an empty one, without a crash, a sanitizer report or a hang.
+#include "scrivel/converters/DegrafaConverter.h"
+#include "scrivel/converters/DegrafaParser.h"
+#include "scrivel/converters/DegrafaText.h"
+#include "scrivel/display/ScrivelObject.h"
+
+#include <QGuiApplication>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    // Text objects need fonts, and fonts need the application object, made once for the run.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication application(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QString document
+        = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const auto objects = scrivel::DegrafaConverter::from(document);
+    // Text elements are read on their own until text objects can take what they hold.
+    if (const auto content = scrivel::degrafa::parseDocument(document)) {
+        for (const QXmlStreamAttributes& text : content->texts) {
+            scrivel::degrafa::readRasterText(text);
+            scrivel::degrafa::textPlace(text, objects.size());
+        }
+    }
+    return 0;
+}

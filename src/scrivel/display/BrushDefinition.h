@@ -1,0 +1,71 @@
+// The record of one brush mark: its style and its path, with the path's points relative to
+// `position`, the mark's top-left corner on the canvas when it was made. BrushTool makes one
+// at the end of an object-layer stroke, the vector-data reader makes one per brush group, and
+// a BrushObject holds it shared, so restyling is: read it, change it, write it back.
+#pragma once
+
+#include "stage/pixels/Image.h"
+
+#include <QPointF>
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace scrivel {
+
+class BrushDefinition {
+public:
+    BrushDefinition(QString type, stage::Argb color, double alpha, double size, double blur,
+        std::vector<int> commands, std::vector<double> drawingData, QPointF position)
+        : _type(std::move(type))
+        , _color(color)
+        , _alpha(alpha)
+        , _size(size)
+        , _blur(blur)
+        , _commands(std::move(commands))
+        , _drawingData(std::move(drawingData))
+        , _position(position)
+    {
+    }
+
+    // A new definition with the same values and lists of its own.
+    std::shared_ptr<BrushDefinition> clone() const
+    {
+        return std::make_shared<BrushDefinition>(*this);
+    }
+
+    const QString& type() const { return _type; }
+    void setType(const QString& type) { _type = type; }
+    stage::Argb color() const { return _color; }
+    void setColor(stage::Argb color) { _color = color; }
+    double alpha() const { return _alpha; }
+    void setAlpha(double alpha) { _alpha = alpha; }
+    // Stroke width of a round brush; the other tips are closed outlines already.
+    double size() const { return _size; }
+    void setSize(double size) { _size = size; }
+    double blur() const { return _blur; }
+    void setBlur(double blur) { _blur = blur; }
+
+    // The held lists and point themselves: changing what these give changes the definition.
+    std::vector<int>& commands() { return _commands; }
+    const std::vector<int>& commands() const { return _commands; }
+    void setCommands(const std::vector<int>& commands) { _commands = commands; }
+    std::vector<double>& drawingData() { return _drawingData; }
+    const std::vector<double>& drawingData() const { return _drawingData; }
+    void setDrawingData(const std::vector<double>& drawingData) { _drawingData = drawingData; }
+    QPointF& position() { return _position; }
+    const QPointF& position() const { return _position; }
+    void setPosition(const QPointF& position) { _position = position; }
+
+private:
+    QString _type;
+    stage::Argb _color;
+    double _alpha;
+    double _size;
+    double _blur;
+    std::vector<int> _commands;
+    std::vector<double> _drawingData;
+    QPointF _position;
+};
+
+} // namespace scrivel

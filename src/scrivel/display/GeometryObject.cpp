@@ -1,0 +1,54 @@
+#include "scrivel/display/GeometryObject.h"
+
+namespace scrivel {
+
+namespace {
+
+stage::GlowFilter selectionGlow()
+{
+    stage::GlowFilter glow;
+    glow.color = ScrivelObject::SELECTED_COLOR;
+    glow.alpha = 1;
+    glow.blurX = 4;
+    glow.blurY = 4;
+    glow.strength = 2;
+    glow.quality = 3;
+    glow.inner = false;
+    glow.knockout = false;
+    return glow;
+}
+
+} // namespace
+
+GeometryObject::GeometryObject(const QString& markContainerName)
+{
+    _markContainer = make<stage::Node>();
+    _markContainer->setObjectName(markContainerName);
+    _selectionLayer = make<stage::Node>();
+    _selectionLayer->setObjectName(QStringLiteral("selection_rectangle"));
+    _selectionLayer->setMouseEnabled(false);
+    _selectionLayer->setMouseChildren(false);
+}
+
+void GeometryObject::setSelected(bool selected)
+{
+    ScrivelObject::setSelected(selected);
+    stage::Graphics& frame = _selectionLayer->graphics();
+    frame.clear();
+    if (!selected) {
+        _selectionLayer->setFilters({});
+        return;
+    }
+    // The frame is taken once, at selection: a later restyle leaves it at the old bounds.
+    const QRectF box = _markContainer->bounds(this);
+    frame.lineStyle(1, SELECTED_COLOR, 1, true, stage::CapsStyle::Square, stage::JointStyle::Miter);
+    frame.drawRect(box.x(), box.y(), box.width(), box.height());
+    _selectionLayer->setFilters({selectionGlow()});
+}
+
+void GeometryObject::updateSelectionRectangle()
+{
+    _selectionLayer->setVisible(showSelectionRectangle());
+}
+
+} // namespace scrivel

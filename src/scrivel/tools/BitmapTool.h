@@ -1,0 +1,81 @@
+// The base of the tools that draw strokes and figures on the canvas's drawing surface (brush,
+// eraser, line, shape) and of the fill bucket. The canvas calls apply() with the surface and
+// the pointer's points and merges the surface into the raster with the tool's mode, or, for a
+// tool in object-drawing mode, asks the subclass for a definition of what it drew. A tool
+// keeps the path it drew (the `commands` and `drawingData` lists) until resetTool().
+#pragma once
+
+#include "scrivel/tools/ITool.h"
+#include "stage/display/Node.h"
+
+#include <QPointF>
+#include <optional>
+#include <vector>
+
+namespace scrivel {
+
+class BitmapTool : public ITool {
+public:
+    // OBJECT_LAYER while the object-drawing flag is set, else DRAWING_LAYER.
+    QString layerType() const override;
+    QString renderType() const override { return _renderType; }
+
+    virtual QString type() const { return _type; }
+    virtual void setType(const QString& type) { _type = type; }
+    // A ToolMode: ToolMode::NONE paints over the raster, ToolMode::ERASE clears it.
+    QString mode() const { return _mode; }
+    void setMode(const QString& mode) { _mode = mode; }
+    bool objectDrawingMode() const { return _objectDrawingMode; }
+    void setObjectDrawingMode(bool on) { _objectDrawingMode = on; }
+
+    // Draws on `drawingTarget`'s vector drawing: one point, or from `point1` to `point2`.
+    void apply(stage::Node& drawingTarget, const QPointF& point1)
+    {
+        draw(drawingTarget, point1, {});
+    }
+    void apply(stage::Node& drawingTarget, const QPointF& point1, const QPointF& point2)
+    {
+        draw(drawingTarget, point1, point2);
+    }
+    // Forgets the path and the corners of what was drawn.
+    virtual void resetTool();
+
+    // The path drawn since the last reset, in the surface's coordinates.
+    const std::vector<int>& commands() const { return _commands; }
+    const std::vector<double>& drawingData() const { return _drawingData; }
+
+protected:
+    BitmapTool(QString renderType, QString mode, bool objectDrawingMode);
+
+    // What apply() does in each tool; `point2` is none for a single point.
+    virtual void draw(
+        stage::Node& drawingTarget, const QPointF& point1, const std::optional<QPointF>& point2)
+        = 0;
+
+    void addPoint(int command, const QPointF& point);
+    void addCurve(const QPointF& control, const QPointF& anchor);
+
+    // The box of every point of the path, control points included, for a definition: widens
+    // the corners over the path and gives the path's data relative to the top-left corner.
+    // Gives nothing when the path is empty.
+    struct Figure {
+        QPointF topLeft;
+        double width = 0;
+        double height = 0;
+        std::vector<double> relativeData;
+    };
+    std::optional<Figure> figure();
+
+    QString _type;
+    std::vector<int> _commands;
+    std::vector<double> _drawingData;
+    std::optional<QPointF> _topLeft;
+    std::optional<QPointF> _bottomRight;
+
+private:
+    QString _renderType;
+    QString _mode;
+    bool _objectDrawingMode;
+};
+
+} // namespace scrivel

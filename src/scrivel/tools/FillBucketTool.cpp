@@ -1,0 +1,20 @@
+#include "scrivel/tools/FillBucketTool.h"
+
+#include "scrivel/tools/ToolRenderType.h"
+
+namespace scrivel {
+
+FillBucketTool::FillBucketTool(stage::Argb fillColor, bool useEntireCanvas)
+    : BitmapTool(ToolRenderType::SINGLE_CLICK, {}, false)
+    , _fillColor(fillColor)
+    , _useEntireCanvas(useEntireCanvas)
+{
+}
+
+void FillBucketTool::setSmoothStrength(int strength)
+{
+    if (strength >= 0)
+        _smoothStrength = strength;
+}
+
+} // namespace scrivel

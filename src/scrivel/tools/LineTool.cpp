@@ -1,0 +1,108 @@
+#include "scrivel/tools/LineTool.h"
+
+#include "scrivel/display/MarkStyles.h"
+#include "scrivel/tools/LineType.h"
+#include "scrivel/tools/ToolRenderType.h"
+#include "scrivel/utils/Conversions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace scrivel {
+
+LineTool::LineTool(double lineWidth, stage::Argb lineColor, double lineAlpha,
+    const QString& lineType, const QString& toolMode, bool objectDrawingMode)
+    : BitmapTool(ToolRenderType::CLICK_DRAG, toolMode, objectDrawingMode)
+{
+    setLineWidth(lineWidth);
+    setColor(lineColor);
+    setAlpha(lineAlpha);
+    setType(lineType);
+}
+
+void LineTool::setLineWidth(double width)
+{
+    if (!(width > 0))
+        return;
+    _lineWidth = width;
+    // Round dots as wide as the line, with a gap of one line width between them.
+    _r = width / 2;
+    _d = _r / std::cos(Conversions::radians(THETA / 2));
+    _s = std::max(1.0, 2 * width);
+}
+
+void LineTool::setType(const QString& type)
+{
+    _type = LineType::validType(type) ? type : QString(LineType::SOLID);
+}
+
+void LineTool::draw(
+    stage::Node& drawingTarget, const QPointF& point1, const std::optional<QPointF>& point2)
+{
+    resetTool();
+    stage::Graphics& graphics = drawingTarget.graphics();
+    graphics.clear();
+    if (!point2)
+        return;
+    if (_type == LineType::DASHED) {
+        addDashes(point1, *point2);
+    } else if (_type == LineType::DOTTED) {
+        addDots(point1, *point2);
+    } else {
+        addPoint(stage::Graphics::MOVE_TO, point1);
+        addPoint(stage::Graphics::LINE_TO, *point2);
+    }
+    drawMark(graphics, beginLineMark(graphics, _type, _color, _alpha, _lineWidth), _commands,
+        _drawingData);
+}
+
+void LineTool::addDashes(const QPointF& from, const QPointF& to)
+{
+    const QPointF delta = to - from;
+    const double length = std::hypot(delta.x(), delta.y());
+    const QPointF unit = length > 0 ? delta / length : QPointF();
+    // Whole pixels, and never 0, or a thin line would have no dashes at all.
+    const double dash = std::max(1.0, std::trunc(LINE_SEGMENT_LENGTH_BASE * _lineWidth));
+    const double gap = dash;
+    const double period = dash + gap;
+    const auto n = static_cast<long>(std::floor(length / period));
+    for (long i = 0; i <= n; ++i) {
+        const QPointF start = from + unit * (i * period);
+        QPointF end = from + unit * ((i + 1) * period - gap);
+        if (i == n && std::hypot(to.x() - start.x(), to.y() - start.y()) <= dash)
+            end = to;
+        addPoint(stage::Graphics::MOVE_TO, start);
+        addPoint(stage::Graphics::LINE_TO, end);
+    }
+}
+
+void LineTool::addDots(const QPointF& from, const QPointF& to)
+{
+    const QPointF delta = to - from;
+    const double length = std::hypot(delta.x(), delta.y());
+    const QPointF unit = length > 0 ? delta / length : QPointF();
+    const double half = THETA / 2;
+    for (long i = 0; i * _s <= length; ++i) {
+        const QPointF centre = from + unit * (i * _s);
+        addPoint(stage::Graphics::MOVE_TO, centre + QPointF(_r, 0));
+        for (double angle = half; angle < 361; angle += THETA) {
+            const double c = Conversions::radians(angle);
+            const double a = Conversions::radians(angle + half);
+            addCurve(centre + QPointF(std::cos(c), std::sin(c)) * _d,
+                centre + QPointF(std::cos(a), std::sin(a)) * _r);
+        }
+    }
+}
+
+std::shared_ptr<LineDefinition> LineTool::getLineDefinition()
+{
+    const std::optional<Figure> drawn = figure();
+    if (!drawn
+        || (drawn->width <= MIN_SHAPE_SIZE_FOR_OBJECT
+            && drawn->height <= MIN_SHAPE_SIZE_FOR_OBJECT))
+        return nullptr;
+    return std::make_shared<LineDefinition>(_type, static_cast<std::int32_t>(_color), _alpha,
+        _lineWidth, drawn->width, drawn->height, _commands, drawn->relativeData, drawn->topLeft);
+}
+
+} // namespace scrivel

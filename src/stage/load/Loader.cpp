@@ -1,0 +1,140 @@
+#include "stage/load/Loader.h"
+
+#include <QImage>
+#include <QStringDecoder>
+
+namespace stage {
+
+namespace {
+QString decodeText(const QByteArray& bytes)
+{
+    // Invalid sequences become replacement characters: a damaged text still arrives.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    return QString(utf8(bytes));
+}
+
+std::optional<Image> decodeImage(const QByteArray& bytes)
+{
+    QImage image;
+    if (!image.loadFromData(bytes)) {
+        return std::nullopt;
+    }
+    return Image::fromQImage(image);
+}
+} // namespace
+
+Loader::~Loader() = default;
+
+LoadId Loader::loadText(const QString& path, QObject* receiver, TextArrived arrived, Failed failed)
+{
+    return start({{0, Kind::Text, path}, receiver, std::move(arrived), {}, {}, std::move(failed)});
+}
+
+LoadId Loader::loadImage(
+    const QString& path, QObject* receiver, ImageArrived arrived, Failed failed)
+{
+    return start({{0, Kind::Image, path}, receiver, {}, std::move(arrived), {}, std::move(failed)});
+}
+
+LoadId Loader::loadModule(
+    const QString& name, QObject* receiver, ModuleArrived arrived, Failed failed)
+{
+    return start(
+        {{0, Kind::Module, name}, receiver, {}, {}, std::move(arrived), std::move(failed)});
+}
+
+LoadId Loader::start(Pending pending)
+{
+    const LoadId id = ++lastId_;
+    pending.request.id = id;
+    const Request request = pending.request;
+    pending_.emplace(id, std::move(pending));
+    submit(request);
+    return id;
+}
+
+void Loader::cancel(LoadId id)
+{
+    pending_.erase(id);
+}
+
+void Loader::cancelAll(const QObject* receiver)
+{
+    std::erase_if(pending_,
+        [receiver](const auto& entry) { return entry.second.receiver.data() == receiver; });
+}
+
+bool Loader::isPending(LoadId id) const
+{
+    return liveRequest(id) != nullptr;
+}
+
+const Loader::Request* Loader::liveRequest(LoadId id) const
+{
+    const auto it = pending_.find(id);
+    return it != pending_.end() && it->second.receiver ? &it->second.request : nullptr;
+}
+
+std::optional<Loader::Pending> Loader::take(LoadId id)
+{
+    const auto it = pending_.find(id);
+    if (it == pending_.end()) {
+        return std::nullopt;
+    }
+    Pending pending = std::move(it->second);
+    pending_.erase(it);
+    if (!pending.receiver) {
+        return std::nullopt;
+    }
+    return pending;
+}
+
+void Loader::complete(LoadId id)
+{
+    auto pending = take(id);
+    if (!pending) {
+        return;
+    }
+    const Request& request = pending->request;
+    const auto failWith = [&](LoadError::Reason reason) {
+        if (pending->failed) {
+            pending->failed(LoadError {request.path, reason});
+        }
+    };
+    if (request.kind == Kind::Module) {
+        auto module = modules_.create(request.path);
+        if (!module) {
+            failWith(LoadError::Reason::Missing);
+        } else if (pending->module) {
+            pending->module(std::move(module));
+        }
+        return;
+    }
+    const auto bytes = read(request.path);
+    if (!bytes) {
+        failWith(LoadError::Reason::Missing);
+        return;
+    }
+    if (request.kind == Kind::Text) {
+        if (pending->text) {
+            pending->text(decodeText(*bytes));
+        }
+        return;
+    }
+    auto image = decodeImage(*bytes);
+    if (!image) {
+        failWith(LoadError::Reason::Unreadable);
+    } else if (pending->image) {
+        pending->image(std::move(*image));
+    }
+}
+
+void Loader::fail(LoadId id, LoadError::Reason reason)
+{
+    auto pending = take(id);
+    if (pending && pending->failed) {
+        pending->failed(LoadError {pending->request.path, reason});
+    }
+}
+
+} // namespace stage

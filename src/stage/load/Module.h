@@ -1,0 +1,39 @@
+// A module is a screen that the app loads by name through the loader and owns from then on,
+// a fresh instance for every load (the colouring screen is one). It is a display node, so its
+// owner places it in the tree; the owner then hands itself to init() as the module's host.
+#pragma once
+
+#include "stage/display/Node.h"
+#include "stage/pixels/Image.h"
+
+#include <QString>
+
+namespace stage {
+
+// What a module may read from the one who loaded it.
+class ModuleHost {
+public:
+    virtual ~ModuleHost() = default;
+    // The relative data path of the thing to work on (for the colouring screen, the page).
+    virtual QString linkId() const = 0;
+    // A text that goes with it, for the module to keep.
+    virtual QString linkInfo() const = 0;
+};
+
+// Something that can flatten what it shows into one image, which then belongs to the caller.
+class DrawingSource {
+public:
+    virtual ~DrawingSource() = default;
+    virtual Image drawing() = 0;
+};
+
+class Module : public Node {
+    Q_OBJECT
+public:
+    // Called once, right after the owner has placed the module. The host outlives the module.
+    virtual void init(ModuleHost& host) = 0;
+    // The module's drawing, or null while it has none (before its content has arrived).
+    virtual DrawingSource* canvas() const = 0;
+};
+
+} // namespace stage

@@ -1,0 +1,33 @@
+// Hands a link to the system to open outside the app (the store page, a web page). A link the
+// system cannot open is dropped without a trace: no message, no error. The app uses the
+// platform's one instance (LinkOpener::instance()); tests may install their own.
+#pragma once
+
+#include "stage/services/Installable.h"
+
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+namespace stage {
+
+class LinkOpener : public Installable<LinkOpener> {
+public:
+    // How the link reaches the system; QDesktopServices::openUrl unless a test says otherwise.
+    using SystemOpen = std::function<bool(const QUrl&)>;
+
+    explicit LinkOpener(SystemOpen systemOpen = {});
+    virtual ~LinkOpener() = default;
+
+    // Only links to stores, web pages and mail are handed on; local files, programs and
+    // scripts never are, whatever a data file says. Returns whether the system took it.
+    virtual bool open(const QUrl& link);
+
+    static bool isOpenable(const QUrl& link);
+    static std::unique_ptr<LinkOpener> createDefault();
+
+private:
+    SystemOpen systemOpen_;
+};
+
+} // namespace stage

@@ -1,0 +1,125 @@
+#include "stage/store/Store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace stage {
+
+namespace {
+bool isPlainName(const QString& name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-][A-Za-z0-9_.-]{0,99}$"));
+    return plain.match(name).hasMatch() && !name.contains(QStringLiteral(".."));
+}
+
+constexpr auto FILE_SUFFIX = ".ini";
+} // namespace
+
+Store::Store(const QString& name)
+    : Store(name, defaultFolder())
+{
+}
+
+Store::Store(const QString& name, const QString& folder)
+    : name_(name)
+{
+    if (isPlainName(name) && !folder.isEmpty()) {
+        filePath_ = QDir(folder).absoluteFilePath(name + FILE_SUFFIX);
+        read();
+    }
+}
+
+QString Store::defaultFolder()
+{
+    const QString home = qEnvironmentVariable("HUELOO_HOME");
+    if (!home.isEmpty()) {
+        return home;
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString Store::value(const QString& key, const QString& fallback) const
+{
+    return values_.value(key, fallback);
+}
+
+void Store::setValue(const QString& key, const QString& value)
+{
+    values_.insert(key, value);
+}
+
+void Store::remove(const QString& key)
+{
+    values_.remove(key);
+}
+
+void Store::read()
+{
+    if (!QFileInfo(filePath_).isFile()) {
+        return;
+    }
+    QSettings settings(filePath_, QSettings::IniFormat);
+    const QStringList keys = settings.allKeys();
+    if (settings.status() != QSettings::NoError) {
+        return; // damaged: start empty rather than trust part of it
+    }
+    for (const QString& key : keys) {
+        const QVariant value = settings.value(key);
+        if (value.canConvert<QString>()) {
+            values_.insert(key, value.toString());
+        }
+    }
+}
+
+bool Store::flush()
+{
+    if (filePath_.isEmpty()) {
+        return false;
+    }
+    const QFileInfo target(filePath_);
+    if (!QDir().mkpath(target.absolutePath())) {
+        return false;
+    }
+    // QSettings knows the ini encoding (quoting, escapes, lists); let it write a scratch copy
+    // next to the store, then put those bytes in place in one rename.
+    QTemporaryDir scratch(
+        target.absolutePath() + QStringLiteral("/.") + name_ + QStringLiteral("-XXXXXX"));
+    if (!scratch.isValid()) {
+        return false;
+    }
+    const QString scratchFile = scratch.filePath(name_ + FILE_SUFFIX);
+    {
+        QSettings settings(scratchFile, QSettings::IniFormat);
+        for (auto it = values_.cbegin(); it != values_.cend(); ++it) {
+            settings.setValue(it.key(), it.value());
+        }
+        settings.sync();
+        if (settings.status() != QSettings::NoError) {
+            return false;
+        }
+    }
+    // An empty store may leave no scratch file at all.
+    QFile serialised(scratchFile);
+    if (serialised.exists() && !serialised.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    QSaveFile out(filePath_);
+    if (!out.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QByteArray bytes = serialised.isOpen() ? serialised.readAll() : QByteArray();
+    if (out.write(bytes) != bytes.size()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+} // namespace stage
