@@ -2,6 +2,9 @@
 
 #include "stage/controls/Theme.h"
 
+#include <QPainter>
+#include <QPainterPath>
+
 namespace stage {
 
 namespace {
@@ -21,6 +24,7 @@ void ButtonFace::setSize(QSizeF size)
 {
     if (size == size_ || !size.isValid())
         return;
+    invalidate();
     size_ = size;
     redraw();
     layout();
@@ -84,23 +88,34 @@ void ButtonFace::setIcon(std::unique_ptr<SvgIcon> icon)
 
 void ButtonFace::redraw()
 {
-    Graphics& g = graphics();
-    g.clear();
-    if (!plate_) {
+    invalidate();
+}
+
+QRectF ButtonFace::contentBounds() const
+{
+    return plate_ ? QRectF(QPointF(), size_) : QRectF();
+}
+
+void ButtonFace::paintContent(QPainter& painter) const
+{
+    if (!plate_)
         return;
-    }
     const qreal w = size_.width(), h = size_.height();
     const qreal radius = std::min(theme::CORNER, std::min(w, h) / 2);
-    g.beginFill(theme::darker(color_, 0.25));
-    g.drawRoundRect(0, theme::RIM, w, h - theme::RIM, radius);
-    g.endFill();
-    g.beginFill(color_);
-    g.drawRoundRect(0, 0, w, h - theme::RIM, radius);
-    g.endFill();
+    QPainterPath plate;
+    plate.addRoundedRect(0, 0, w, h - theme::RIM, radius, radius);
+    QPainterPath rim;
+    rim.addRoundedRect(0, theme::RIM, w, h - theme::RIM, radius, radius);
+    QPainterPath shine;
+    shine.addRoundedRect(
+        radius / 2, 4, w - radius, (h - theme::RIM) * 0.38, radius / 2, radius / 2);
     // A soft shine along the top makes the plate look like something to press.
-    g.beginFill(0xFFFFFF, 0.22);
-    g.drawRoundRect(radius / 2, 4, w - radius, (h - theme::RIM) * 0.38, radius / 2);
-    g.endFill();
+    const QColor shineColour = QColor::fromRgb(color_ & 0xFFFFFF).lighter(110);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.fillPath(rim.subtracted(plate), opaqueColor(theme::darker(color_, 0.25)));
+    painter.fillPath(plate.subtracted(shine), opaqueColor(color_));
+    painter.fillPath(shine, shineColour);
 }
 
 void ButtonFace::layout()

@@ -34,6 +34,12 @@ public:
     void setIcon(std::unique_ptr<SvgIcon> icon);
     SvgIcon* icon() const { return icon_; }
 
+protected:
+    // The plate is drawn as three regions that do not overlap (rim, plate, shine), so that it
+    // fades evenly when its button is disabled.
+    void paintContent(QPainter& painter) const override;
+    QRectF contentBounds() const override;
+
 private:
     void redraw();
     void layout();

@@ -29,11 +29,7 @@ ColorPicker::ColorPicker(QSizeF size)
     redraw();
 }
 
-ColorPicker::~ColorPicker()
-{
-    if (popup_)
-        popup_->closeLater();
-}
+ColorPicker::~ColorPicker() = default;
 
 std::optional<Argb> ColorPicker::parseColor(const QString& text)
 {

@@ -26,11 +26,7 @@ DropDown::DropDown(QSizeF size)
     redraw();
 }
 
-DropDown::~DropDown()
-{
-    if (popup_)
-        popup_->closeLater();
-}
+DropDown::~DropDown() = default;
 
 void DropDown::setEntries(std::vector<DropDownEntry> entries)
 {

@@ -14,7 +14,7 @@ constexpr std::array<Argb, PALETTE_COLUMNS> EARTH = {0xFFE0C8, 0xF8C9A6, 0xF1B18
 // Hue angles of the twelve colour columns: red, orange, amber, yellow, lime, green, sea green,
 // cyan, sky, blue, purple, pink.
 constexpr std::array<int, PALETTE_COLUMNS> HUES
-    = {0, 28, 45, 60, 90, 120, 155, 180, 200, 225, 275, 320};
+    = {0, 28, 45, 60, 90, 120, 155, 180, 205, 240, 280, 320};
 
 // Saturation and value of the eight hue rows, from pale to deep; the fourth is the pure hue.
 struct Shade {

@@ -2,8 +2,6 @@
 
 #include "stage/display/Stage.h"
 
-#include <QMetaObject>
-
 namespace stage {
 
 namespace {
@@ -38,13 +36,6 @@ QPointer<Popup> Popup::open(
 void Popup::close()
 {
     takeFromParent();
-}
-
-void Popup::closeLater()
-{
-    setVisible(false);
-    QMetaObject::invokeMethod(
-        this, [this] { close(); }, Qt::QueuedConnection);
 }
 
 } // namespace stage

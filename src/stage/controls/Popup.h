@@ -23,9 +23,6 @@ public:
     Node* panel() const { return panel_; }
     // Takes the popup off the stage, which destroys it: nothing may touch it afterwards.
     void close();
-    // For an owner that is being destroyed itself: hides the popup at once and takes it off
-    // the stage in a later turn, since the tree may be tearing down right now.
-    void closeLater();
 
     Popup(std::unique_ptr<Node> panel, std::function<void()> outside);
 

@@ -28,7 +28,7 @@ public:
     // How a glide slows down: its speed falls by a factor e every GLIDE_TIME_MS.
     static constexpr qreal GLIDE_TIME_MS = 325;
     // A release slower than this (units per ms) does not glide, and a glide ends below it.
-    static constexpr qreal MIN_GLIDE_SPEED = 0.05;
+    static constexpr qreal MIN_GLIDE_SPEED = 0.1;
     // Only the finger's moves of this last span count towards the speed of a flick.
     static constexpr int FLICK_WINDOW_MS = 100;
     // One line of the wheel, in units; a common wheel's notch is three lines.

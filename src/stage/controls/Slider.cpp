@@ -149,8 +149,9 @@ void Slider::press(const PointerEvent& event)
     const QPointF centre = thumbCentre();
     const QRectF thumb(centre - QPointF(thumbSize_.width(), thumbSize_.height()) / 2, thumbSize_);
     // A finger on the thumb keeps its grip; one on the track brings the thumb under it.
-    grabOffset_ = thumb.contains(local) ? along(local) - along(centre) : 0;
-    if (grabOffset_ == 0)
+    const bool onThumb = thumb.contains(local);
+    grabOffset_ = onThumb ? along(local) - along(centre) : 0;
+    if (!onThumb)
         userValue(valueAt(along(local)));
     endDrag();
     dragging_ = true;

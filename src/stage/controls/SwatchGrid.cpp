@@ -11,6 +11,8 @@ namespace stage {
 
 namespace {
 
+constexpr Argb GRID_BACKGROUND = 0xE9EDF7;
+
 std::optional<double> numberOf(const QVariant& value, double low, double high, bool whole)
 {
     bool ok = false;
@@ -96,7 +98,8 @@ void SwatchGrid::paintContent(QPainter& painter) const
 {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(opaqueColor(theme::PANEL));
+    // A pale tint behind the swatches lets the white one stand out.
+    painter.setBrush(opaqueColor(GRID_BACKGROUND));
     painter.drawRect(contentBounds());
     const qreal radius = std::min(style_.swatchWidth, style_.swatchHeight) * 0.18;
     // Touching swatches (no padding) tile as plain squares; apart they read as round buttons.

@@ -1,0 +1,44 @@
+#include "stage/controls/DragGuard.h"
+
+#include "ControlsFixture.h"
+
+namespace controlstest {
+namespace {
+
+TEST_F(ControlsTest, ATapCountsAfterTenUnitsOfTravelButNotAfterMore)
+{
+    auto* item = stage.make<stage::Node>();
+    item->graphics().beginFill(0);
+    item->graphics().drawRect(0, 0, 400, 400);
+    item->graphics().endFill();
+    stage::DragGuard guard(item);
+    struct Case {
+        QPointF travel;
+        bool dragged;
+    };
+    const Case cases[] = {{{0, 10}, false}, {{0, -10}, false}, {{0, 11}, true}, {{0, -11}, true},
+        {{150, 0}, false}, {{0, 10.5}, true}};
+    for (const Case& c : cases) {
+        drag({200, 200}, QPointF(200, 200) + c.travel, 1);
+        EXPECT_EQ(guard.dragged(), c.dragged) << c.travel.x() << ", " << c.travel.y();
+    }
+}
+
+TEST_F(ControlsTest, ADragThatComesBackStillCountsAsADrag)
+{
+    auto* item = stage.make<stage::Node>();
+    item->graphics().beginFill(0);
+    item->graphics().drawRect(0, 0, 400, 400);
+    item->graphics().endFill();
+    stage::DragGuard guard(item);
+    stage.pointerDown({200, 200});
+    stage.pointerMove({200, 260});
+    stage.pointerMove({200, 200});
+    stage.pointerUp({200, 200});
+    EXPECT_TRUE(guard.dragged());
+    tap({200, 200}); // the next press starts afresh
+    EXPECT_FALSE(guard.dragged());
+}
+
+} // namespace
+} // namespace controlstest
