@@ -219,6 +219,8 @@ private:
     void constrainShape(BitmapTool& tool, bool shift);
     void eraseStep(BitmapTool& tool, const QPointF& point);
     void commitStroke(BitmapTool& tool);
+    // Ends a gesture without its work: the preview goes, nothing is committed.
+    void abandonGesture();
     void commitObject(BitmapTool& tool);
     // Puts a new object from a stroke on top, registered and as the only one selected.
     void addNewObject(

@@ -48,8 +48,13 @@ void ScrivelCanvas::setMouseHandlerAttached(bool attached)
 
 void ScrivelCanvas::mouseHandler(const stage::PointerEvent& event, PointerPhase phase)
 {
-    if (!_canvasEnabled || (!_activeTool && !_mouseDrag))
+    if (!_canvasEnabled || (!_activeTool && !_mouseDrag)) {
+        // A gesture whose release comes while the canvas cannot take it is dropped, so that
+        // the next press starts afresh instead of waiting for a release that has passed.
+        if (phase == PointerPhase::Release)
+            abandonGesture();
         return;
+    }
     if (phase == PointerPhase::Press)
         pressHandler(event);
     else
@@ -325,6 +330,15 @@ void ScrivelCanvas::releaseHandler(const stage::PointerEvent& event)
             commitStroke(*tool);
         _previousPoint.reset();
     }
+}
+
+void ScrivelCanvas::abandonGesture()
+{
+    stopWatching();
+    _pointerState = PointerState::Idle;
+    _previousPoint.reset();
+    _drawingLayer->graphics().clear();
+    _drawingLayer->setFilters({});
 }
 
 void ScrivelCanvas::commitStroke(BitmapTool& tool)

@@ -143,5 +143,22 @@ TEST_F(CanvasStrokeTest, ALineCommitsOnlyItsLastFigure)
     EXPECT_EQ(pixel(70, 20), BLANK) << "the earlier figure was redrawn away";
 }
 
+class CanvasAbandonTest : public CanvasTest { };
+
+TEST_F(CanvasAbandonTest, AReleaseWhileDisabledDropsTheStrokeAndTheNextPressStartsAfresh)
+{
+    press({20, 50});
+    move({60, 50});
+    canvas->setCanvasEnabled(false);
+    release({60, 50});
+    EXPECT_EQ(pixel(40, 50), BLANK);
+    EXPECT_TRUE(canvas->drawingLayer().graphics().isEmpty());
+    canvas->setCanvasEnabled(true);
+    stroke({{20, 80}, {60, 80}});
+    EXPECT_EQ(pixel(40, 80), 0xFF000000u);
+    EXPECT_EQ(pixel(40, 50), BLANK) << "the dropped stroke does not come back";
+    EXPECT_EQ(pixel(40, 65), BLANK);
+}
+
 } // namespace
 } // namespace scrivel::test
