@@ -1,11 +1,14 @@
-// The app's start: the stage in the shell's portrait design size, the window that shows it, the
-// data root (the compiled-in data unless `--data DIR`), the embedded fonts, and the shell.
+// The app's start: the colouring module in the module registry, the stage in the portrait
+// design size, the window that shows it, the data root (the compiled-in data unless
+// `--data DIR`), the embedded fonts, and the shell.
 // `--screenshot OUT.png` lets the first loads settle, plays the taps that `--tap X,Y` lists (in
 // design units) and writes what the window shows, for scripts/screenshot.
 #include "shell/Main.h"
 
+#include "colouring/DCLS.h"
 #include "shell/ShellLayout.h"
 #include "stage/load/DataRoot.h"
+#include "stage/load/Loader.h"
 #include "stage/text/Fonts.h"
 #include "stage/window/StageWindow.h"
 
@@ -53,6 +56,7 @@ int main(int argc, char** argv)
     }
     stage::registerEmbeddedFonts(stage::dataRoot() + QStringLiteral("/fonts"));
 
+    colouring::registerColouringModule(stage::Loader::instance().modules());
     stage::Stage stage(QSizeF(shell::layout::DESIGN_WIDTH, shell::layout::DESIGN_HEIGHT));
     stage.make<shell::Main>();
     stage::StageWindow window(stage);

@@ -1,5 +1,5 @@
 // The looks of the shell's screens: where each named element stands, its colours, icons and
-// fonts, in the units of the 720 x 1400 portrait design area. Main builds its screens through
+// fonts, in the units of the 720 x 1640 portrait design area. Main builds its screens through
 // these functions and then finds the elements by name, so a redesign touches only this file and
 // its implementation, never the behaviour.
 #pragma once
@@ -18,7 +18,7 @@ class TextBox;
 namespace shell::layout {
 
 constexpr qreal DESIGN_WIDTH = 720;
-constexpr qreal DESIGN_HEIGHT = 1400;
+constexpr qreal DESIGN_HEIGHT = 1640;
 
 constexpr QPointF HEADING_POS {38.3, 807.45};
 constexpr QPointF ERROR_BOX_POS {360, 870};
