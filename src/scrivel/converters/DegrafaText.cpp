@@ -24,7 +24,7 @@ void writeRasterText(QXmlStreamWriter& xml, const TextContent& content, const QS
     xml.writeAttribute(QStringLiteral("embedFonts"), flag(settings.embeddedFont()));
     xml.writeAttribute(QStringLiteral("autoSizeField"), flag(true));
     xml.writeAttribute(QStringLiteral("text"), escapeText(content.text));
-    xml.writeAttribute(QStringLiteral("fontFamily"), settings.font().fontName);
+    xml.writeAttribute(QStringLiteral("fontFamily"), settings.font().name);
     xml.writeAttribute(QStringLiteral("fontWeight"),
         format.bold ? QStringLiteral("bold") : QStringLiteral("normal"));
     xml.writeAttribute(QStringLiteral("backgroundColor"), colourText(settings.backgroundColor()));
@@ -56,7 +56,7 @@ TextFont findFont(bool embedded, const QString& family)
     if (found == fonts.cend()) {
         return {family, {}, false};
     }
-    return {found->name, found->style, found->embedded};
+    return *found;
 }
 
 } // namespace
