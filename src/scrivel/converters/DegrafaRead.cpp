@@ -154,8 +154,9 @@ std::vector<std::unique_ptr<ScrivelObject>> DegrafaConverter::from(const QString
     }
     // Texts come after all groups and go back to the places their ids give, so that every
     // object returns to its place in the written list.
+    degrafa::FontSearch fonts;
     for (const QXmlStreamAttributes& attributes : content->texts) {
-        const degrafa::TextContent text = degrafa::readRasterText(attributes);
+        const degrafa::TextContent text = degrafa::readRasterText(attributes, fonts);
         auto object = std::make_unique<TextObject>(*text.settings);
         object->setText(text.text);
         object->setPos(text.position.x(), text.position.y());

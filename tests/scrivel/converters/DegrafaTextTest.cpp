@@ -90,9 +90,12 @@ TEST(DegrafaText, TextLookAndPositionComeBackButNotBold)
         {u"<b>&amp;\"quoted\"</b>"_qs, 1, -1, -1},
     };
     for (const auto& c : cases) {
-        const TextContent back = readRasterText(element(written(
-            content(font, c.size, 0xABCDEF, true, c.background, c.border, c.text, {12.25, -3}),
-            u"4"_qs)));
+        FontSearch fonts;
+        const TextContent back = readRasterText(
+            element(written(
+                content(font, c.size, 0xABCDEF, true, c.background, c.border, c.text, {12.25, -3}),
+                u"4"_qs)),
+            fonts);
         EXPECT_EQ(back.text, c.text);
         EXPECT_EQ(back.position, QPointF(12.25, -3));
         EXPECT_EQ(back.settings->font(), font);
@@ -112,9 +115,11 @@ TEST(DegrafaText, FontsAreSearchedAmongTheFontsTheTextWasWrittenWith)
     const std::vector<stage::Font> embedded = stage::fontList(stage::FontSet::Embedded);
     ASSERT_GE(embedded.size(), 2u);
     const auto fontOf = [](const char* family, const char* embedFonts) {
+        FontSearch fonts;
         return readRasterText(
             element(u"<RasterText fontFamily=\""_qs + QString::fromUtf8(family)
-                + u"\" embedFonts=\""_qs + QString::fromLatin1(embedFonts) + u"\"/>"_qs))
+                + u"\" embedFonts=\""_qs + QString::fromLatin1(embedFonts) + u"\"/>"_qs),
+            fonts)
             .settings->font();
     };
     // An embedded font is found among the embedded ones, and a device font among all.
@@ -134,7 +139,8 @@ TEST(DegrafaText, FontsAreSearchedAmongTheFontsTheTextWasWrittenWith)
 
 TEST(DegrafaText, MissingAttributesReadAsZeros)
 {
-    const TextContent back = readRasterText(element(u"<RasterText/>"_qs));
+    FontSearch fonts;
+    const TextContent back = readRasterText(element(u"<RasterText/>"_qs), fonts);
     EXPECT_EQ(back.text, QString());
     EXPECT_EQ(back.position, QPointF(0, 0));
     EXPECT_EQ(back.settings->textFormat()->size, 0);
