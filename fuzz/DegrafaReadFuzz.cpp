@@ -8,6 +8,13 @@
 #include <cstddef>
 #include <cstdint>
 
+// Fontconfig, which Qt's font database uses, keeps its patterns behind offsets rather than
+// pointers, so the leak checker takes its caches, built as texts ask for fonts, for leaks.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     // Text objects need fonts, and fonts need the application object, made once for the run.
