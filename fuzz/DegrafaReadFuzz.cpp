@@ -1,14 +1,19 @@
 // Feeds arbitrary bytes to the "degrafa" document reader: whatever the text, reading must end
 // with a list of objects or an empty one, without a crash, a sanitizer report or a hang.
 #include "scrivel/converters/DegrafaConverter.h"
-#include "scrivel/converters/DegrafaParser.h"
-#include "scrivel/converters/DegrafaText.h"
 #include "scrivel/display/ScrivelObject.h"
 
 #include <QGuiApplication>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+
+// Fontconfig, which Qt's font database uses, keeps its patterns behind offsets rather than
+// pointers, so the leak checker takes its caches, built as texts ask for fonts, for leaks.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -23,12 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString document
         = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const auto objects = scrivel::DegrafaConverter::from(document);
-    // Text elements are read on their own until text objects can take what they hold.
-    if (const auto content = scrivel::degrafa::parseDocument(document)) {
-        for (const QXmlStreamAttributes& text : content->texts) {
-            scrivel::degrafa::readRasterText(text);
-            scrivel::degrafa::textPlace(text, objects.size());
-        }
-    }
+    // What was read must also write: a damaged document may not leave a broken object behind.
+    QList<scrivel::ScrivelObject*> list;
+    for (const auto& object : objects)
+        list.append(object.get());
+    scrivel::DegrafaConverter::to(list);
     return 0;
 }

@@ -1,13 +1,15 @@
 // Writing and reading the "degrafa" document of 200 mixed objects: brush strokes of 40 points,
-// lines, and shapes of all four types, with shared and separate styles.
+// lines, shapes of all four types with shared and separate styles, and texts.
 #include "scrivel/converters/DegrafaConverter.h"
 #include "scrivel/display/BrushObject.h"
 #include "scrivel/display/LineObject.h"
 #include "scrivel/display/ShapeObject.h"
+#include "scrivel/display/TextObject.h"
 #include "scrivel/tools/BrushType.h"
 #include "scrivel/tools/LineType.h"
 #include "scrivel/tools/ShapeType.h"
 
+#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <memory>
@@ -23,7 +25,7 @@ std::unique_ptr<ScrivelObject> mixedObject(int i)
 {
     const QPointF at(i * 3.5, 1180 - i * 5.25);
     const int colour = (i % 7) * 0x224466;
-    switch (i % 3) {
+    switch (i % 4) {
     case 0: {
         std::vector<int> commands;
         std::vector<double> data;
@@ -40,18 +42,40 @@ std::unique_ptr<ScrivelObject> mixedObject(int i)
         return std::make_unique<LineObject>(
             std::make_shared<LineDefinition>(LineType::SOLID, colour, 1, 2, 120.5, 33.25,
                 std::vector<int> {1, 2}, std::vector<double> {0, 0, 120.5, 33.25}, at));
-    default: {
+    case 2: {
         static const QString types[]
             = {ShapeType::RECTANGLE, ShapeType::OVAL, ShapeType::SQUARE, ShapeType::CIRCLE};
-        return std::make_unique<ShapeObject>(std::make_shared<ShapeDefinition>(types[i / 3 % 4],
-            colour, i % 2 == 0 ? -1 : 0xFFCC00, 1, 0.5, 3, 64, 48, std::vector<int> {2, 2, 2, 2},
+        return std::make_unique<ShapeObject>(std::make_shared<ShapeDefinition>(types[i / 4 % 4],
+            colour, i % 8 == 2 ? -1 : 0xFFCC00, 1, 0.5, 3, 64, 48, std::vector<int> {2, 2, 2, 2},
             std::vector<double> {64, 0, 64, 48, 0, 48, 0, 0}, at));
     }
+    default: {
+        TextFormat format;
+        format.size = 16 + i % 5 * 4;
+        format.color = static_cast<stage::Argb>(colour);
+        auto text = std::make_unique<TextObject>(
+            TextSettings(stage::fontList().front(), format, i % 8 == 3 ? 0xFFFFFF : -1, -1));
+        text->setText(QStringLiteral("Text number %1,\nwith 100% of its letters: Żółw").arg(i));
+        return text;
+    }
+    }
+}
+
+// Text objects need fonts, and fonts need the application object, as the app has.
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "hueloo_bench_scrivel";
+    static char* argv[] = {name, nullptr};
+    if (!QGuiApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static QGuiApplication app(argc, argv);
     }
 }
 
 ObjectList mixedObjects()
 {
+    ensureApplication();
     ObjectList objects;
     for (int i = 0; i < 200; ++i) {
         objects.push_back(mixedObject(i));

@@ -2,11 +2,13 @@
 #include "scrivel/converters/ColourText.h"
 #include "scrivel/converters/DegrafaConverter.h"
 #include "scrivel/converters/DegrafaParser.h"
+#include "scrivel/converters/DegrafaText.h"
 #include "scrivel/converters/NumberText.h"
 #include "scrivel/converters/PathText.h"
 #include "scrivel/display/BrushObject.h"
 #include "scrivel/display/LineObject.h"
 #include "scrivel/display/ShapeObject.h"
+#include "scrivel/display/TextObject.h"
 #include "scrivel/tools/BrushType.h"
 #include "scrivel/tools/ShapeType.h"
 #include "scrivel/utils/EllipsePath.h"
@@ -149,6 +151,18 @@ std::vector<std::unique_ptr<ScrivelObject>> DegrafaConverter::from(const QString
         if (std::unique_ptr<ScrivelObject> object = readGroup(group, *content)) {
             objects.push_back(std::move(object));
         }
+    }
+    // Texts come after all groups and go back to the places their ids give, so that every
+    // object returns to its place in the written list.
+    degrafa::FontSearch fonts;
+    for (const QXmlStreamAttributes& attributes : content->texts) {
+        const degrafa::TextContent text = degrafa::readRasterText(attributes, fonts);
+        auto object = std::make_unique<TextObject>(*text.settings);
+        object->setText(text.text);
+        object->setPos(text.position.x(), text.position.y());
+        const auto place
+            = static_cast<std::ptrdiff_t>(degrafa::textPlace(attributes, objects.size()));
+        objects.insert(objects.begin() + place, std::move(object));
     }
     return objects;
 }

@@ -24,7 +24,7 @@ void writeRasterText(QXmlStreamWriter& xml, const TextContent& content, const QS
     xml.writeAttribute(QStringLiteral("embedFonts"), flag(settings.embeddedFont()));
     xml.writeAttribute(QStringLiteral("autoSizeField"), flag(true));
     xml.writeAttribute(QStringLiteral("text"), escapeText(content.text));
-    xml.writeAttribute(QStringLiteral("fontFamily"), settings.font().fontName);
+    xml.writeAttribute(QStringLiteral("fontFamily"), settings.font().name);
     xml.writeAttribute(QStringLiteral("fontWeight"),
         format.bold ? QStringLiteral("bold") : QStringLiteral("normal"));
     xml.writeAttribute(QStringLiteral("backgroundColor"), colourText(settings.backgroundColor()));
@@ -42,10 +42,15 @@ QStringView attribute(const QXmlStreamAttributes& attributes, const char* name)
     return attributes.value(QLatin1String(name));
 }
 
-TextFont findFont(bool embedded, const QString& family)
+} // namespace
+
+TextFont FontSearch::find(bool embedded, const QString& family)
 {
-    const std::vector<stage::Font> fonts
-        = stage::fontList(embedded ? stage::FontSet::Embedded : stage::FontSet::All);
+    std::optional<std::vector<stage::Font>>& listed = embedded ? embedded_ : all_;
+    if (!listed) {
+        listed = stage::fontList(embedded ? stage::FontSet::Embedded : stage::FontSet::All);
+    }
+    const std::vector<stage::Font>& fonts = *listed;
     auto found = std::find_if(
         fonts.cbegin(), fonts.cend(), [&](const stage::Font& font) { return font.name == family; });
     if (found == fonts.cend()) {
@@ -56,12 +61,10 @@ TextFont findFont(bool embedded, const QString& family)
     if (found == fonts.cend()) {
         return {family, {}, false};
     }
-    return {found->name, found->style, found->embedded};
+    return *found;
 }
 
-} // namespace
-
-TextContent readRasterText(const QXmlStreamAttributes& attributes)
+TextContent readRasterText(const QXmlStreamAttributes& attributes, FontSearch& fonts)
 {
     const QString family = attribute(attributes, "fontFamily").toString();
     TextFormat format;
@@ -70,7 +73,7 @@ TextContent readRasterText(const QXmlStreamAttributes& attributes)
     format.size = readInteger(attribute(attributes, "fontSize"));
     format.bold = attribute(attributes, "fontWeight") == u"bold";
     return {std::make_shared<TextSettings>(
-                findFont(attribute(attributes, "embedFonts") == u"true", family), format,
+                fonts.find(attribute(attributes, "embedFonts") == u"true", family), format,
                 readColour32(attribute(attributes, "backgroundColor")),
                 readColour32(attribute(attributes, "borderColor"))),
         unescapeText(attribute(attributes, "text")),

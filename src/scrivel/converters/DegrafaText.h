@@ -10,6 +10,8 @@
 #include <QString>
 #include <QXmlStreamAttributes>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QXmlStreamWriter;
 
@@ -24,10 +26,21 @@ struct TextContent {
 // A <RasterText> with the id "text_" + `index`.
 void writeRasterText(QXmlStreamWriter& xml, const TextContent& content, const QString& index);
 
-// The font is the first of the fonts searched (the embedded ones when "embedFonts" is "true",
-// else all) named "fontFamily", else the first of them; with no font at all to search, a device
-// font of that name. The settings keep the format's size as a whole number and drop bold.
-TextContent readRasterText(const QXmlStreamAttributes& attributes);
+// The fonts that the texts of one document are looked up in, listed at the first text that
+// needs them and kept for the rest of the document, since listing them is costly.
+class FontSearch {
+public:
+    // The first of the fonts searched (the embedded ones, or all) named `family`, else the
+    // first of them; with no font at all to search, a device font of that name.
+    TextFont find(bool embedded, const QString& family);
+
+private:
+    std::optional<std::vector<stage::Font>> embedded_, all_;
+};
+
+// The font is looked up among the embedded fonts when "embedFonts" is "true", else among all.
+// The settings keep the format's size as a whole number and drop bold.
+TextContent readRasterText(const QXmlStreamAttributes& attributes, FontSearch& fonts);
 
 // Where the text goes back into a list of `count` objects: the integer after the id's "_", held
 // within 0 to `count`.

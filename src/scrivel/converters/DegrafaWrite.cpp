@@ -1,11 +1,13 @@
 // DegrafaConverter::to: objects into a "degrafa" document.
 #include "scrivel/converters/DegrafaConverter.h"
 #include "scrivel/converters/DegrafaStyles.h"
+#include "scrivel/converters/DegrafaText.h"
 #include "scrivel/converters/NumberText.h"
 #include "scrivel/converters/PathText.h"
 #include "scrivel/display/BrushObject.h"
 #include "scrivel/display/LineObject.h"
 #include "scrivel/display/ShapeObject.h"
+#include "scrivel/display/TextObject.h"
 #include "scrivel/tools/BrushType.h"
 #include "scrivel/tools/ShapeType.h"
 
@@ -32,6 +34,9 @@ public:
             writeLine(*line, index);
         } else if (const auto* shape = dynamic_cast<const ShapeObject*>(&object)) {
             writeShape(*shape, index);
+        } else if (const auto* text = dynamic_cast<const TextObject*>(&object)) {
+            degrafa::writeRasterText(
+                xml_, {text->textSetting(), text->text(), {text->x(), text->y()}}, index);
         }
     }
 

@@ -20,7 +20,7 @@ void TextSettings::setFont(const TextFont& font)
     _font = font;
     _embeddedFont = font.embedded;
     if (_textFormat)
-        _textFormat->font = font.fontName;
+        _textFormat->font = font.name;
 }
 
 void TextSettings::setTextFormat(std::shared_ptr<TextFormat> textFormat)
@@ -29,7 +29,7 @@ void TextSettings::setTextFormat(std::shared_ptr<TextFormat> textFormat)
     if (!textFormat)
         return;
     _textFormat = std::move(textFormat);
-    _textFormat->font = _font.fontName;
+    _textFormat->font = _font.name;
 }
 
 std::shared_ptr<TextSettings> TextSettings::clone() const

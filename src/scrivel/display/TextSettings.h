@@ -4,18 +4,22 @@
 // reach the text at the object's next write.
 #pragma once
 
-#include "scrivel/display/TextFont.h"
-#include "scrivel/display/TextFormat.h"
+#include "stage/text/Fonts.h"
+#include "stage/text/TextFormat.h"
 
 #include <cstdint>
 #include <memory>
 
 namespace scrivel {
 
+// The text tools speak of the stage's own fonts and formats: the colouring screen fills its font
+// list from stage::fontList() and the text box draws the format as it is held.
+using TextFont = stage::Font;
+using TextFormat = stage::TextFormat;
+
 class TextSettings {
 public:
-    // Keeps only the font name, size and colour of `textFormat`: bold and every other
-    // attribute are dropped.
+    // Keeps only the font name, size and colour of `textFormat`: bold is dropped.
     TextSettings(const TextFont& font, const TextFormat& textFormat,
         std::int32_t backgroundColor = -1, std::int32_t borderColor = -1);
 

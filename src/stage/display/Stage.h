@@ -46,6 +46,8 @@ public:
     bool shiftDown() const { return shift_; }
     // Whether a pointer is pressed now.
     bool pointerIsDown() const;
+    // Where the mouse or the first finger was last seen, pressed or not ((0, 0) before any).
+    QPointF pointerPosition() const;
     // The node a pointer at `pos` would reach (the stage itself when nothing takes it).
     Node* pointerTargetAt(const QPointF& pos) const;
     // Whether the mouse is over a node in button mode, for a hand cursor.

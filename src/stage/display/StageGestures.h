@@ -14,6 +14,7 @@ namespace stage {
 
 struct Stage::Gestures {
     std::map<int, QPointF> down; // pointer id -> position, for every pointer pressed now
+    QPointF primaryPos; // where the primary pointer was last seen
 
     // The primary pointer's press, followed wherever it goes until the release.
     bool pressed = false;

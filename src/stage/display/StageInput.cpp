@@ -59,6 +59,11 @@ bool Stage::pointerIsDown() const
     return !gestures_->down.empty();
 }
 
+QPointF Stage::pointerPosition() const
+{
+    return gestures_->primaryPos;
+}
+
 PointerEvent Stage::pointerEvent(Node* target, const QPointF& pos, int pointerId) const
 {
     PointerEvent event;
@@ -144,6 +149,7 @@ void Stage::pointerCancel(int pointerId)
 void Stage::primaryDown(const QPointF& pos)
 {
     Gestures& g = *gestures_;
+    g.primaryPos = pos;
     updateHover(pos);
     Node* target = pointerTargetAt(pos);
     g.pressed = true;
@@ -157,6 +163,7 @@ void Stage::primaryDown(const QPointF& pos)
 void Stage::primaryMove(const QPointF& pos)
 {
     Gestures& g = *gestures_;
+    g.primaryPos = pos;
     updateHover(pos);
     Node* target = pointerTargetAt(pos);
     if (g.pressed) {
@@ -175,6 +182,8 @@ void Stage::primaryUp(const QPointF& pos, bool cancelled)
     if (!g.pressed)
         return;
     g.pressed = false;
+    if (!cancelled)
+        g.primaryPos = pos;
     // Handlers may delete the target, so it is watched.
     const QPointer<Node> target
         = g.pressTarget && g.pressTarget->stage() == this ? g.pressTarget.data() : nullptr;

@@ -4,6 +4,7 @@
 #include "scrivel/display/BrushObject.h"
 #include "scrivel/display/LineObject.h"
 #include "scrivel/display/ShapeObject.h"
+#include "scrivel/display/TextObject.h"
 
 #include <QList>
 #include <QPointF>
@@ -58,6 +59,20 @@ inline std::unique_ptr<scrivel::ScrivelObject> shape(
         std::make_shared<scrivel::ShapeDefinition>(type, style.strokeColor, style.fillColor,
             style.strokeAlpha, style.fillAlpha, style.strokeSize, width, height,
             std::vector<int> {2, 2}, std::vector<double> {width, 0, width, height}, at));
+    object->setPos(at.x(), at.y());
+    return object;
+}
+
+// A text as the text tool makes it: the format keeps its font name, size and colour only.
+inline std::unique_ptr<scrivel::ScrivelObject> text(const scrivel::TextFont& font, double size,
+    stage::Argb colour, qint32 background, qint32 border, const QString& content, QPointF at)
+{
+    scrivel::TextFormat format;
+    format.size = size;
+    format.color = colour;
+    auto object = std::make_unique<scrivel::TextObject>(
+        scrivel::TextSettings(font, format, background, border));
+    object->setText(content);
     object->setPos(at.x(), at.y());
     return object;
 }

@@ -2,6 +2,7 @@
 #include "QtPrinters.h"
 #include "scrivel/converters/DegrafaConverter.h"
 #include "scrivel/tools/BrushType.h"
+#include "stage/text/Fonts.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,41 @@ TEST(DegrafaRead, GroupsOfUnknownKindsAndShapeTypesAreSkipped)
     EXPECT_EQ(as<ShapeObject>(objects, 0).shapeDefinition()->width(), 3);
 }
 
+TEST(DegrafaRead, TextsGoBackToThePlacesOfTheirIds)
+{
+    const QString body = u"<GeometryGroup id=\"brush_round_0\"><Path stroke=\"{gStroke_0}\"/>"
+                         "</GeometryGroup>"
+                         "<GeometryGroup id=\"brush_round_2\"><Path stroke=\"{gStroke_0}\"/>"
+                         "</GeometryGroup>"
+                         "<RasterText id=\"text_1\" text=\"between\" x=\"5\" y=\"6\" "
+                         "fontSize=\"18.9\" color=\"#ff\" backgroundColor=\"#-1\" "
+                         "borderColor=\"#0\" fontFamily=\"No Such Font\"/>"
+                         "<RasterText id=\"text_9\" text=\"last\" "
+                         "fontFamily=\"Another Missing Font\"/>"
+                         "<RasterText id=\"text_-3\" text=\"first\"/>"_qs;
+    const ObjectList objects = read(body);
+    ASSERT_EQ(objects.size(), 5u);
+    EXPECT_EQ(as<TextObject>(objects, 0).text(), u"first"_qs);
+    EXPECT_EQ(as<BrushObject>(objects, 1).brushDefinition()->size(), 3);
+    const TextObject& between = as<TextObject>(objects, 2);
+    EXPECT_EQ(between.text(), u"between"_qs);
+    EXPECT_EQ(between.pos(), QPointF(5, 6));
+    EXPECT_EQ(between.textSetting()->textFormat()->size, 18);
+    EXPECT_EQ(between.textSetting()->textFormat()->color, 0xFFu);
+    EXPECT_EQ(between.textSetting()->backgroundColor(), -1);
+    EXPECT_EQ(between.textSetting()->borderColor(), 0);
+    EXPECT_EQ(between.textLabel().textFormatAt(0).size, 18) << "the text shows its settings";
+    EXPECT_FALSE(between.textLabel().background());
+    EXPECT_TRUE(between.textLabel().border());
+    as<BrushObject>(objects, 3);
+    EXPECT_EQ(as<TextObject>(objects, 4).text(), u"last"_qs);
+    // Fonts that are missing each give the first font of the fonts searched.
+    const std::vector<stage::Font> all = stage::fontList(stage::FontSet::All);
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(between.textSetting()->font(), all.front());
+    EXPECT_EQ(as<TextObject>(objects, 4).textSetting()->font(), all.front());
+}
+
 TEST(DegrafaRead, DamagedDocumentsGiveWhatTheyHoldOrNothing)
 {
     const struct {
@@ -161,6 +197,10 @@ TEST(DegrafaRead, DamagedDocumentsGiveWhatTheyHoldOrNothing)
         {"<Surface><GeometryGroup id=\"brush_round_0\"><Path stroke=\"\" data=\"M M M\"/>"
          "</GeometryGroup></Surface>",
             1},
+        {"<Surface><RasterText/><RasterText id=\"text_\"><RasterText/></RasterText>"
+         "<x><RasterText/></x></Surface>",
+            2},
+        {"<Surface><RasterText id=\"text_99999999999999999999\" text=\"%u12%zz%\"/></Surface>", 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DegrafaConverter::from(QString::fromLatin1(c.document)).size(), c.objects)

@@ -4,6 +4,7 @@
 #include "scrivel/tools/BrushType.h"
 #include "scrivel/tools/LineType.h"
 #include "scrivel/tools/ShapeType.h"
+#include "stage/text/Fonts.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -25,7 +26,7 @@ public:
         ObjectList list;
         const int count = pick(0, 12);
         for (int i = 0; i < count; ++i) {
-            switch (pick(0, 2)) {
+            switch (pick(0, 3)) {
             case 0:
                 list.push_back(brush(oneOf(BRUSH_TYPES), static_cast<stage::Argb>(colour()),
                     alpha(), size(), size(), commands(), {}, point()));
@@ -36,10 +37,15 @@ public:
                     real(0, 500), {}, {}, point()));
                 fillPath(*list.back());
                 break;
-            default:
+            case 2:
                 list.push_back(shape(oneOf(SHAPE_TYPES),
                     {optionalColour(), optionalColour(), alpha(), alpha(), size()}, real(3, 700),
                     real(3, 700), point()));
+                break;
+            default:
+                list.push_back(text(oneOf(fonts_), size(), static_cast<stage::Argb>(colour()),
+                    optionalColour(), optionalColour(), words(), point()));
+                maybeBold(*list.back());
                 break;
             }
         }
@@ -54,6 +60,32 @@ private:
         LineType::SOLID, LineType::DASHED, LineType::DOTTED};
     inline static const QStringList SHAPE_TYPES {
         ShapeType::RECTANGLE, ShapeType::SQUARE, ShapeType::OVAL, ShapeType::CIRCLE};
+    // Spaces, line breaks, percent signs, escapes' look-alikes, markup and letters of other
+    // scripts, up to characters outside the basic plane.
+    inline static const QStringList PIECES {u"a"_qs, u"Hello"_qs, u" "_qs, u"  "_qs, u"\n"_qs,
+        u"\t"_qs, u"%"_qs, u"100%"_qs, u"%41"_qs, u"%u0041"_qs, u"Żółć"_qs, u"Привет"_qs,
+        u"日本語"_qs, u"\U0001F600"_qs, u"<b>&amp;\"'</b>"_qs, u"@*_+-./"_qs, u"#ff"_qs};
+    QString words()
+    {
+        QString result;
+        for (int n = pick(0, 8); n > 0; --n) {
+            result += oneOf(PIECES);
+        }
+        return result;
+    }
+    // Some texts are given a bold format afterwards, as the colouring screen may do.
+    void maybeBold(ScrivelObject& object)
+    {
+        auto& textObject = static_cast<TextObject&>(object);
+        if (pick(0, 1) == 0) {
+            return;
+        }
+        const auto settings = textObject.textSetting();
+        TextFormat bold = *settings->textFormat();
+        bold.bold = true;
+        settings->setTextFormat(std::make_shared<TextFormat>(bold));
+        textObject.setTextSetting(settings);
+    }
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
     double real(double low, double high)
     {
@@ -108,6 +140,7 @@ private:
     }
 
     std::mt19937 random_;
+    const std::vector<stage::Font> fonts_ = stage::fontList(stage::FontSet::All);
 };
 
 template <class T> const T* as(const ObjectList& objects, std::size_t index)
@@ -162,6 +195,20 @@ void expectSurvivors(const ScrivelObject& written, const ScrivelObject& read)
         EXPECT_EQ(r.height(), w.height());
         EXPECT_EQ(r.commands(), w.commands());
         EXPECT_EQ(r.drawingData(), w.drawingData());
+    } else if (const auto* text = dynamic_cast<const TextObject*>(&written)) {
+        const auto* back = dynamic_cast<const TextObject*>(&read);
+        ASSERT_NE(back, nullptr);
+        const TextSettings& w = *text->textSetting();
+        const TextSettings& r = *back->textSetting();
+        EXPECT_EQ(back->text(), text->text());
+        EXPECT_EQ(r.font(), w.font());
+        EXPECT_EQ(r.embeddedFont(), w.embeddedFont());
+        EXPECT_EQ(r.textFormat()->font, w.font().name);
+        EXPECT_EQ(r.textFormat()->size, std::trunc(w.textFormat()->size));
+        EXPECT_EQ(r.textFormat()->color, w.textFormat()->color);
+        EXPECT_FALSE(r.textFormat()->bold);
+        EXPECT_EQ(r.backgroundColor(), w.backgroundColor());
+        EXPECT_EQ(r.borderColor(), w.borderColor());
     } else if (const auto* shape = dynamic_cast<const ShapeObject*>(&written)) {
         const auto* back = dynamic_cast<const ShapeObject*>(&read);
         ASSERT_NE(back, nullptr);
@@ -182,6 +229,7 @@ void expectSurvivors(const ScrivelObject& written, const ScrivelObject& read)
 
 TEST(DegrafaRoundTrip, GeneratedListsComeBackWithWhatTheFormatKeeps)
 {
+    ASSERT_FALSE(stage::fontList(stage::FontSet::All).empty());
     for (unsigned seed = 1; seed <= 150; ++seed) {
         SCOPED_TRACE(seed);
         const ObjectList written = Generator(seed).objects();

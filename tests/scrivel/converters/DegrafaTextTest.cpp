@@ -76,7 +76,7 @@ TEST(DegrafaText, TextLookAndPositionComeBackButNotBold)
 {
     const std::vector<stage::Font> all = stage::fontList(stage::FontSet::All);
     ASSERT_FALSE(all.empty());
-    const TextFont font {all.back().name, all.back().style, all.back().embedded};
+    const TextFont font = all.back();
     const struct {
         QString text;
         double size;
@@ -90,13 +90,16 @@ TEST(DegrafaText, TextLookAndPositionComeBackButNotBold)
         {u"<b>&amp;\"quoted\"</b>"_qs, 1, -1, -1},
     };
     for (const auto& c : cases) {
-        const TextContent back = readRasterText(element(written(
-            content(font, c.size, 0xABCDEF, true, c.background, c.border, c.text, {12.25, -3}),
-            u"4"_qs)));
+        FontSearch fonts;
+        const TextContent back = readRasterText(
+            element(written(
+                content(font, c.size, 0xABCDEF, true, c.background, c.border, c.text, {12.25, -3}),
+                u"4"_qs)),
+            fonts);
         EXPECT_EQ(back.text, c.text);
         EXPECT_EQ(back.position, QPointF(12.25, -3));
         EXPECT_EQ(back.settings->font(), font);
-        EXPECT_EQ(back.settings->textFormat()->font, font.fontName);
+        EXPECT_EQ(back.settings->textFormat()->font, font.name);
         EXPECT_EQ(back.settings->textFormat()->size, std::trunc(c.size));
         EXPECT_EQ(back.settings->textFormat()->color, 0xABCDEFu);
         EXPECT_FALSE(back.settings->textFormat()->bold);
@@ -112,33 +115,32 @@ TEST(DegrafaText, FontsAreSearchedAmongTheFontsTheTextWasWrittenWith)
     const std::vector<stage::Font> embedded = stage::fontList(stage::FontSet::Embedded);
     ASSERT_GE(embedded.size(), 2u);
     const auto fontOf = [](const char* family, const char* embedFonts) {
+        FontSearch fonts;
         return readRasterText(
             element(u"<RasterText fontFamily=\""_qs + QString::fromUtf8(family)
-                + u"\" embedFonts=\""_qs + QString::fromLatin1(embedFonts) + u"\"/>"_qs))
+                + u"\" embedFonts=\""_qs + QString::fromLatin1(embedFonts) + u"\"/>"_qs),
+            fonts)
             .settings->font();
     };
-    const auto asTextFont = [](const stage::Font& font) {
-        return TextFont {font.name, font.style, font.embedded};
-    };
     // An embedded font is found among the embedded ones, and a device font among all.
-    EXPECT_EQ(
-        fontOf(embedded.back().name.toUtf8().constData(), "true"), asTextFont(embedded.back()));
-    EXPECT_EQ(fontOf(all.back().name.toUtf8().constData(), "false"), asTextFont(all.back()));
+    EXPECT_EQ(fontOf(embedded.back().name.toUtf8().constData(), "true"), embedded.back());
+    EXPECT_EQ(fontOf(all.back().name.toUtf8().constData(), "false"), all.back());
     // Missing fonts, each time the first of the list searched.
-    EXPECT_EQ(fontOf("No Such Font", "true"), asTextFont(embedded.front()));
-    EXPECT_EQ(fontOf("Another Missing Font", "true"), asTextFont(embedded.front()));
-    EXPECT_EQ(fontOf("No Such Font", "false"), asTextFont(all.front()));
+    EXPECT_EQ(fontOf("No Such Font", "true"), embedded.front());
+    EXPECT_EQ(fontOf("Another Missing Font", "true"), embedded.front());
+    EXPECT_EQ(fontOf("No Such Font", "false"), all.front());
     // A device font is not searched for when the text wants embedded fonts.
     const auto device = std::find_if(
         all.cbegin(), all.cend(), [](const stage::Font& font) { return !font.embedded; });
     ASSERT_NE(device, all.cend());
-    EXPECT_EQ(fontOf(device->name.toUtf8().constData(), "true"), asTextFont(embedded.front()));
-    EXPECT_EQ(fontOf(device->name.toUtf8().constData(), "TRUE"), asTextFont(*device));
+    EXPECT_EQ(fontOf(device->name.toUtf8().constData(), "true"), embedded.front());
+    EXPECT_EQ(fontOf(device->name.toUtf8().constData(), "TRUE"), *device);
 }
 
 TEST(DegrafaText, MissingAttributesReadAsZeros)
 {
-    const TextContent back = readRasterText(element(u"<RasterText/>"_qs));
+    FontSearch fonts;
+    const TextContent back = readRasterText(element(u"<RasterText/>"_qs), fonts);
     EXPECT_EQ(back.text, QString());
     EXPECT_EQ(back.position, QPointF(0, 0));
     EXPECT_EQ(back.settings->textFormat()->size, 0);

@@ -14,6 +14,7 @@ using namespace degrafatest;
 namespace {
 
 constexpr qint32 NONE = -1;
+const TextFont DEVICE_FONT {u"Device Sans"_qs, u"Regular"_qs, false};
 
 struct Written {
     const char* name;
@@ -104,11 +105,55 @@ TEST(DegrafaWrite, DocumentsOfSmallObjectListsAreWrittenExactly)
                 "height=\"5\" width=\"5\"/></GeometryGroup>"
                 "<GeometryGroup id=\"shape_rectangle_4\" x=\"0\" y=\"0\"><RegularRectangle "
                 "fill=\"{gFill_1}\" height=\"7\" width=\"6\"/></GeometryGroup>"_qs)},
+        {"a text between a brush and a shape carries the index 1",
+            [&] {
+                return make(brush(round, 0x000000, 1, 4, 0, {1}, {0, 0}, {0, 0}),
+                    text(DEVICE_FONT, 14.5, 0x00FF00, NONE, 0x000000, u"Hi 100%\n\u042f"_qs,
+                        {7, 8.5}),
+                    shape(ShapeType::SQUARE, {NONE, 0xFFFFFF, 1, 1, 2}, 5, 5, {1, 1}));
+            },
+            surface(u"<SolidFill id=\"gFill_0\" color=\"#ffffff\" alpha=\"1\"/>"_qs,
+                u"<SolidStroke id=\"gStroke_0\" color=\"#0\" weight=\"4\" alpha=\"1\"/>"_qs,
+                u"<GeometryGroup id=\"brush_round_0\" x=\"0\" y=\"0\"><Path "
+                "stroke=\"{gStroke_0}\" data=\"M 0,0 z\"/></GeometryGroup>"
+                "<RasterText id=\"text_1\" color=\"#ff00\" inheritFill=\"false\" "
+                "inheritStroke=\"false\" embedFonts=\"false\" autoSizeField=\"true\" "
+                "text=\"Hi%20100%25%0A%u042F\" fontFamily=\"Device Sans\" "
+                "fontWeight=\"normal\" backgroundColor=\"#-1\" fontSize=\"14.5\" "
+                "borderColor=\"#0\" x=\"7\" y=\"8.5\"/>"
+                "<GeometryGroup id=\"shape_square_2\" x=\"1\" y=\"1\"><RegularRectangle "
+                "fill=\"{gFill_0}\" height=\"5\" width=\"5\"/></GeometryGroup>"_qs)},
+        {"texts alone",
+            [] {
+                return make(text(DEVICE_FONT, 12, 0, 0xFFFFFF, NONE, {}, {-1, 1e21}),
+                    text(DEVICE_FONT, 30, 0xABCDEF, NONE, NONE, u"a b"_qs, {0, 0}));
+            },
+            surface({}, {},
+                u"<RasterText id=\"text_0\" color=\"#0\" inheritFill=\"false\" "
+                "inheritStroke=\"false\" embedFonts=\"false\" autoSizeField=\"true\" "
+                "text=\"\" fontFamily=\"Device Sans\" fontWeight=\"normal\" "
+                "backgroundColor=\"#ffffff\" fontSize=\"12\" borderColor=\"#-1\" x=\"-1\" "
+                "y=\"1e+21\"/>"
+                "<RasterText id=\"text_1\" color=\"#abcdef\" inheritFill=\"false\" "
+                "inheritStroke=\"false\" embedFonts=\"false\" autoSizeField=\"true\" "
+                "text=\"a%20b\" fontFamily=\"Device Sans\" fontWeight=\"normal\" "
+                "backgroundColor=\"#-1\" fontSize=\"30\" borderColor=\"#-1\" x=\"0\" "
+                "y=\"0\"/>"_qs)},
     };
     for (const Written& c : cases) {
         const ObjectList objects = c.objects();
         EXPECT_EQ(DegrafaConverter::to(pointers(objects)), c.document) << c.name;
     }
+}
+
+TEST(DegrafaWrite, ABoldTextIsWrittenBold)
+{
+    auto object = text(DEVICE_FONT, 10, 0, NONE, NONE, u"b"_qs, {0, 0});
+    auto& textObject = static_cast<TextObject&>(*object);
+    const auto settings = textObject.textSetting();
+    settings->setTextFormat(std::make_shared<TextFormat>(TextFormat {{}, 10, 0, true}));
+    textObject.setTextSetting(settings);
+    EXPECT_TRUE(DegrafaConverter::to({object.get()}).contains(u"fontWeight=\"bold\""_qs));
 }
 
 } // namespace

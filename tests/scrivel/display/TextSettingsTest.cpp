@@ -19,8 +19,6 @@ TextFormat boldFormat()
     format.size = 18;
     format.color = 0x336699;
     format.bold = true;
-    format.italic = true;
-    format.underline = true;
     return format;
 }
 
@@ -28,12 +26,10 @@ TEST(TextSettingsTest, ConstructorKeepsOnlyFontNameSizeAndColour)
 {
     const TextSettings settings(embedded, boldFormat());
     const TextFormat& format = *settings.textFormat();
-    EXPECT_EQ(format.font, embedded.fontName);
+    EXPECT_EQ(format.font, embedded.name);
     EXPECT_EQ(format.size, 18);
     EXPECT_EQ(format.color, 0x336699u);
     EXPECT_FALSE(format.bold);
-    EXPECT_FALSE(format.italic);
-    EXPECT_FALSE(format.underline);
     EXPECT_EQ(settings.backgroundColor(), -1);
     EXPECT_EQ(settings.borderColor(), -1);
 }
@@ -45,7 +41,7 @@ TEST(TextSettingsTest, WrittenFormatIsHeldItselfAndStaysBoldButItsCloneDoesNot)
     settings.setTextFormat(format);
     EXPECT_EQ(settings.textFormat(), format);
     EXPECT_TRUE(settings.textFormat()->bold);
-    EXPECT_EQ(format->font, device.fontName);
+    EXPECT_EQ(format->font, device.name);
     format->size = 30;
     EXPECT_EQ(settings.textFormat()->size, 30);
 
@@ -67,7 +63,7 @@ TEST(TextSettingsTest, FontDecidesEmbeddingAndRenamesTheHeldFormat)
     settings.setFont(embedded);
     EXPECT_TRUE(settings.embeddedFont());
     EXPECT_EQ(settings.font(), embedded);
-    EXPECT_EQ(settings.textFormat()->font, embedded.fontName);
+    EXPECT_EQ(settings.textFormat()->font, embedded.name);
 }
 
 TEST(TextToolTest, CarriesItsSettingsShared)

@@ -378,3 +378,20 @@ TEST_F(StageInput, AHandledMoveAsksForAnImmediateRepaint)
     stage.pointerMove({20, 20}); // nothing changed: nothing to show at once
     EXPECT_EQ(now, 1);
 }
+
+TEST_F(StageInput, ThePointerPositionIsWhereTheMouseOrFirstFingerWasLastSeen)
+{
+    EXPECT_EQ(stage.pointerPosition(), QPointF(0, 0));
+    stage.pointerMove({30, 40}); // hovering, not pressed
+    EXPECT_EQ(stage.pointerPosition(), QPointF(30, 40));
+    stage.pointerDown({50, 60});
+    EXPECT_EQ(stage.pointerPosition(), QPointF(50, 60));
+    stage.pointerDown({200, 200}, 1); // a second finger is not the pointer
+    stage.pointerMove({210, 210}, 1);
+    EXPECT_EQ(stage.pointerPosition(), QPointF(50, 60));
+    stage.pointerUp({70, 80});
+    EXPECT_EQ(stage.pointerPosition(), QPointF(70, 80));
+    stage.pointerDown({90, 90});
+    stage.pointerCancel();
+    EXPECT_EQ(stage.pointerPosition(), QPointF(90, 90));
+}
