@@ -5,7 +5,7 @@
 #pragma once
 
 #include "colouring/ToolKind.h"
-#include "scrivel/display/TextFont.h"
+#include "scrivel/display/TextSettings.h"
 #include "scrivel/tools/BrushTool.h"
 #include "scrivel/tools/FillBucketTool.h"
 #include "scrivel/tools/LineTool.h"

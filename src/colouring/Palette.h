@@ -9,7 +9,7 @@
 #include "colouring/PaletteLists.h"
 #include "colouring/PaletteView.h"
 #include "colouring/RememberedSettings.h"
-#include "scrivel/display/TextFormat.h"
+#include "scrivel/display/TextSettings.h"
 
 namespace colouring {
 

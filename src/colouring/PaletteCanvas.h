@@ -3,7 +3,7 @@
 // object manager; tests put a recorder in its place.
 #pragma once
 
-#include "scrivel/display/TextFont.h"
+#include "scrivel/display/TextSettings.h"
 #include "scrivel/tools/ITool.h"
 #include "stage/pixels/Image.h"
 

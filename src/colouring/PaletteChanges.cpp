@@ -161,7 +161,7 @@ void Palette::textSelected(const TextFont& font, const TextFormat& format)
 {
     for (int i = 0; i < static_cast<int>(_lists.fonts.size()); ++i) {
         const TextFont& entry = _lists.fonts[i];
-        if (entry.fontName == font.fontName && entry.fontStyle == font.fontStyle) {
+        if (entry.name == font.name && entry.style == font.style) {
             _settings._fontIndex = i;
             break;
         }

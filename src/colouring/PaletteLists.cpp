@@ -21,7 +21,7 @@ std::vector<QString> PaletteLists::labels(ListKind kind) const
         break;
     case ListKind::Fonts:
         for (const scrivel::TextFont& font : fonts)
-            result.push_back(font.fontName);
+            result.push_back(font.name);
         break;
     }
     return result;

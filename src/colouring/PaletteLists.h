@@ -3,7 +3,7 @@
 // font list comes from the platform's fonts and always holds at least one entry.
 #pragma once
 
-#include "scrivel/display/TextFont.h"
+#include "scrivel/display/TextSettings.h"
 #include "stage/text/Fonts.h"
 
 #include <QString>

@@ -130,11 +130,11 @@ TEST_F(PaletteTest, ListChangesSetShapesStylesAndFonts)
 
     palette.setActiveTool(ToolKind::Text);
     palette.comboChanged(1);
-    EXPECT_EQ(tools.text.textSettings()->font().fontName, "beta serif");
+    EXPECT_EQ(tools.text.textSettings()->font().name, "beta serif");
     EXPECT_EQ(tools.text.textSettings()->textFormat()->font, "beta serif");
     palette.setActiveTool(ToolKind::Selection);
     palette.comboChanged(2);
-    EXPECT_EQ(tools.text.textSettings()->font().fontName, "Gamma Mono");
+    EXPECT_EQ(tools.text.textSettings()->font().name, "Gamma Mono");
     EXPECT_EQ(palette.settings()._fontIndex, 2);
 }
 
@@ -191,12 +191,12 @@ TEST_F(PaletteTest, ASelectedTextBringsTheTextControlsInLine)
     EXPECT_EQ(slider(0).value, 28);
     EXPECT_EQ(view().fillPicker.color, 0x0000AAu);
     EXPECT_EQ(tools.text.textSettings()->textFormat()->size, 28);
-    EXPECT_EQ(tools.text.textSettings()->font().fontName, "Alpha Sans");
+    EXPECT_EQ(tools.text.textSettings()->font().name, "Alpha Sans");
 
     palette.setActiveTool(ToolKind::Text);
     format.size = 18;
     palette.textSelected({"beta serif", "Book", false}, format);
-    EXPECT_EQ(tools.text.textSettings()->font().fontName, "beta serif");
+    EXPECT_EQ(tools.text.textSettings()->font().name, "beta serif");
     EXPECT_EQ(tools.text.textSettings()->textFormat()->size, 18);
     EXPECT_EQ(view().combo.index, 1);
 

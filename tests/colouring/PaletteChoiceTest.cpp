@@ -41,7 +41,7 @@ TEST_F(PaletteTest, StartsWithTheBrushActiveMarkedAndTheToolsAsCreated)
     EXPECT_EQ(tools.fillBucket.fillColor(), 0xFF0000u);
     EXPECT_TRUE(tools.fillBucket.useEntireCanvas());
     const TextSettings& text = *tools.text.textSettings();
-    EXPECT_EQ(text.font().fontName, "Alpha Sans");
+    EXPECT_EQ(text.font().name, "Alpha Sans");
     EXPECT_EQ(text.textFormat()->size, 14);
     EXPECT_EQ(text.textFormat()->color, 0x00FF00u);
 }
@@ -237,7 +237,7 @@ TEST_F(PaletteTest, ChoosingTextGivesFreshSettingsFromTheControls)
     palette.setActiveTool(ToolKind::Text);
     const TextSettings& settings = *tools.text.textSettings();
     EXPECT_NE(tools.text.textSettings(), before);
-    EXPECT_EQ(settings.font().fontName, "Gamma Mono");
+    EXPECT_EQ(settings.font().name, "Gamma Mono");
     EXPECT_EQ(settings.textFormat()->size, 14);
     EXPECT_EQ(settings.textFormat()->color, 0x123456u);
     EXPECT_EQ(view().combo.index, 2);
