@@ -135,6 +135,7 @@ TEST_F(CanvasUndoTest, ClearThenUndoDoesNothingUntilTheNextWrite)
 TEST_F(CanvasUndoTest, UndoAfterAResizeKeepsThePresentSize)
 {
     canvas->rasterLayer().image().fill(0xFF336699);
+    canvas->rasterLayer().imageChanged();
     strokeNumber(1); // snapshot 1: all blue, with stroke 1, 200 x 100
     canvas->setCanvasWidth(50);
     canvas->setCanvasHeight(40);
