@@ -1,7 +1,5 @@
 #include "scrivel/CanvasFlatten.h"
 
-#include "stage/pixels/Composite.h"
-
 #include <QPainter>
 
 namespace scrivel {
@@ -49,26 +47,9 @@ void unpremultiply(QImage& image)
 
 } // namespace
 
-QRect renderContent(stage::Image& target, const stage::Node& container)
+stage::Image flattenArea(
+    const CanvasLayers& layers, const FlattenSwitches& switches, const QRect& area)
 {
-    const QRect area = touchedArea(container, target.rect());
-    if (area.isEmpty())
-        return {};
-    if (target.opaque()) {
-        // No alpha to keep straight: draw straight into the image.
-        paintChildren(target.qimage(), container, QPoint());
-        return area;
-    }
-    QImage scratch(area.size(), QImage::Format_ARGB32_Premultiplied);
-    scratch.fill(Qt::transparent);
-    paintChildren(scratch, container, area.topLeft());
-    stage::compositeOver(target, scratch, area.topLeft());
-    return area;
-}
-
-stage::Image flattenCanvas(const CanvasLayers& layers, const FlattenSwitches& switches)
-{
-    const QSize size = layers.size.expandedTo(QSize(0, 0));
     const auto show = [](stage::Node* layer, bool shown) {
         if (layer)
             layer->setVisible(shown);
@@ -76,6 +57,7 @@ stage::Image flattenCanvas(const CanvasLayers& layers, const FlattenSwitches& sw
     show(layers.overlay, switches.includeOverlay);
     show(layers.underlay, switches.includeUnderlay);
     show(layers.objectLayer, switches.includeObjectLayer);
+    const QSize size = area.size().expandedTo(QSize(0, 0));
     stage::Image image;
     if (switches.transparentBg) {
         // Drawn premultiplied on transparent and made straight in place, so that the picture
@@ -83,18 +65,23 @@ stage::Image flattenCanvas(const CanvasLayers& layers, const FlattenSwitches& sw
         QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
         drawn.fill(Qt::transparent);
         if (layers.container)
-            paintChildren(drawn, *layers.container, QPoint());
+            paintChildren(drawn, *layers.container, area.topLeft());
         unpremultiply(drawn);
         image = stage::Image::fromQImage(drawn);
     } else {
         image = stage::Image(size.width(), size.height(), 0xFFFFFFFF, stage::Image::Alpha::Opaque);
-        if (layers.container)
-            renderContent(image, *layers.container);
+        if (layers.container && !touchedArea(*layers.container, area).isEmpty())
+            paintChildren(image.qimage(), *layers.container, area.topLeft());
     }
     show(layers.overlay, true);
     show(layers.underlay, true);
     show(layers.objectLayer, true);
     return image;
+}
+
+stage::Image flattenCanvas(const CanvasLayers& layers, const FlattenSwitches& switches)
+{
+    return flattenArea(layers, switches, QRect(QPoint(), layers.size));
 }
 
 } // namespace scrivel

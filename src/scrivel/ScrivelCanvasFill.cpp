@@ -25,11 +25,20 @@ void ScrivelCanvas::fill(const QPointF& point, stage::Argb color, bool useEntire
         return;
     const FillSettings settings {color, useAdvancedFill, smoothStrength};
     stage::Image& raster = _rasterLayer->image();
-    // Without the whole picture the raster is its own source: the region is found before any
-    // pixel of it is painted.
-    const QRect written = useEntireCanvas
-        ? fillRegion(raster, drawing(true, true, true, false), *pixel, settings)
-        : fillRegion(raster, raster, *pixel, settings);
+    QRect written;
+    if (useEntireCanvas) {
+        // The picture without the objects bounds the region; it is drawn only as far around
+        // the pressed pixel as the region reaches.
+        _objectManager->deselectAll();
+        const CanvasLayers layers {_container, _overlay, _underlay, _objectLayer, raster.size()};
+        const auto sourceArea = [&layers](const QRect& area) {
+            return flattenArea(layers, {true, true, true, false}, area);
+        };
+        written = fillRegion(raster, sourceArea, *pixel, settings);
+    } else {
+        // The raster is its own source: the region is found before any pixel of it is painted.
+        written = fillRegion(raster, raster, *pixel, settings);
+    }
     _rasterLayer->imageChanged(written);
     writeToHistory();
 }

@@ -248,3 +248,53 @@ TEST(CanvasFill, PixelsTheFillDoesNotReachStayExactlyAsTheyWere)
 }
 
 } // namespace
+
+namespace {
+
+// A page larger than the first window the fill looks through, with outlines that cross the
+// windows' edges.
+Image largePage()
+{
+    Image page(700, 500);
+    for (int x = 0; x < 700; ++x) {
+        page.setPixel(x, 250 + static_cast<int>(100 * std::sin(x / 50.0)), 0xFF000000);
+        page.setPixel(x, 251 + static_cast<int>(100 * std::sin(x / 50.0)), 0x80000000);
+    }
+    page.fillRect(QRect(300, 20, 60, 40), 0xFF000000);
+    page.fillRect(QRect(310, 30, 40, 20), blank);
+    return page;
+}
+
+TEST(CanvasFill, ASourceDrawnOnDemandGivesTheSameFillAsAWholeOne)
+{
+    const Image page = largePage();
+    struct Case {
+        const char* what;
+        QPoint seed;
+        FillSettings settings;
+        bool small;
+    };
+    const Case cases[] = {
+        {"above the wave, soft", {20, 20}, soft(0xFF3366CC), false},
+        {"below the wave, hard", {600, 480}, hard(0x80FF0000), false},
+        {"inside the small box", {330, 40}, soft(0xFF00AA00), true},
+        {"on the wave", {0, 250}, soft(0xFF000000), false},
+    };
+    for (const Case& c : cases) {
+        Image whole(700, 500, 0x40102030);
+        Image drawn = whole;
+        const QRect expected = fillRegion(whole, page, c.seed, c.settings);
+        QRect widest;
+        const auto sourceArea = [&](const QRect& area) {
+            widest |= area;
+            return page.copy(area);
+        };
+        EXPECT_EQ(fillRegion(drawn, sourceArea, c.seed, c.settings), expected) << c.what;
+        EXPECT_TRUE(sameImages(whole.qimage(), drawn.qimage())) << c.what;
+        if (c.small) {
+            EXPECT_LE(widest.width() * widest.height(), 256 * 256) << c.what;
+        }
+    }
+}
+
+} // namespace
