@@ -24,22 +24,22 @@ void ScrivelCanvas::fill(const QPointF& point, stage::Argb color, bool useEntire
     if (!pixel)
         return;
     const FillSettings settings {color, useAdvancedFill, smoothStrength};
-    stage::Image& raster = _rasterLayer->image();
-    QRect written;
     if (useEntireCanvas) {
         // The picture without the objects bounds the region; it is drawn only as far around
         // the pressed pixel as the region reaches.
         _objectManager->deselectAll();
-        const CanvasLayers layers {_container, _overlay, _underlay, _objectLayer, raster.size()};
+        const CanvasLayers layers {
+            _container, _overlay, _underlay, _objectLayer, _rasterLayer->image().size()};
         const auto sourceArea = [&layers](const QRect& area) {
             return flattenArea(layers, {true, true, true, false}, area);
         };
-        written = fillRegion(raster, sourceArea, *pixel, settings);
+        writeRaster(
+            [&](stage::Image& raster) { return fillRegion(raster, sourceArea, *pixel, settings); });
     } else {
         // The raster is its own source: the region is found before any pixel of it is painted.
-        written = fillRegion(raster, raster, *pixel, settings);
+        writeRaster(
+            [&](stage::Image& raster) { return fillRegion(raster, raster, *pixel, settings); });
     }
-    _rasterLayer->imageChanged(written);
     writeToHistory();
 }
 
@@ -55,8 +55,10 @@ stage::Argb ScrivelCanvas::getColorAtPoint(const QPointF& point, bool useEntireC
 
 void ScrivelCanvas::clearCanvas()
 {
-    _rasterLayer->image().fill(0x00FFFFFF);
-    _rasterLayer->imageChanged();
+    writeRaster([](stage::Image& raster) {
+        raster.fill(0x00FFFFFF);
+        return raster.rect();
+    });
     _objectManager->selectAll();
     _objectManager->deleteSelected();
     writeToHistory();
@@ -76,7 +78,7 @@ void ScrivelCanvas::drawToCanvas(const stage::Node* asset)
 {
     if (!asset)
         return;
-    _rasterLayer->imageChanged(stage::renderInto(_rasterLayer->image(), *asset));
+    writeRaster([asset](stage::Image& raster) { return stage::renderInto(raster, *asset); });
     writeToHistory();
 }
 
@@ -84,8 +86,10 @@ void ScrivelCanvas::drawToCanvas(const stage::Image& asset)
 {
     if (asset.isNull())
         return;
-    _rasterLayer->image().copyPixels(asset, asset.rect(), {0, 0}, stage::Image::Blend::Over);
-    _rasterLayer->imageChanged(asset.rect());
+    writeRaster([&asset](stage::Image& raster) {
+        raster.copyPixels(asset, asset.rect(), {0, 0}, stage::Image::Blend::Over);
+        return asset.rect();
+    });
     writeToHistory();
 }
 
