@@ -23,19 +23,44 @@ void markChange(stage::Mask& region, const QRect& area, std::uint8_t change)
     }
 }
 
-stage::Glow softPaint(const stage::Mask& changes, const QRect& bounds, stage::Argb colour,
-    const FillSettings& settings)
+stage::GlowSettings softEdge(const FillSettings& settings)
 {
-    const stage::Argb rgb = colour & 0x00FFFFFFu;
-    const qreal alpha = (colour >> 24) / 255.0;
-    const stage::Gradient gradient({{rgb, 0, 0}, {rgb, alpha, 255}});
     stage::GlowSettings glow;
     glow.blurX = 2;
     glow.blurY = 2;
     glow.passes = 3;
     glow.strength = settings.smoothStrength;
     glow.knockout = true;
-    return stage::gradientGlow(changes, bounds, gradient, glow);
+    return glow;
+}
+
+// a * b / 255, rounded to nearest as the blend rounds.
+std::uint32_t scaleAlpha(std::uint32_t a, std::uint32_t b)
+{
+    return (a * b + 127) / 255;
+}
+
+// What each coverage value paints: the glow's colour, the fill colour at alpha a * coverage,
+// through a mask that is the paint's own alpha (a second, transparent glow without knockout
+// gives the paint back), so that the inside gets alpha a * a.
+std::array<stage::Argb, 256> softColours(stage::Argb colour, const FillSettings& settings)
+{
+    const stage::Argb rgb = colour & 0x00FFFFFFu;
+    const qreal alpha = (colour >> 24) / 255.0;
+    const stage::Gradient gradient({{rgb, 0, 0}, {rgb, alpha, 255}});
+    std::array<stage::Argb, 256> colours = stage::glowColours(gradient, settings.smoothStrength);
+    for (stage::Argb& c : colours)
+        c = (c & 0x00FFFFFFu) | scaleAlpha(c >> 24, c >> 24) << 24;
+    return colours;
+}
+
+// The hard fill: the fill colour through the change mask.
+std::array<stage::Argb, 256> hardColours(stage::Argb colour)
+{
+    std::array<stage::Argb, 256> colours {};
+    for (std::uint32_t v = 0; v < 256; ++v)
+        colours[v] = (colour & 0x00FFFFFFu) | scaleAlpha(colour >> 24, v) << 24;
+    return colours;
 }
 
 // The region around the seed in `source`, as its change mask; empty when the seed already has
@@ -65,17 +90,16 @@ QRect paintRegion(stage::Image& raster, const Region& region, const QPoint& orig
     if (region.bounds.isEmpty())
         return {};
     if (!settings.useAdvancedFill) {
-        const stage::Image paint(region.bounds.width(), region.bounds.height(), colour);
-        stage::copyThroughMask(raster, paint, region.changes.copy(region.bounds),
-            region.bounds.topLeft() + origin, stage::Image::Blend::Over);
+        stage::blendThroughTable(
+            raster, region.changes, region.bounds, origin, hardColours(colour));
         return region.bounds.translated(origin);
     }
-    const stage::Glow glow = softPaint(region.changes, region.bounds, colour, settings);
-    // The mask that the paint goes through is the paint's own alpha (a second, transparent
-    // glow without knockout gives the paint back), so the inside gets alpha a * a.
-    stage::copyThroughMask(raster, glow.paint, stage::Mask::alphaOf(glow.paint.qimage()),
-        glow.at + origin, stage::Image::Blend::Over);
-    return QRect(glow.at + origin, glow.paint.size());
+    const stage::Coverage coverage
+        = stage::glowCoverage(region.changes, region.bounds, softEdge(settings));
+    const QRect reach(coverage.at, QSize(coverage.values.width(), coverage.values.height()));
+    stage::blendThroughTable(raster, coverage.values, coverage.values.rect(), coverage.at + origin,
+        softColours(colour, settings));
+    return reach.translated(origin);
 }
 
 } // namespace

@@ -92,4 +92,27 @@ void copyThroughMask(
     }
 }
 
+void blendThroughTable(Image& target, const Mask& mask, const QRect& area, const QPoint& at,
+    const std::array<Argb, 256>& colours)
+{
+    const QRect inMask = area & mask.rect();
+    const QRect onTarget = inMask.translated(at) & target.rect();
+    if (onTarget.isEmpty())
+        return;
+    const Argb force = target.opaque() ? 0xFF000000u : 0;
+    const int width = onTarget.width();
+    for (int y = onTarget.top(); y <= onTarget.bottom(); ++y) {
+        const std::uint8_t* m = mask.row(y - at.y()) + (onTarget.left() - at.x());
+        Argb* d = target.scanLine(y) + onTarget.left();
+        for (int x = 0; x < width; ++x) {
+            const Argb c = colours[m[x]];
+            const std::uint32_t a = alphaOf(c);
+            if (a == 255)
+                d[x] = c;
+            else if (a != 0)
+                d[x] = pixelmath::overStraight(d[x], c, a) | force;
+        }
+    }
+}
+
 } // namespace stage
