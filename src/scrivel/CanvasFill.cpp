@@ -1,5 +1,6 @@
 #include "scrivel/CanvasFill.h"
 
+#include "scrivel/CanvasFlatten.h"
 #include "stage/pixels/Blur.h"
 #include "stage/pixels/Compare.h"
 #include "stage/pixels/Composite.h"
@@ -70,12 +71,15 @@ struct Region {
     QRect bounds; // in the mask's pixels
 };
 
-Region findRegion(const stage::Image& source, const QPoint& seed, stage::Argb colour)
+Region findRegion(
+    const stage::Image& source, const QPoint& seed, stage::Argb colour, bool premultiplied = false)
 {
     Region found;
     // What the flood fill would leave in the source, to tell whether anything changes.
     const stage::Argb filled = source.opaque() ? colour | 0xFF000000u : colour;
-    const std::uint8_t change = stage::changeValue(source.pixel(seed.x(), seed.y()), filled);
+    const stage::Argb seedPixel = source.pixel(seed.x(), seed.y());
+    const std::uint8_t change
+        = stage::changeValue(premultiplied ? straightPixel(seedPixel) : seedPixel, filled);
     if (change == 0)
         return found;
     found.bounds = stage::floodRegion(source, seed, found.changes);
@@ -141,8 +145,9 @@ QRect fillRegion(stage::Image& raster, const SourceArea& sourceArea, const QPoin
     for (;;) {
         Region region;
         {
-            const stage::Image source = sourceArea(window);
-            region = findRegion(source, seed - window.topLeft(), colour);
+            const SourcePixels source = sourceArea(window);
+            region
+                = findRegion(source.pixels, seed - window.topLeft(), colour, source.premultiplied);
         }
         if (region.bounds.isEmpty())
             return {};
@@ -151,9 +156,13 @@ QRect fillRegion(stage::Image& raster, const SourceArea& sourceArea, const QPoin
             & canvas;
         if (window.contains(needed) || window == canvas)
             return paintRegion(raster, region, window.topLeft(), colour, settings);
+        // Twice as wide and high, or the whole canvas once that is not much more.
         const int growX = window.width() / 2;
         const int growY = window.height() / 2;
         window = window.adjusted(-growX, -growY, growX, growY) & canvas;
+        if (2 * static_cast<qint64>(window.width()) * window.height()
+            > static_cast<qint64>(canvas.width()) * canvas.height())
+            window = canvas;
     }
 }
 

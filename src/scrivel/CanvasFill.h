@@ -38,7 +38,18 @@ QRect fillRegion(stage::Image& raster, const stage::Image& source, const QPoint&
 // inside a rectangle of canvas pixels, as an image of that rectangle's size. It is asked for a
 // window around the seed first, and for larger ones only while the region, with the reach of
 // its soft edge, does not fit inside: a small area never needs the whole source drawn.
-using SourceArea = std::function<stage::Image(const QRect& area)>;
+// It may give the pixels premultiplied, as flattenAreaPremultiplied() draws them: the region is
+// the same, since equal pixels stay equal.
+struct SourcePixels {
+    SourcePixels(stage::Image pixels, bool premultiplied = false)
+        : pixels(std::move(pixels))
+        , premultiplied(premultiplied)
+    {
+    }
+    stage::Image pixels;
+    bool premultiplied;
+};
+using SourceArea = std::function<SourcePixels(const QRect& area)>;
 QRect fillRegion(stage::Image& raster, const SourceArea& sourceArea, const QPoint& seed,
     const FillSettings& settings);
 

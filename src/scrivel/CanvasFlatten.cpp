@@ -28,27 +28,22 @@ void paintChildren(QImage& device, const stage::Node& container, const QPoint& o
         container.childAt(i)->render(painter);
 }
 
-// Turns a premultiplied image into this system's straight ARGB in place, with every fully
-// transparent pixel transparent white.
+// Turns a premultiplied image into this system's straight ARGB in place.
 void unpremultiply(QImage& image)
 {
     const int width = image.width();
     const int height = image.height();
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const QRgb p = row[x];
-            const unsigned a = p >> 24;
-            row[x] = a == 0xFF ? p : a == 0 ? 0x00FFFFFFu : qUnpremultiply(p);
-        }
+        for (int x = 0; x < width; ++x)
+            row[x] = straightPixel(row[x]);
     }
     image.reinterpretAsFormat(QImage::Format_ARGB32);
 }
 
-} // namespace
-
-stage::Image flattenArea(
-    const CanvasLayers& layers, const FlattenSwitches& switches, const QRect& area)
+// Shows the layers as the switches say while `draw` runs, and all of them afterwards.
+template <class Draw>
+stage::Image withLayersShown(const CanvasLayers& layers, const FlattenSwitches& switches, Draw draw)
 {
     const auto show = [](stage::Node* layer, bool shown) {
         if (layer)
@@ -57,26 +52,57 @@ stage::Image flattenArea(
     show(layers.overlay, switches.includeOverlay);
     show(layers.underlay, switches.includeUnderlay);
     show(layers.objectLayer, switches.includeObjectLayer);
-    const QSize size = area.size().expandedTo(QSize(0, 0));
-    stage::Image image;
-    if (switches.transparentBg) {
-        // Drawn premultiplied on transparent and made straight in place, so that the picture
-        // needs no second image of its size.
-        QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
-        drawn.fill(Qt::transparent);
-        if (layers.container)
-            paintChildren(drawn, *layers.container, area.topLeft());
-        unpremultiply(drawn);
-        image = stage::Image::fromQImage(drawn);
-    } else {
-        image = stage::Image(size.width(), size.height(), 0xFFFFFFFF, stage::Image::Alpha::Opaque);
-        if (layers.container && !touchedArea(*layers.container, area).isEmpty())
-            paintChildren(image.qimage(), *layers.container, area.topLeft());
-    }
+    stage::Image image = draw();
     show(layers.overlay, true);
     show(layers.underlay, true);
     show(layers.objectLayer, true);
     return image;
+}
+
+// The area drawn premultiplied on transparent.
+QImage drawnOnTransparent(const CanvasLayers& layers, const QRect& area)
+{
+    QImage drawn(area.size().expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    if (layers.container)
+        paintChildren(drawn, *layers.container, area.topLeft());
+    return drawn;
+}
+
+} // namespace
+
+stage::Argb straightPixel(stage::Argb premultiplied)
+{
+    const unsigned a = premultiplied >> 24;
+    return a == 0xFF ? premultiplied : a == 0 ? 0x00FFFFFFu : qUnpremultiply(premultiplied);
+}
+
+stage::Image flattenArea(
+    const CanvasLayers& layers, const FlattenSwitches& switches, const QRect& area)
+{
+    return withLayersShown(layers, switches, [&] {
+        if (switches.transparentBg) {
+            // Made straight in place, so that the picture needs no second image of its size.
+            QImage drawn = drawnOnTransparent(layers, area);
+            unpremultiply(drawn);
+            return stage::Image::fromQImage(drawn);
+        }
+        const QSize size = area.size().expandedTo(QSize(0, 0));
+        stage::Image image(size.width(), size.height(), 0xFFFFFFFF, stage::Image::Alpha::Opaque);
+        if (layers.container && !touchedArea(*layers.container, area).isEmpty())
+            paintChildren(image.qimage(), *layers.container, area.topLeft());
+        return image;
+    });
+}
+
+stage::Image flattenAreaPremultiplied(
+    const CanvasLayers& layers, const FlattenSwitches& switches, const QRect& area)
+{
+    return withLayersShown(layers, switches, [&] {
+        QImage drawn = drawnOnTransparent(layers, area);
+        drawn.reinterpretAsFormat(QImage::Format_ARGB32);
+        return stage::Image::fromQImage(drawn);
+    });
 }
 
 stage::Image flattenCanvas(const CanvasLayers& layers, const FlattenSwitches& switches)

@@ -36,4 +36,14 @@ stage::Image flattenCanvas(const CanvasLayers& layers, const FlattenSwitches& sw
 stage::Image flattenArea(
     const CanvasLayers& layers, const FlattenSwitches& switches, const QRect& area);
 
+// The same part on a transparent background, its pixels left premultiplied (in an Image's
+// storage, read as they are): two pixels are equal there exactly when they are equal made
+// straight, which is all a flood fill asks, so the fill is spared making every pixel straight.
+stage::Image flattenAreaPremultiplied(
+    const CanvasLayers& layers, const FlattenSwitches& switches, const QRect& area);
+
+// A premultiplied pixel made straight as the flattened picture has it: fully transparent
+// pixels become transparent white.
+stage::Argb straightPixel(stage::Argb premultiplied);
+
 } // namespace scrivel

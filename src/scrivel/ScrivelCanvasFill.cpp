@@ -31,7 +31,8 @@ void ScrivelCanvas::fill(const QPointF& point, stage::Argb color, bool useEntire
         const CanvasLayers layers {
             _container, _overlay, _underlay, _objectLayer, _rasterLayer->image().size()};
         const auto sourceArea = [&layers](const QRect& area) {
-            return flattenArea(layers, {true, true, true, false}, area);
+            return SourcePixels(
+                flattenAreaPremultiplied(layers, {true, true, true, false}, area), true);
         };
         writeRaster(
             [&](stage::Image& raster) { return fillRegion(raster, sourceArea, *pixel, settings); });
