@@ -1,5 +1,7 @@
 #include "scrivel/CanvasFill.h"
 
+#include "scrivel/CanvasFlatten.h"
+#include "stage/pixels/Blur.h"
 #include "stage/pixels/Compare.h"
 #include "stage/pixels/Composite.h"
 #include "stage/pixels/FloodFill.h"
@@ -22,33 +24,86 @@ void markChange(stage::Mask& region, const QRect& area, std::uint8_t change)
     }
 }
 
-QRect paintHard(
-    stage::Image& raster, const stage::Mask& changes, const QRect& region, stage::Argb colour)
+stage::GlowSettings softEdge(const FillSettings& settings)
 {
-    const stage::Image paint(region.width(), region.height(), colour);
-    stage::copyThroughMask(
-        raster, paint, changes.copy(region), region.topLeft(), stage::Image::Blend::Over);
-    return region;
+    stage::GlowSettings glow;
+    glow.blurX = 2;
+    glow.blurY = 2;
+    glow.passes = 3;
+    glow.strength = settings.smoothStrength;
+    glow.knockout = true;
+    return glow;
 }
 
-QRect paintSoft(stage::Image& raster, const stage::Mask& changes, const QRect& region,
-    stage::Argb colour, int strength)
+// a * b / 255, rounded to nearest as the blend rounds.
+std::uint32_t scaleAlpha(std::uint32_t a, std::uint32_t b)
+{
+    return (a * b + 127) / 255;
+}
+
+// What each coverage value paints: the glow's colour, the fill colour at alpha a * coverage,
+// through a mask that is the paint's own alpha (a second, transparent glow without knockout
+// gives the paint back), so that the inside gets alpha a * a.
+std::array<stage::Argb, 256> softColours(stage::Argb colour, const FillSettings& settings)
 {
     const stage::Argb rgb = colour & 0x00FFFFFFu;
     const qreal alpha = (colour >> 24) / 255.0;
     const stage::Gradient gradient({{rgb, 0, 0}, {rgb, alpha, 255}});
-    stage::GlowSettings settings;
-    settings.blurX = 2;
-    settings.blurY = 2;
-    settings.passes = 3;
-    settings.strength = strength;
-    settings.knockout = true;
-    const stage::Glow glow = stage::gradientGlow(changes, region, gradient, settings);
-    // A second, transparent glow of the paint without knockout gives the paint back: the mask
-    // that the paint goes through is its own alpha, so the inside gets alpha a * a.
-    stage::copyThroughMask(raster, glow.paint, stage::Mask::alphaOf(glow.paint.qimage()), glow.at,
-        stage::Image::Blend::Over);
-    return QRect(glow.at, glow.paint.size());
+    std::array<stage::Argb, 256> colours = stage::glowColours(gradient, settings.smoothStrength);
+    for (stage::Argb& c : colours)
+        c = (c & 0x00FFFFFFu) | scaleAlpha(c >> 24, c >> 24) << 24;
+    return colours;
+}
+
+// The hard fill: the fill colour through the change mask.
+std::array<stage::Argb, 256> hardColours(stage::Argb colour)
+{
+    std::array<stage::Argb, 256> colours {};
+    for (std::uint32_t v = 0; v < 256; ++v)
+        colours[v] = (colour & 0x00FFFFFFu) | scaleAlpha(colour >> 24, v) << 24;
+    return colours;
+}
+
+// The region around the seed in `source`, as its change mask; empty when the seed already has
+// the colour.
+struct Region {
+    stage::Mask changes;
+    QRect bounds; // in the mask's pixels
+};
+
+Region findRegion(
+    const stage::Image& source, const QPoint& seed, stage::Argb colour, bool premultiplied = false)
+{
+    Region found;
+    // What the flood fill would leave in the source, to tell whether anything changes.
+    const stage::Argb filled = source.opaque() ? colour | 0xFF000000u : colour;
+    const stage::Argb seedPixel = source.pixel(seed.x(), seed.y());
+    const std::uint8_t change
+        = stage::changeValue(premultiplied ? straightPixel(seedPixel) : seedPixel, filled);
+    if (change == 0)
+        return found;
+    found.bounds = stage::floodRegion(source, seed, found.changes);
+    markChange(found.changes, found.bounds, change);
+    return found;
+}
+
+// Paints the region, found in a source whose top-left corner lies at `origin` in the canvas.
+QRect paintRegion(stage::Image& raster, const Region& region, const QPoint& origin,
+    stage::Argb colour, const FillSettings& settings)
+{
+    if (region.bounds.isEmpty())
+        return {};
+    if (!settings.useAdvancedFill) {
+        stage::blendThroughTable(
+            raster, region.changes, region.bounds, origin, hardColours(colour));
+        return region.bounds.translated(origin);
+    }
+    const stage::Coverage coverage
+        = stage::glowCoverage(region.changes, region.bounds, softEdge(settings));
+    const QRect reach(coverage.at, QSize(coverage.values.width(), coverage.values.height()));
+    stage::blendThroughTable(raster, coverage.values, coverage.values.rect(), coverage.at + origin,
+        softColours(colour, settings));
+    return reach.translated(origin);
 }
 
 } // namespace
@@ -72,19 +127,43 @@ QRect fillRegion(stage::Image& raster, const stage::Image& source, const QPoint&
     if (!source.rect().contains(seed) || !raster.rect().contains(seed))
         return {};
     const stage::Argb colour = fillColour(settings.color);
-    // What the flood fill would leave in the source, to tell whether anything changes.
-    const stage::Argb filled = source.opaque() ? colour | 0xFF000000u : colour;
-    const std::uint8_t change = stage::changeValue(source.pixel(seed.x(), seed.y()), filled);
-    if (change == 0)
+    const Region region = findRegion(source, seed, colour);
+    return paintRegion(raster, region, {}, colour, settings);
+}
+
+QRect fillRegion(stage::Image& raster, const SourceArea& sourceArea, const QPoint& seed,
+    const FillSettings& settings)
+{
+    const QRect canvas = raster.rect();
+    if (!canvas.contains(seed))
         return {};
-    stage::Mask changes;
-    const QRect region = stage::floodRegion(source, seed, changes);
-    if (region.isEmpty())
-        return {};
-    markChange(changes, region, change);
-    if (!settings.useAdvancedFill)
-        return paintHard(raster, changes, region, colour);
-    return paintSoft(raster, changes, region, colour, settings.smoothStrength);
+    const stage::Argb colour = fillColour(settings.color);
+    // The soft edge reads this far around the region; one pixel more tells whether the region
+    // goes on beyond a window's edge.
+    const int margin = (settings.useAdvancedFill ? stage::blurReach(2, 3) : 0) + 1;
+    QRect window = QRect(seed - QPoint(128, 128), QSize(256, 256)) & canvas;
+    for (;;) {
+        Region region;
+        {
+            const SourcePixels source = sourceArea(window);
+            region
+                = findRegion(source.pixels, seed - window.topLeft(), colour, source.premultiplied);
+        }
+        if (region.bounds.isEmpty())
+            return {};
+        const QRect needed
+            = region.bounds.translated(window.topLeft()).adjusted(-margin, -margin, margin, margin)
+            & canvas;
+        if (window.contains(needed) || window == canvas)
+            return paintRegion(raster, region, window.topLeft(), colour, settings);
+        // Twice as wide and high, or the whole canvas once that is not much more.
+        const int growX = window.width() / 2;
+        const int growY = window.height() / 2;
+        window = window.adjusted(-growX, -growY, growX, growY) & canvas;
+        if (2 * static_cast<qint64>(window.width()) * window.height()
+            > static_cast<qint64>(canvas.width()) * canvas.height())
+            window = canvas;
+    }
 }
 
 } // namespace scrivel

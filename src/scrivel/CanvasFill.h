@@ -7,6 +7,7 @@
 #include "stage/pixels/Image.h"
 
 #include <QPointF>
+#include <functional>
 #include <optional>
 
 namespace scrivel {
@@ -31,6 +32,25 @@ struct FillSettings {
 // both have the canvas size; `source` may be `raster` itself. Nothing happens when the seed is
 // outside or the region already has the colour. Returns the rectangle of `raster` written.
 QRect fillRegion(stage::Image& raster, const stage::Image& source, const QPoint& seed,
+    const FillSettings& settings);
+
+// The same with a source that is drawn on demand: `sourceArea` gives the part of the source
+// inside a rectangle of canvas pixels, as an image of that rectangle's size. It is asked for a
+// window around the seed first, and for larger ones only while the region, with the reach of
+// its soft edge, does not fit inside: a small area never needs the whole source drawn.
+// It may give the pixels premultiplied, as flattenAreaPremultiplied() draws them: the region is
+// the same, since equal pixels stay equal.
+struct SourcePixels {
+    SourcePixels(stage::Image pixels, bool premultiplied = false)
+        : pixels(std::move(pixels))
+        , premultiplied(premultiplied)
+    {
+    }
+    stage::Image pixels;
+    bool premultiplied;
+};
+using SourceArea = std::function<SourcePixels(const QRect& area)>;
+QRect fillRegion(stage::Image& raster, const SourceArea& sourceArea, const QPoint& seed,
     const FillSettings& settings);
 
 } // namespace scrivel

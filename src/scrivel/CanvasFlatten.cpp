@@ -1,56 +1,113 @@
 #include "scrivel/CanvasFlatten.h"
 
-#include "stage/pixels/Composite.h"
-
 #include <QPainter>
 
 namespace scrivel {
 
-QRect renderContent(stage::Image& target, const stage::Node& container)
+namespace {
+
+// The rectangle of `bounds` that the container's children can touch.
+QRect touchedArea(const stage::Node& container, const QRect& bounds)
 {
-    // The children are drawn directly in the container's coordinates rather than through the
-    // inverse of its zoom and pan, which would not always give the exact identity back and
-    // would then resample the raster layer.
     QRectF touched;
     for (int i = 0; i < container.numChildren(); ++i)
         touched |= container.childAt(i)->renderedBounds(QTransform());
-    const QRect area = target.rect() & touched.adjusted(-1, -1, 1, 1).toAlignedRect();
-    if (area.isEmpty())
-        return {};
-    QImage scratch(area.size(), QImage::Format_ARGB32_Premultiplied);
-    scratch.fill(Qt::transparent);
-    {
-        QPainter painter(&scratch);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setClipRect(QRect(QPoint(), area.size()));
-        painter.setWorldTransform(QTransform::fromTranslate(-area.x(), -area.y()));
-        for (int i = 0; i < container.numChildren(); ++i)
-            container.childAt(i)->render(painter);
-    }
-    stage::compositeOver(target, scratch, area.topLeft());
-    return area;
+    return bounds & touched.adjusted(-1, -1, 1, 1).toAlignedRect();
 }
 
-stage::Image flattenCanvas(const CanvasLayers& layers, const FlattenSwitches& switches)
+// Draws the children in the container's own coordinates rather than through the inverse of its
+// zoom and pan, which would not always give the exact identity back and would then resample
+// the raster layer. `device` is premultiplied or opaque, as QPainter draws those fastest.
+void paintChildren(QImage& device, const stage::Node& container, const QPoint& origin)
+{
+    QPainter painter(&device);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(QRect(QPoint(), device.size()));
+    painter.setWorldTransform(QTransform::fromTranslate(-origin.x(), -origin.y()));
+    for (int i = 0; i < container.numChildren(); ++i)
+        container.childAt(i)->render(painter);
+}
+
+// Turns a premultiplied image into this system's straight ARGB in place.
+void unpremultiply(QImage& image)
+{
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = straightPixel(row[x]);
+    }
+    image.reinterpretAsFormat(QImage::Format_ARGB32);
+}
+
+// Shows the layers as the switches say while `draw` runs, and all of them afterwards.
+template <class Draw>
+stage::Image withLayersShown(const CanvasLayers& layers, const FlattenSwitches& switches, Draw draw)
 {
     const auto show = [](stage::Node* layer, bool shown) {
         if (layer)
             layer->setVisible(shown);
     };
-    stage::Image image = switches.transparentBg
-        ? stage::Image(layers.size.width(), layers.size.height(), 0x00FFFFFF)
-        : stage::Image(
-            layers.size.width(), layers.size.height(), 0xFFFFFFFF, stage::Image::Alpha::Opaque);
-    if (!layers.container)
-        return image;
     show(layers.overlay, switches.includeOverlay);
     show(layers.underlay, switches.includeUnderlay);
     show(layers.objectLayer, switches.includeObjectLayer);
-    renderContent(image, *layers.container);
+    stage::Image image = draw();
     show(layers.overlay, true);
     show(layers.underlay, true);
     show(layers.objectLayer, true);
     return image;
+}
+
+// The area drawn premultiplied on transparent.
+QImage drawnOnTransparent(const CanvasLayers& layers, const QRect& area)
+{
+    QImage drawn(area.size().expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    if (layers.container)
+        paintChildren(drawn, *layers.container, area.topLeft());
+    return drawn;
+}
+
+} // namespace
+
+stage::Argb straightPixel(stage::Argb premultiplied)
+{
+    const unsigned a = premultiplied >> 24;
+    return a == 0xFF ? premultiplied : a == 0 ? 0x00FFFFFFu : qUnpremultiply(premultiplied);
+}
+
+stage::Image flattenArea(
+    const CanvasLayers& layers, const FlattenSwitches& switches, const QRect& area)
+{
+    return withLayersShown(layers, switches, [&] {
+        if (switches.transparentBg) {
+            // Made straight in place, so that the picture needs no second image of its size.
+            QImage drawn = drawnOnTransparent(layers, area);
+            unpremultiply(drawn);
+            return stage::Image::fromQImage(drawn);
+        }
+        const QSize size = area.size().expandedTo(QSize(0, 0));
+        stage::Image image(size.width(), size.height(), 0xFFFFFFFF, stage::Image::Alpha::Opaque);
+        if (layers.container && !touchedArea(*layers.container, area).isEmpty())
+            paintChildren(image.qimage(), *layers.container, area.topLeft());
+        return image;
+    });
+}
+
+stage::Image flattenAreaPremultiplied(
+    const CanvasLayers& layers, const FlattenSwitches& switches, const QRect& area)
+{
+    return withLayersShown(layers, switches, [&] {
+        QImage drawn = drawnOnTransparent(layers, area);
+        drawn.reinterpretAsFormat(QImage::Format_ARGB32);
+        return stage::Image::fromQImage(drawn);
+    });
+}
+
+stage::Image flattenCanvas(const CanvasLayers& layers, const FlattenSwitches& switches)
+{
+    return flattenArea(layers, switches, QRect(QPoint(), layers.size));
 }
 
 } // namespace scrivel

@@ -31,8 +31,19 @@ struct FlattenSwitches {
 // switches say while drawing, and are all visible afterwards, whatever they were before.
 stage::Image flattenCanvas(const CanvasLayers& layers, const FlattenSwitches& switches = {});
 
-// Draws the children of `container` into `target` in the container's own coordinates (its
-// transform left out), source over what is there. Returns the rectangle of pixels written.
-QRect renderContent(stage::Image& target, const stage::Node& container);
+// The part `area` (canvas pixels) of the same picture, as an image of the area's size: what the
+// fill reads when it only needs the surroundings of the pressed pixel.
+stage::Image flattenArea(
+    const CanvasLayers& layers, const FlattenSwitches& switches, const QRect& area);
+
+// The same part on a transparent background, its pixels left premultiplied (in an Image's
+// storage, read as they are): two pixels are equal there exactly when they are equal made
+// straight, which is all a flood fill asks, so the fill is spared making every pixel straight.
+stage::Image flattenAreaPremultiplied(
+    const CanvasLayers& layers, const FlattenSwitches& switches, const QRect& area);
+
+// A premultiplied pixel made straight as the flattened picture has it: fully transparent
+// pixels become transparent white.
+stage::Argb straightPixel(stage::Argb premultiplied);
 
 } // namespace scrivel

@@ -39,24 +39,32 @@ void CanvasHistory::write()
 
 void CanvasHistory::restore()
 {
-    if (const CanvasHistoryPoint* point = current())
-        _host.showSnapshot(*point);
+    show(_position);
 }
 
 void CanvasHistory::prev()
 {
     if (!on() || _points.empty() || _position == 0)
         return;
-    --_position;
-    restore();
+    show(_position - 1);
 }
 
 void CanvasHistory::next()
 {
     if (!on() || _position + 1 >= _points.size())
         return;
-    ++_position;
-    restore();
+    show(_position + 1);
+}
+
+// The position always names the snapshot last written or shown, so the one it names before the
+// step is the one the canvas is leaving.
+void CanvasHistory::show(unsigned position)
+{
+    _leaving = current();
+    _position = position;
+    if (const CanvasHistoryPoint* point = current())
+        _host.showSnapshot(*point);
+    _leaving = nullptr;
 }
 
 void CanvasHistory::clear()

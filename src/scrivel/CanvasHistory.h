@@ -9,6 +9,7 @@
 #pragma once
 
 #include "scrivel/CanvasHistoryPoint.h"
+#include "stage/pixels/ImageChanges.h"
 
 #include <memory>
 #include <vector>
@@ -61,16 +62,25 @@ public:
     const CanvasHistoryPoint* current() const;
     // Bytes of image data the snapshots hold together, each shared tile counted once.
     std::size_t imageBytes() const;
+    // While the host shows a snapshot: the one the canvas showed or wrote before, which its
+    // raster was in step with apart from what rasterChanges() holds; none at other times.
+    const CanvasHistoryPoint* leaving() const { return _leaving; }
+    // What the host wrote into its raster since the raster matched the snapshot at the
+    // position; the host resets it whenever it writes or shows a snapshot.
+    stage::ImageChanges& rasterChanges() { return _rasterChanges; }
 
 private:
     void dropAfter(std::size_t index);
     void dropOldest();
     void dropAll();
+    void show(unsigned position);
 
     Host& _host;
     std::vector<std::unique_ptr<CanvasHistoryPoint>> _points;
     unsigned _maxLength = 0;
     unsigned _position = 0;
+    const CanvasHistoryPoint* _leaving = nullptr;
+    stage::ImageChanges _rasterChanges;
 };
 
 } // namespace scrivel

@@ -3,19 +3,23 @@
 namespace scrivel {
 
 CanvasHistoryPoint::CanvasHistoryPoint(const stage::Image& raster, QString objectData,
-    const CanvasHistoryPoint* previous, const QRect& changed)
+    const CanvasHistoryPoint* previous, const std::optional<QRect>& changed)
     : _image(raster, previous ? &previous->_image : nullptr, changed)
     , _objectData(std::move(objectData))
 {
 }
 
-void CanvasHistoryPoint::restoreInto(stage::Image& raster) const
+std::vector<QRect> CanvasHistoryPoint::restoreInto(stage::Image& raster,
+    const CanvasHistoryPoint* shown, const std::optional<QRect>& changed) const
 {
     if (_image.isNull())
-        return;
-    if (raster.size() != _image.size())
+        return {};
+    if (raster.size() != _image.size()) {
         raster.fill(0x00FFFFFF);
-    _image.copyInto(raster);
+        _image.copyInto(raster);
+        return {raster.rect()};
+    }
+    return _image.copyInto(raster, shown ? &shown->_image : nullptr, changed);
 }
 
 void CanvasHistoryPoint::dispose()

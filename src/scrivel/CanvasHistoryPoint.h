@@ -15,10 +15,11 @@ namespace scrivel {
 class CanvasHistoryPoint {
 public:
     // A snapshot of `raster` and `objectData`. `previous` is the snapshot the raster was last
-    // in step with; tiles it holds unchanged are shared with it. A non-empty `changed` promises
-    // that the raster differs from `previous` only inside that rectangle.
+    // in step with; tiles it holds unchanged are shared with it. A `changed` rectangle promises
+    // that the raster differs from `previous` only inside it (empty: nowhere).
     CanvasHistoryPoint(const stage::Image& raster, QString objectData,
-        const CanvasHistoryPoint* previous = nullptr, const QRect& changed = {});
+        const CanvasHistoryPoint* previous = nullptr,
+        const std::optional<QRect>& changed = std::nullopt);
 
     // The size of the raster layer when the snapshot was taken.
     QSize size() const { return _image.size(); }
@@ -29,7 +30,10 @@ public:
 
     // Makes `raster` show the snapshot, alpha included. A raster of another size keeps its
     // size: the snapshot is cut at the right and bottom, or bordered with transparent white.
-    void restoreInto(stage::Image& raster) const;
+    // When the raster is known to show the snapshot `shown` except inside `changed`, only
+    // what differs from it is written. Returns the rectangles of the raster written.
+    std::vector<QRect> restoreInto(stage::Image& raster, const CanvasHistoryPoint* shown = nullptr,
+        const std::optional<QRect>& changed = std::nullopt) const;
 
     // Releases the image and the document; the snapshot is empty afterwards.
     void dispose();

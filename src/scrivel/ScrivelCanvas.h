@@ -40,6 +40,7 @@
 
 #include <QLatin1StringView>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -248,6 +249,9 @@ private:
     std::unique_ptr<CanvasHistoryPoint> takeSnapshot(const CanvasHistoryPoint* previous) override;
     void showSnapshot(const CanvasHistoryPoint& snapshot) override;
     void historyLengthChanged() override;
+    // Every write into the raster layer goes through here: `write` writes into the image and
+    // returns the rectangle it wrote, which the screen and the history's tracking then learn.
+    void writeRaster(const std::function<QRect(stage::Image&)>& write);
 
     unsigned _canvasWidth;
     unsigned _canvasHeight;

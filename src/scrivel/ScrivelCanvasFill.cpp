@@ -24,13 +24,23 @@ void ScrivelCanvas::fill(const QPointF& point, stage::Argb color, bool useEntire
     if (!pixel)
         return;
     const FillSettings settings {color, useAdvancedFill, smoothStrength};
-    stage::Image& raster = _rasterLayer->image();
-    // Without the whole picture the raster is its own source: the region is found before any
-    // pixel of it is painted.
-    const QRect written = useEntireCanvas
-        ? fillRegion(raster, drawing(true, true, true, false), *pixel, settings)
-        : fillRegion(raster, raster, *pixel, settings);
-    _rasterLayer->imageChanged(written);
+    if (useEntireCanvas) {
+        // The picture without the objects bounds the region; it is drawn only as far around
+        // the pressed pixel as the region reaches.
+        _objectManager->deselectAll();
+        const CanvasLayers layers {
+            _container, _overlay, _underlay, _objectLayer, _rasterLayer->image().size()};
+        const auto sourceArea = [&layers](const QRect& area) {
+            return SourcePixels(
+                flattenAreaPremultiplied(layers, {true, true, true, false}, area), true);
+        };
+        writeRaster(
+            [&](stage::Image& raster) { return fillRegion(raster, sourceArea, *pixel, settings); });
+    } else {
+        // The raster is its own source: the region is found before any pixel of it is painted.
+        writeRaster(
+            [&](stage::Image& raster) { return fillRegion(raster, raster, *pixel, settings); });
+    }
     writeToHistory();
 }
 
@@ -46,8 +56,10 @@ stage::Argb ScrivelCanvas::getColorAtPoint(const QPointF& point, bool useEntireC
 
 void ScrivelCanvas::clearCanvas()
 {
-    _rasterLayer->image().fill(0x00FFFFFF);
-    _rasterLayer->imageChanged();
+    writeRaster([](stage::Image& raster) {
+        raster.fill(0x00FFFFFF);
+        return raster.rect();
+    });
     _objectManager->selectAll();
     _objectManager->deleteSelected();
     writeToHistory();
@@ -67,7 +79,7 @@ void ScrivelCanvas::drawToCanvas(const stage::Node* asset)
 {
     if (!asset)
         return;
-    _rasterLayer->imageChanged(stage::renderInto(_rasterLayer->image(), *asset));
+    writeRaster([asset](stage::Image& raster) { return stage::renderInto(raster, *asset); });
     writeToHistory();
 }
 
@@ -75,8 +87,10 @@ void ScrivelCanvas::drawToCanvas(const stage::Image& asset)
 {
     if (asset.isNull())
         return;
-    _rasterLayer->image().copyPixels(asset, asset.rect(), {0, 0}, stage::Image::Blend::Over);
-    _rasterLayer->imageChanged(asset.rect());
+    writeRaster([&asset](stage::Image& raster) {
+        raster.copyPixels(asset, asset.rect(), {0, 0}, stage::Image::Blend::Over);
+        return asset.rect();
+    });
     writeToHistory();
 }
 

@@ -60,17 +60,30 @@ std::size_t ScrivelCanvas::historyImageBytes() const
     return _history.imageBytes();
 }
 
+void ScrivelCanvas::writeRaster(const std::function<QRect(stage::Image&)>& write)
+{
+    _rasterLayer->imageChanged(_history.rasterChanges().write(_rasterLayer->image(), write));
+}
+
 std::unique_ptr<CanvasHistoryPoint> ScrivelCanvas::takeSnapshot(const CanvasHistoryPoint* previous)
 {
     const QString degrafa(FormatType::DEGRAFA);
-    return std::make_unique<CanvasHistoryPoint>(
-        _rasterLayer->image(), getObjectData(degrafa).value_or(QString()), previous);
+    const stage::Image& raster = _rasterLayer->image();
+    auto point
+        = std::make_unique<CanvasHistoryPoint>(raster, getObjectData(degrafa).value_or(QString()),
+            previous, _history.rasterChanges().area(raster));
+    _history.rasterChanges().reset(raster);
+    return point;
 }
 
 void ScrivelCanvas::showSnapshot(const CanvasHistoryPoint& snapshot)
 {
-    snapshot.restoreInto(_rasterLayer->image());
-    _rasterLayer->imageChanged();
+    stage::Image& raster = _rasterLayer->image();
+    const auto written
+        = snapshot.restoreInto(raster, _history.leaving(), _history.rasterChanges().area(raster));
+    for (const QRect& area : written)
+        _rasterLayer->imageChanged(area);
+    _history.rasterChanges().reset(raster);
     // Objects being edited survive the delete; the snapshot's objects join them on top.
     _objectManager->selectAll();
     _objectManager->deleteSelected();

@@ -286,10 +286,9 @@ void ScrivelCanvas::compositeDrawingLayer(const QString& mode)
         return;
     // The drawing layer sits in the container's coordinates, which are canvas pixels, so it
     // goes into the raster untransformed; only the pixels it covers are touched.
-    const QRect written = stage::renderInto(
-        _rasterLayer->image(), *_drawingLayer, QTransform(), ToolMode::blendMode(mode));
-    if (!written.isEmpty())
-        _rasterLayer->imageChanged(written);
+    writeRaster([&](stage::Image& raster) {
+        return stage::renderInto(raster, *_drawingLayer, QTransform(), ToolMode::blendMode(mode));
+    });
 }
 
 void ScrivelCanvas::moveObjectHandler(const stage::PointerEvent& event)

@@ -39,6 +39,20 @@ void convolve(
     const __m128i half = _mm_set1_epi16(128);
     for (; x + 16 <= count; x += 16) {
         const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(centre + x));
+        // Where every tap equals the centre (inside a filled area, or far from it) the weights,
+        // summing to 256, give the centre back: that is most of a mask, and cheap to see.
+        __m128i flat = _mm_set1_epi8(-1);
+        for (int d = 1; d <= reach; ++d) {
+            const __m128i a
+                = _mm_loadu_si128(reinterpret_cast<const __m128i*>(centre + x - d * step));
+            const __m128i b
+                = _mm_loadu_si128(reinterpret_cast<const __m128i*>(centre + x + d * step));
+            flat = _mm_and_si128(flat, _mm_and_si128(_mm_cmpeq_epi8(a, c), _mm_cmpeq_epi8(b, c)));
+        }
+        if (_mm_movemask_epi8(flat) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), c);
+            continue;
+        }
         const __m128i w0 = _mm_set1_epi16(static_cast<short>(w[0]));
         __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(c, zero), w0);
         __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(c, zero), w0);

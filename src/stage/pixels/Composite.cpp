@@ -3,6 +3,9 @@
 #include "stage/pixels/Mask.h"
 #include "stage/pixels/PixelMath.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace stage {
 
 namespace {
@@ -88,6 +91,44 @@ void copyThroughMask(
                 d[x] = (s[x] & 0x00FFFFFFu) | a << 24 | force;
             else
                 d[x] = pixelmath::overStraight(d[x], s[x], a) | force;
+        }
+    }
+}
+
+void blendThroughTable(Image& target, const Mask& mask, const QRect& area, const QPoint& at,
+    const std::array<Argb, 256>& colours)
+{
+    const QRect inMask = area & mask.rect();
+    const QRect onTarget = inMask.translated(at) & target.rect();
+    if (onTarget.isEmpty())
+        return;
+    const Argb force = target.opaque() ? 0xFF000000u : 0;
+    const int width = onTarget.width();
+    // A fill's mask is mostly runs of 0 (nothing to do) and 255 (one colour): eight values at
+    // a time tell them apart cheaply.
+    const bool emptyIsNothing = alphaOf(colours[0]) == 0;
+    const bool fullIsOpaque = alphaOf(colours[255]) == 255;
+    constexpr std::uint64_t allFull = ~std::uint64_t {0};
+    for (int y = onTarget.top(); y <= onTarget.bottom(); ++y) {
+        const std::uint8_t* m = mask.row(y - at.y()) + (onTarget.left() - at.x());
+        Argb* d = target.scanLine(y) + onTarget.left();
+        for (int x = 0; x < width; ++x) {
+            if (x + 8 <= width) {
+                std::uint64_t eight;
+                std::memcpy(&eight, m + x, 8);
+                if ((eight == 0 && emptyIsNothing) || (eight == allFull && fullIsOpaque)) {
+                    if (eight != 0)
+                        std::fill_n(d + x, 8, colours[255]);
+                    x += 7;
+                    continue;
+                }
+            }
+            const Argb c = colours[m[x]];
+            const std::uint32_t a = alphaOf(c);
+            if (a == 255)
+                d[x] = c;
+            else if (a != 0)
+                d[x] = pixelmath::overStraight(d[x], c, a) | force;
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "stage/pixels/Mask.h"
 
 #include <QImage>
+#include <array>
 
 namespace stage {
 
@@ -24,5 +25,12 @@ void compositeErase(Image& target, const QImage& source, const QPoint& at);
 // a fill's paint image goes into the raster layer).
 void copyThroughMask(Image& target, const Image& source, const Mask& mask, const QPoint& at,
     Image::Blend blend = Image::Blend::Replace);
+
+// Paints `colours[value]` (non-premultiplied, alpha included) source over destination for every
+// value of `mask` inside `area` (mask pixels), the mask's pixel (x, y) landing on the target's
+// pixel `at` + (x, y); clipped to the target. One table lookup per pixel instead of a paint
+// image and its mask: a paint of one colour per mask value through that mask folds into it.
+void blendThroughTable(Image& target, const Mask& mask, const QRect& area, const QPoint& at,
+    const std::array<Argb, 256>& colours);
 
 } // namespace stage

@@ -3,6 +3,7 @@
 #include "stage/pixels/Compare.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace stage {
@@ -12,6 +13,11 @@ namespace {
 // The first x from `x` on (at most `end`) whose pixel does not equal `value`.
 int runEnd(const Argb* row, int x, int end, Argb value)
 {
+    // Four at a time without an early exit among them, so that long runs go in vector lanes.
+    while (x + 4 <= end
+        && ((row[x] ^ value) | (row[x + 1] ^ value) | (row[x + 2] ^ value) | (row[x + 3] ^ value))
+            == 0)
+        x += 4;
     while (x < end && row[x] == value)
         ++x;
     return x;
@@ -129,6 +135,13 @@ struct MarkFill {
     {
         const Argb* pixels = row(y);
         const std::uint8_t* marks = region.row(y);
+        while (x + 4 <= end && runEnd(pixels, x, x + 4, from) == x + 4) {
+            std::uint32_t four;
+            std::memcpy(&four, marks + x, 4);
+            if (four != 0)
+                break;
+            x += 4;
+        }
         while (x < end && pixels[x] == from && marks[x] == 0)
             ++x;
         return x;

@@ -57,8 +57,7 @@ Gradient::Gradient(std::vector<GradientStop> stops)
     }
 }
 
-Glow gradientGlow(const Mask& shape, const QRect& area, const Gradient& gradient,
-    const GlowSettings& settings, const Image* source)
+Coverage glowCoverage(const Mask& shape, const QRect& area, const GlowSettings& settings)
 {
     const QRect inside = area.isEmpty() ? shape.rect() : area & shape.rect();
     if (inside.isEmpty())
@@ -68,25 +67,39 @@ Glow gradientGlow(const Mask& shape, const QRect& area, const Gradient& gradient
     const QRect reach = inside.adjusted(-rx, -ry, rx, ry) & shape.rect();
 
     // Blur a copy with the shape outside `area` left out.
-    Mask coverage(reach.width(), reach.height());
+    Coverage coverage {Mask(reach.width(), reach.height()), reach.topLeft()};
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         std::copy_n(shape.row(y) + inside.left(), inside.width(),
-            coverage.row(y - reach.top()) + (inside.left() - reach.left()));
-    blur(coverage, settings.blurX, settings.blurY, settings.passes);
+            coverage.values.row(y - reach.top()) + (inside.left() - reach.left()));
+    blur(coverage.values, settings.blurX, settings.blurY, settings.passes);
+    return coverage;
+}
 
-    // Strength, clamp and the gradient in one table.
-    std::array<Argb, 256> colors {};
-    const qreal strength = std::isnan(settings.strength) ? 0 : std::max(settings.strength, 0.0);
+std::array<Argb, 256> glowColours(const Gradient& gradient, qreal strength)
+{
+    std::array<Argb, 256> colours {};
+    strength = std::isnan(strength) ? 0 : std::max(strength, 0.0);
     for (int c = 0; c < 256; ++c) {
         const auto scaled = static_cast<int>(std::min(255.0, std::round(c * strength)));
-        colors[static_cast<std::size_t>(c)] = gradient.at(static_cast<std::uint8_t>(scaled));
+        colours[static_cast<std::size_t>(c)] = gradient.at(static_cast<std::uint8_t>(scaled));
     }
+    return colours;
+}
+
+Glow gradientGlow(const Mask& shape, const QRect& area, const Gradient& gradient,
+    const GlowSettings& settings, const Image* source)
+{
+    const Coverage coverage = glowCoverage(shape, area, settings);
+    if (coverage.values.isNull())
+        return {};
+    const std::array<Argb, 256> colours = glowColours(gradient, settings.strength);
+    const QRect reach(coverage.at, QSize(coverage.values.width(), coverage.values.height()));
     Glow glow {Image(reach.width(), reach.height()), reach.topLeft()};
     for (int y = 0; y < reach.height(); ++y) {
-        const std::uint8_t* c = coverage.row(y);
+        const std::uint8_t* c = coverage.values.row(y);
         Argb* out = glow.paint.scanLine(y);
         for (int x = 0; x < reach.width(); ++x)
-            out[x] = colors[c[x]];
+            out[x] = colours[c[x]];
     }
     if (!settings.knockout && source)
         glow.paint.copyPixels(*source, reach, {0, 0}, Image::Blend::Over);

@@ -47,6 +47,17 @@ struct Glow {
     QPoint at;
 };
 
+// The two halves of gradientGlow(), for callers that blend the glow straight into a target:
+// the blurred coverage of the part of `shape` inside `area` (empty: the whole mask) over that
+// area plus the blur's reach, clipped to the mask, with where its top-left lies in the shape;
+// and the paint colour of every coverage value, strength, clamp and gradient applied.
+struct Coverage {
+    Mask values;
+    QPoint at;
+};
+Coverage glowCoverage(const Mask& shape, const QRect& area, const GlowSettings& settings);
+std::array<Argb, 256> glowColours(const Gradient& gradient, qreal strength);
+
 // The glow of the part of `shape` inside `area` (empty: the whole mask), read as coverage
 // from 0 to 255. Only that area plus the blur's reach is read, and the paint covers exactly
 // that rectangle, clipped to the mask. Without knockout, the pixels of `source` (an image

@@ -12,7 +12,11 @@ bool TiledImage::Tile::equals(const Image& image) const
     for (int y = 0; y < area.height(); ++y) {
         const Argb* row = image.scanLine(area.top() + y) + area.left();
         if (rows.empty()) {
-            if (!std::all_of(row, row + w, [this](Argb p) { return p == uniform; }))
+            // No early exit inside a row, so that the compiler can run it in vector lanes.
+            Argb differs = 0;
+            for (std::size_t x = 0; x < w; ++x)
+                differs |= row[x] ^ uniform;
+            if (differs != 0)
                 return false;
         } else if (std::memcmp(row, rows.data() + static_cast<std::size_t>(y) * w, w * 4) != 0) {
             return false;
@@ -36,7 +40,8 @@ std::shared_ptr<const TiledImage::Tile> TiledImage::makeTile(const Image& image,
     return tile;
 }
 
-TiledImage::TiledImage(const Image& image, const TiledImage* previous, const QRect& changed)
+TiledImage::TiledImage(
+    const Image& image, const TiledImage* previous, const std::optional<QRect>& changed)
     : width_(image.width())
     , height_(image.height())
     , opaque_(image.opaque())
@@ -49,7 +54,7 @@ TiledImage::TiledImage(const Image& image, const TiledImage* previous, const QRe
             const QRect area = QRect(left, top, tileSize, tileSize) & image.rect();
             if (related) {
                 const auto& before = previous->tiles_[tiles_.size()];
-                if ((!changed.isEmpty() && !changed.intersects(area)) || before->equals(image)) {
+                if ((changed && !changed->intersects(area)) || before->equals(image)) {
                     tiles_.push_back(before);
                     continue;
                 }
@@ -59,40 +64,60 @@ TiledImage::TiledImage(const Image& image, const TiledImage* previous, const QRe
     }
 }
 
-void TiledImage::paintTiles(Image& target) const
+template <class Needed>
+std::vector<QRect> TiledImage::paintTiles(Image& target, Needed needed) const
 {
-    for (const auto& tile : tiles_) {
-        const QRect area = tile->area & target.rect();
-        if (area.isEmpty())
+    std::vector<QRect> written;
+    QRect band; // what was written in the present row of tiles
+    int bandTop = -1;
+    for (std::size_t i = 0; i < tiles_.size(); ++i) {
+        const Tile& tile = *tiles_[i];
+        const QRect area = tile.area & target.rect();
+        if (area.isEmpty() || !needed(i))
             continue;
-        const auto w = static_cast<std::size_t>(tile->area.width());
+        if (area.top() != bandTop && !band.isEmpty()) {
+            written.push_back(band);
+            band = QRect();
+        }
+        bandTop = area.top();
+        band |= area;
+        const auto w = static_cast<std::size_t>(tile.area.width());
         for (int y = 0; y < area.height(); ++y) {
             Argb* row = target.scanLine(area.top() + y) + area.left();
-            if (tile->rows.empty())
-                std::fill_n(row, area.width(), tile->uniform);
+            if (tile.rows.empty())
+                std::fill_n(row, area.width(), tile.uniform);
             else
-                std::memcpy(row, tile->rows.data() + static_cast<std::size_t>(y) * w,
+                std::memcpy(row, tile.rows.data() + static_cast<std::size_t>(y) * w,
                     static_cast<std::size_t>(area.width()) * 4);
         }
     }
+    if (!band.isEmpty())
+        written.push_back(band);
+    return written;
 }
 
 Image TiledImage::toImage() const
 {
     Image result = Image::uninitialised(
         width_, height_, opaque_ ? Image::Alpha::Opaque : Image::Alpha::Transparent);
-    paintTiles(result);
+    paintTiles(result, [](std::size_t) { return true; });
     return result;
 }
 
-void TiledImage::copyInto(Image& target) const
+std::vector<QRect> TiledImage::copyInto(
+    Image& target, const TiledImage* shown, const std::optional<QRect>& changed) const
 {
     if (target.opaque() && !opaque_) {
         // Alpha is forced there; go through the checked copy.
-        target.copyPixels(toImage(), QRect(0, 0, width_, height_), {0, 0});
-        return;
+        const QRect area(0, 0, width_, height_);
+        target.copyPixels(toImage(), area, {0, 0});
+        return {area & target.rect()};
     }
-    paintTiles(target);
+    // Tiles shared with the snapshot shown, outside what changed since, are there already.
+    const bool known = shown && changed && shown->size() == size() && target.size() == size();
+    return paintTiles(target, [&](std::size_t i) {
+        return !known || tiles_[i] != shown->tiles_[i] || changed->intersects(tiles_[i]->area);
+    });
 }
 
 std::size_t TiledImage::bytes() const

@@ -7,6 +7,7 @@
 #include "stage/pixels/Image.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -18,10 +19,10 @@ public:
 
     TiledImage() = default;
     // A snapshot of `image`. When `previous` has the same size, tiles equal to its tiles are
-    // shared with it. A non-empty `changed` tells that the image differs from `previous` only
-    // inside that rectangle: the tiles outside it are then shared without being compared.
-    explicit TiledImage(
-        const Image& image, const TiledImage* previous = nullptr, const QRect& changed = {});
+    // shared with it. A `changed` rectangle tells that the image differs from `previous` only
+    // inside it (empty: nowhere): the tiles outside it are then shared without being compared.
+    explicit TiledImage(const Image& image, const TiledImage* previous = nullptr,
+        const std::optional<QRect>& changed = std::nullopt);
 
     bool isNull() const { return tiles_.empty(); }
     QSize size() const { return {width_, height_}; }
@@ -30,8 +31,11 @@ public:
     // The snapshot as an image of its own.
     Image toImage() const;
     // Writes the snapshot into `target` with its top-left corner at (0, 0), replacing the
-    // pixels there, alpha included; clipped to the target.
-    void copyInto(Image& target) const;
+    // pixels there, alpha included; clipped to the target. When `target` is known to show the
+    // snapshot `shown` (of the same size) except inside `changed`, only the tiles that differ
+    // from it are written. Returns the rectangles written, one per row of tiles at most.
+    std::vector<QRect> copyInto(Image& target, const TiledImage* shown = nullptr,
+        const std::optional<QRect>& changed = std::nullopt) const;
 
     // Bytes of pixel data that this snapshot refers to, and those of them that no other
     // snapshot shares.
@@ -49,7 +53,8 @@ private:
         bool equals(const Image& image) const;
     };
     static std::shared_ptr<const Tile> makeTile(const Image& image, const QRect& area);
-    void paintTiles(Image& target) const;
+    // Writes the tiles for which `needed(index)` holds; returns the rectangles written.
+    template <class Needed> std::vector<QRect> paintTiles(Image& target, Needed needed) const;
 
     std::vector<std::shared_ptr<const Tile>> tiles_;
     int width_ = 0;

@@ -248,3 +248,125 @@ TEST(CanvasFill, PixelsTheFillDoesNotReachStayExactlyAsTheyWere)
 }
 
 } // namespace
+
+namespace {
+
+// A page larger than the first window the fill looks through, with outlines that cross the
+// windows' edges.
+Image largePage()
+{
+    Image page(700, 500);
+    for (int x = 0; x < 700; ++x) {
+        page.setPixel(x, 250 + static_cast<int>(100 * std::sin(x / 50.0)), 0xFF000000);
+        page.setPixel(x, 251 + static_cast<int>(100 * std::sin(x / 50.0)), 0x80000000);
+    }
+    page.fillRect(QRect(300, 20, 60, 40), 0xFF000000);
+    page.fillRect(QRect(310, 30, 40, 20), blank);
+    return page;
+}
+
+TEST(CanvasFill, ASourceDrawnOnDemandGivesTheSameFillAsAWholeOne)
+{
+    const Image page = largePage();
+    struct Case {
+        const char* what;
+        QPoint seed;
+        FillSettings settings;
+        bool small;
+    };
+    const Case cases[] = {
+        {"above the wave, soft", {20, 20}, soft(0xFF3366CC), false},
+        {"below the wave, hard", {600, 480}, hard(0x80FF0000), false},
+        {"inside the small box", {330, 40}, soft(0xFF00AA00), true},
+        {"on the wave", {0, 250}, soft(0xFF000000), false},
+    };
+    for (const Case& c : cases) {
+        Image whole(700, 500, 0x40102030);
+        Image drawn = whole;
+        const QRect expected = fillRegion(whole, page, c.seed, c.settings);
+        QRect widest;
+        const auto sourceArea = [&](const QRect& area) {
+            widest |= area;
+            return page.copy(area);
+        };
+        EXPECT_EQ(fillRegion(drawn, sourceArea, c.seed, c.settings), expected) << c.what;
+        EXPECT_TRUE(sameImages(whole.qimage(), drawn.qimage())) << c.what;
+        if (c.small) {
+            EXPECT_LE(widest.width() * widest.height(), 256 * 256) << c.what;
+        }
+    }
+}
+
+} // namespace
+
+#include "stage/pixels/Composite.h"
+#include "stage/pixels/FloodFill.h"
+#include "stage/pixels/Glow.h"
+
+#include <random>
+
+namespace {
+
+// The fill built step by step from the pixel kernels: flood-fill a copy of the source for the
+// change mask, then the hard paint through it, or the knocked-out glow's paint through its own
+// alpha.
+Image referenceFill(Image raster, Image source, QPoint seed, const FillSettings& settings)
+{
+    const Argb colour = scrivel::fillColour(settings.color);
+    stage::Mask changes;
+    const QRect region = stage::floodFill(source, seed, colour, &changes);
+    if (region.isEmpty())
+        return raster;
+    if (!settings.useAdvancedFill) {
+        stage::copyThroughMask(raster, Image(region.width(), region.height(), colour),
+            changes.copy(region), region.topLeft(), Image::Blend::Over);
+        return raster;
+    }
+    const Argb rgb = colour & 0x00FFFFFF;
+    const stage::Gradient gradient({{rgb, 0, 0}, {rgb, (colour >> 24) / 255.0, 255}});
+    stage::GlowSettings glow;
+    glow.strength = settings.smoothStrength;
+    const stage::Glow paint = stage::gradientGlow(changes, region, gradient, glow);
+    stage::copyThroughMask(raster, paint.paint, stage::Mask::alphaOf(paint.paint.qimage()),
+        paint.at, Image::Blend::Over);
+    return raster;
+}
+
+TEST(CanvasFill, EveryPixelIsTheGlowOrTheHardPaintBlendedThroughItsMask)
+{
+    // A raster of every kind of pixel, and a source with a blob of one colour, a blob that
+    // differs from it in alpha only, and walls with gaps.
+    std::mt19937 random(11);
+    Image raster(90, 70);
+    for (int y = 0; y < 70; ++y)
+        for (int x = 0; x < 90; ++x) {
+            const Argb alphas[] = {0, 0x30, 0x80, 0xFF};
+            raster.setPixel(x, y, alphas[random() % 4] << 24 | (random() & 0xFFFFFF));
+        }
+    Image source(90, 70, 0x80336699);
+    source.fillRect(QRect(30, 0, 2, 60), 0xFF000000);
+    source.fillRect(QRect(60, 10, 2, 60), 0xFF000000);
+    source.fillRect(QRect(5, 5, 20, 20), 0x40336699);
+    struct Case {
+        QPoint seed;
+        FillSettings settings;
+    };
+    const Case cases[] = {
+        {{40, 30}, soft(0xFF3366CC)},
+        {{40, 30}, soft(0x80FF0000, 3)},
+        {{10, 10}, soft(0xFF336699)}, // the alpha alone changes
+        {{10, 10}, hard(0x20336699)},
+        {{80, 5}, hard(0xC000FF00)},
+        {{80, 5}, soft(0x0000FF00, 1)},
+        {{0, 69}, soft(0xFFFFFFFF, 20)},
+    };
+    for (const Case& c : cases) {
+        const Image expected = referenceFill(raster, source, c.seed, c.settings);
+        Image filled = stage::Image::fromQImage(raster.qimage().copy());
+        fillRegion(filled, source, c.seed, c.settings);
+        EXPECT_TRUE(sameImages(expected.qimage(), filled.qimage()))
+            << c.seed.x() << "," << c.seed.y() << " " << std::hex << c.settings.color;
+    }
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "support/PixelAsserts.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -73,6 +74,33 @@ TEST(CanvasFlatten, TransparentBackgroundKeepsTheRasterAsItIs)
     EXPECT_EQ(picture.pixel(60, 5), blank);
     EXPECT_EQ(picture.pixel(25, 25), 0x80FF0000u);
     EXPECT_EQ(picture.pixel(2, 2), 0xFF0000FFu);
+}
+
+// The fill's source: left premultiplied, each pixel made straight is the straight picture's, and
+// two pixels are equal exactly when they are equal there, so both give the same regions.
+TEST(CanvasFlatten, ThePremultipliedAreaIsTheTransparentPictureBeforeItIsMadeStraight)
+{
+    Layers layers;
+    const FlattenSwitches withoutObjects {true, true, true, false};
+    const QRect area(5, 3, 100, 80);
+    const Image straight = scrivel::flattenArea(layers.canvas(), withoutObjects, area);
+    layers.overlay->setVisible(false);
+    const Image premultiplied
+        = scrivel::flattenAreaPremultiplied(layers.canvas(), withoutObjects, area);
+    EXPECT_TRUE(layers.overlay->visible() && layers.objectLayer->visible());
+    ASSERT_EQ(premultiplied.size(), straight.size());
+    std::map<Argb, Argb> straightOf;
+    std::map<Argb, Argb> premultipliedOf;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) {
+            const Argb p = premultiplied.pixel(x, y);
+            const Argb s = straight.pixel(x, y);
+            ASSERT_EQ(scrivel::straightPixel(p), s) << x << "," << y;
+            ASSERT_EQ(straightOf.emplace(p, s).first->second, s);
+            ASSERT_EQ(premultipliedOf.emplace(s, p).first->second, p);
+        }
+    EXPECT_GT(straightOf.size(), 3u) << "the picture has half-transparent pixels to tell apart";
+    EXPECT_EQ(premultiplied.pixel(20, 22), 0x80800000u); // half red, premultiplied
 }
 
 TEST(CanvasFlatten, SwitchesLeaveLayersOutAndEveryLayerIsShownAfterwards)

@@ -3,6 +3,8 @@
 #include "scrivel/canvas/CanvasFixture.h"
 #include "support/PixelAsserts.h"
 
+#include <functional>
+
 namespace scrivel::test {
 namespace {
 
@@ -135,6 +137,7 @@ TEST_F(CanvasUndoTest, ClearThenUndoDoesNothingUntilTheNextWrite)
 TEST_F(CanvasUndoTest, UndoAfterAResizeKeepsThePresentSize)
 {
     canvas->rasterLayer().image().fill(0xFF336699);
+    canvas->rasterLayer().imageChanged();
     strokeNumber(1); // snapshot 1: all blue, with stroke 1, 200 x 100
     canvas->setCanvasWidth(50);
     canvas->setCanvasHeight(40);
@@ -196,6 +199,64 @@ TEST_F(CanvasUndoTest, UndoRebuildsTheObjectsAndKeepsTheOneBeingEdited)
     // Not being edited, it goes like any other object.
     canvas->prevHistory();
     EXPECT_EQ(positions(), (std::vector<double> {10}));
+}
+
+// Every way into the raster layer, a write that bypasses the canvas among them: each state comes
+// back exactly on undo and redo, and the screen shows it.
+TEST_F(CanvasUndoTest, UndoAndRedoBringBackEveryStateExactly)
+{
+    struct State {
+        stage::Image raster;
+        stage::Image shown;
+    };
+    const auto state = [this] {
+        // A copy of its own, so that the raster is not shared while the canvas writes on.
+        return State {stage::Image::fromQImage(canvas->rasterLayer().image().qimage().copy()),
+            canvas->drawing(true)};
+    };
+    const std::vector<std::function<void()>> steps = {
+        [this] { strokeNumber(1); },
+        [this] {
+            canvas->fill({100, 50}, 0xFF3366CC);
+        },
+        [this] { strokeNumber(3); },
+        [this] {
+            canvas->rasterLayer().image().setPixel(150, 90, 0x80FF0000);
+            canvas->rasterLayer().imageChanged(QRect(150, 90, 1, 1));
+            strokeNumber(5);
+        },
+        [this] { canvas->drawToCanvas(stage::Image(30, 20, 0xFF00FF00)); },
+        [this] { strokeNumber(7); },
+        [this] { canvas->clearCanvas(); },
+        [this] { strokeNumber(9); },
+    };
+    std::vector<State> states {state()};
+    for (const auto& step : steps) {
+        step();
+        states.push_back(state());
+    }
+    ASSERT_EQ(canvas->historyLength(), states.size());
+    EXPECT_EQ(states[4].raster.pixel(150, 90), 0x80FF0000u);
+
+    const auto expectShows = [&](std::size_t n) {
+        EXPECT_TRUE(sameImages(states[n].raster.qimage(), canvas->rasterLayer().image().qimage()))
+            << n;
+        EXPECT_TRUE(sameImages(states[n].shown.qimage(), canvas->drawing(true).qimage())) << n;
+    };
+    for (std::size_t n = states.size() - 1; n-- > 0;) {
+        canvas->prevHistory();
+        expectShows(n);
+    }
+    for (std::size_t n = 1; n < states.size(); ++n) {
+        canvas->nextHistory();
+        expectShows(n);
+    }
+    // A write behind the canvas's back after an undo is still undone by the next undo.
+    canvas->prevHistory();
+    canvas->rasterLayer().image().fill(0xFF000000);
+    canvas->rasterLayer().imageChanged();
+    canvas->nextHistory();
+    expectShows(states.size() - 1);
 }
 
 TEST_F(CanvasUndoTest, MovesAndObjectDataWriteNoSnapshot)

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -163,6 +164,61 @@ TEST(Composite, CopyThroughMaskCoversOnlyWhereSourceAndMaskBothAre)
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
             EXPECT_EQ(target.pixel(x, y), x >= 2 && y == 0 ? 0xFFFF0000u : 0x00FFFFFFu)
+                << x << "," << y;
+}
+
+// A table of one colour per mask value blends exactly as a paint image of those colours through
+// a mask of their alphas would, over every kind of target pixel, opaque targets included.
+TEST(Composite, BlendThroughTableIsAPaintImageThroughItsAlpha)
+{
+    std::mt19937 random(21);
+    std::array<Argb, 256> colours {};
+    for (Argb& c : colours) {
+        const Argb alphas[] = {0, 1, 0x7F, 0x80, 0xFE, 0xFF, static_cast<Argb>(random() & 0xFF)};
+        c = alphas[random() % 7] << 24 | (random() & 0xFFFFFF);
+    }
+    Mask mask(40, 30);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            mask.setValue(x, y, static_cast<std::uint8_t>(random()));
+    for (const auto alpha : {Image::Alpha::Transparent, Image::Alpha::Opaque}) {
+        Image target(50, 35, 0, alpha);
+        for (int y = 0; y < 35; ++y)
+            for (int x = 0; x < 50; ++x) {
+                const Argb alphas[] = {0, 0x40, 0xC0, 0xFF};
+                target.setPixel(x, y, alphas[random() % 4] << 24 | (random() & 0xFFFFFF));
+            }
+        // The reference: the paint of the part of the mask at (5, 4) to (34, 23), through a
+        // mask of the paint's alphas, put at (12, 9) + (5, 4) in the target.
+        const QRect area(5, 4, 30, 20);
+        Image paint(area.width(), area.height());
+        Mask alphas(area.width(), area.height());
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x) {
+                const Argb c = colours[mask.value(area.x() + x, area.y() + y)];
+                paint.setPixel(x, y, c | 0xFF000000u);
+                alphas.setValue(x, y, static_cast<std::uint8_t>(c >> 24));
+            }
+        Image expected = Image::fromQImage(target.qimage().copy());
+        stage::copyThroughMask(
+            expected, paint, alphas, QPoint(12, 9) + area.topLeft(), Image::Blend::Over);
+        stage::blendThroughTable(target, mask, area, {12, 9}, colours);
+        EXPECT_TRUE(testsupport::sameImages(expected.qimage(), target.qimage()))
+            << (alpha == Image::Alpha::Opaque ? "opaque" : "transparent");
+    }
+}
+
+TEST(Composite, BlendThroughTableStaysInsideTheAreaAndTheTarget)
+{
+    const Mask mask(6, 6, 1);
+    std::array<Argb, 256> colours {};
+    colours[1] = 0xFFFF0000;
+    Image target(4, 4, 0x00FFFFFF);
+    // Mask pixels (1, 1) to (4, 4) land on target pixels (3, -2) to (6, 1).
+    stage::blendThroughTable(target, mask, QRect(1, 1, 4, 4), {2, -3}, colours);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(target.pixel(x, y), x == 3 && y <= 1 ? 0xFFFF0000u : 0x00FFFFFFu)
                 << x << "," << y;
 }
 

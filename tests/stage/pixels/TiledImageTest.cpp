@@ -84,6 +84,16 @@ TEST(TiledImage, ChangedAreaSkipsComparingOtherTiles)
     EXPECT_NE(second.toImage().pixel(5, 5), 0u);
 }
 
+TEST(TiledImage, AnEmptyChangedAreaSharesEveryTile)
+{
+    Image image = noise(128, 128, 5);
+    const TiledImage first(image);
+    image.setPixel(5, 5, 0);
+    const TiledImage second(image, &first, QRect());
+    EXPECT_EQ(second.uniqueBytes(), 0u);
+    EXPECT_NE(second.toImage().pixel(5, 5), 0u);
+}
+
 TEST(TiledImage, SnapshotsOfAnotherSizeShareNothing)
 {
     const TiledImage small(noise(64, 64, 6));
@@ -109,6 +119,50 @@ TEST(TiledImage, CopyIntoClipsOrLeavesTheRestAlone)
     Image opaque(100, 70, 0, Image::Alpha::Opaque);
     snapshot.copyInto(opaque);
     EXPECT_EQ(opaque.pixel(3, 3), image.pixel(3, 3) | 0xFF000000u);
+}
+
+// A target that shows one snapshot gets another by writing only the tiles they do not share,
+// plus those that changed in the target since; the result is exact either way.
+TEST(TiledImage, CopyIntoWritesOnlyWhatDiffersFromTheSnapshotShown)
+{
+    Image image = noise(200, 130, 8); // 4 x 3 tiles
+    const TiledImage shown(image);
+    image.fillRect(QRect(70, 70, 10, 10), 0xFF00FF00); // the second tile of the second row
+    image.fillRect(QRect(150, 10, 5, 5), 0xFF0000FF); // the last tile of the first row
+    const TiledImage wanted(image, &shown);
+    const std::vector<QRect> bothRows = {QRect(128, 0, 64, 64), QRect(64, 64, 64, 64)};
+
+    struct Case {
+        const char* name;
+        std::optional<QRect> changedInTarget; // the target's writes since it showed `shown`
+        std::vector<QRect> written;
+    };
+    const Case cases[] = {
+        {"nothing changed", QRect(), bothRows},
+        {"a change in a shared tile", QRect(10, 100, 5, 5),
+            {QRect(128, 0, 64, 64), QRect(0, 64, 128, 64)}},
+        {"a change across the first row", QRect(0, 0, 200, 1), {QRect(0, 0, 200, 64), bothRows[1]}},
+        {"unknown changes", std::nullopt,
+            {QRect(0, 0, 200, 64), QRect(0, 64, 200, 64), QRect(0, 128, 200, 2)}},
+    };
+    for (const Case& c : cases) {
+        Image target = shown.toImage();
+        if (c.changedInTarget)
+            target.fillRect(*c.changedInTarget, 0x12345678);
+        else
+            target = noise(200, 130, 9);
+        EXPECT_EQ(wanted.copyInto(target, &shown, c.changedInTarget), c.written) << c.name;
+        EXPECT_TRUE(sameImages(image.qimage(), target.qimage())) << c.name;
+    }
+
+    // Without a snapshot shown, or at another size, everything is written.
+    Image target(200, 130, 0);
+    EXPECT_EQ(wanted.copyInto(target).size(), 3u);
+    EXPECT_TRUE(sameImages(image.qimage(), target.qimage()));
+    Image smaller(100, 100, 0);
+    EXPECT_EQ(wanted.copyInto(smaller, &shown, QRect()),
+        (std::vector<QRect> {QRect(0, 0, 100, 64), QRect(0, 64, 100, 36)}));
+    EXPECT_TRUE(sameImages(image.copy({0, 0, 100, 100}).qimage(), smaller.qimage()));
 }
 
 TEST(TiledImage, TenStrokesOnAPageStayWithinFiveMegabytes)
