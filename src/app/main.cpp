@@ -3,8 +3,10 @@
 // `--data DIR`), the embedded fonts, and the shell.
 // `--screenshot OUT.png` lets the first loads settle, plays the taps that `--tap X,Y` lists (in
 // design units) and writes what the window shows, for scripts/screenshot.
+// HUELOO_NAMED_RECTS=FILE keeps FILE listing the shown named elements, for tests/e2e.
 #include "shell/Main.h"
 
+#include "NamedRects.h"
 #include "colouring/DCLS.h"
 #include "shell/ShellLayout.h"
 #include "stage/load/DataRoot.h"
@@ -67,6 +69,7 @@ int main(int argc, char** argv)
             window.resize(parts[0].toInt(), parts[1].toInt());
     }
     window.show();
+    app::startNamedRectsFromEnvironment(stage);
 
     if (options.isSet(screenshot)) {
         settle(1500);

@@ -1,0 +1,162 @@
+# Helpers of the end-to-end scripts: a private X server, the app started in it with a fresh
+# store and pictures folder, and taps and drags on elements found by name. The app lists its
+# shown named elements (name, stage rectangle, text) in $RECTS while HUELOO_NAMED_RECTS names
+# that file; stage units become window pixels the way the window shows the design area: whole,
+# scaled uniformly and centred.
+# shellcheck shell=bash
+
+DESIGN_W=720
+DESIGN_H=1640
+SKIP=77
+
+fail() {
+  echo "e2e: FAIL: $*" >&2
+  if [[ -n "${RECTS:-}" && -f "$RECTS" ]]; then
+    echo "--- shown elements:" >&2
+    cut -f1,3 "$RECTS" | grep -v '^\(stage\|Main\)' | head -n 60 >&2
+  fi
+  exit 1
+}
+step() { echo "e2e: [$(($(date +%s) - STARTED))s] $*"; }
+
+# Starts Xvfb on a free display and a scratch folder; everything is torn down on exit.
+start_display() {
+  command -v Xvfb >/dev/null && command -v xdotool >/dev/null || {
+    echo "e2e: Xvfb or xdotool is not installed; skipping" >&2
+    exit "$SKIP"
+  }
+  STARTED=$(date +%s)
+  WORK=$(mktemp -d "${TMPDIR:-/tmp}/hueloo-e2e.XXXXXX")
+  trap cleanup EXIT
+  exec 9>"$WORK/display"
+  Xvfb -displayfd 9 -screen 0 1280x1100x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  local i
+  for ((i = 0; i < 100; i++)); do
+    [[ -s "$WORK/display" ]] && break
+    sleep 0.1
+  done
+  [[ -s "$WORK/display" ]] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+  export DISPLAY=":$(head -n 1 "$WORK/display")"
+  unset WAYLAND_DISPLAY
+  export QT_QPA_PLATFORM=xcb
+}
+
+cleanup() {
+  [[ -n "${APP_PID:-}" ]] && kill "$APP_PID" 2>/dev/null
+  [[ -n "${XVFB_PID:-}" ]] && kill "$XVFB_PID" 2>/dev/null
+  wait 2>/dev/null
+  [[ -n "${KEEP_E2E:-}" ]] || rm -rf "$WORK"
+}
+
+# start_app HOME PICTURES [app options...]: starts the app and waits for its window.
+start_app() {
+  local home=$1 pictures=$2
+  shift 2
+  RECTS="$WORK/rects"
+  rm -f "$RECTS"
+  HUELOO_HOME="$home" HUELOO_PICTURES="$pictures" HUELOO_NAMED_RECTS="$RECTS" \
+    "$APP" --size 600x1000 "$@" >>"$WORK/app.log" 2>&1 &
+  APP_PID=$!
+  WINDOW=""
+  local i
+  for ((i = 0; i < 200; i++)); do
+    WINDOW=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | tail -n 1 || true)
+    [[ -n "$WINDOW" && -s "$RECTS" ]] && break
+    kill -0 "$APP_PID" 2>/dev/null || fail "the app ended at start: $(cat "$WORK/app.log")"
+    sleep 0.1
+  done
+  [[ -n "$WINDOW" ]] || fail "no window appeared"
+  [[ -s "$RECTS" ]] || fail "the app lists no elements"
+  eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+  SCALE=$(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN { s = w / 720; if (h / 1640 < s) s = h / 1640; print s }')
+  OFFSET_X=$(awk -v w="$WIDTH" -v s="$SCALE" 'BEGIN { print (w - 720 * s) / 2 }')
+  OFFSET_Y=$(awk -v h="$HEIGHT" -v s="$SCALE" 'BEGIN { print (h - 1640 * s) / 2 }')
+}
+
+app_running() { kill -0 "$APP_PID" 2>/dev/null; }
+
+# rects NAME [TEXT]: "x y w h" of every shown element of that name (and exactly that text)
+# whose centre lies in the design area, in tree order.
+rects() {
+  awk -F '\t' -v name="$1" -v text="${2-}" -v any="${2+set}" '
+    $1 == name && (any != "set" || $3 == text) {
+      split($2, r, " "); cx = r[1] + r[3] / 2; cy = r[2] + r[4] / 2
+      if (cx >= 0 && cx <= 720 && cy >= 0 && cy <= 1640) print $2
+    }' "$RECTS"
+}
+shown() { [[ -n "$(rects "$@")" ]]; }
+text_of() { awk -F '\t' -v name="$1" '$1 == name { print $3; exit }' "$RECTS"; }
+
+# wait_for SECONDS NAME [TEXT]: until such an element is shown.
+wait_for() {
+  local seconds=$1 i
+  shift
+  for ((i = 0; i < seconds * 10; i++)); do
+    shown "$@" && return 0
+    app_running || fail "the app ended while waiting for $*"
+    sleep 0.1
+  done
+  fail "no $* after ${seconds}s"
+}
+
+# wait_settled SECONDS NAME: until the first such element stands still for half a second.
+wait_settled() {
+  local seconds=$1 name=$2 last="" now i
+  for ((i = 0; i < seconds * 4; i++)); do
+    now=$(rects "$name" | head -n 1)
+    [[ -n "$now" && "$now" == "$last" ]] && return 0
+    last=$now
+    sleep 0.5
+  done
+  fail "$name did not settle in ${seconds}s"
+}
+
+# window_point X Y: stage units to window pixels.
+window_point() {
+  awk -v x="$1" -v y="$2" -v s="$SCALE" -v ox="$OFFSET_X" -v oy="$OFFSET_Y" \
+    'BEGIN { printf "%d %d\n", ox + x * s + 0.5, oy + y * s + 0.5 }'
+}
+centre() { awk '{ printf "%s %s\n", $1 + $3 / 2, $2 + $4 / 2 }' <<<"$1"; }
+
+# tap_at X Y (stage units); tap NAME [TEXT] taps the first such element's centre.
+tap_at() {
+  # shellcheck disable=SC2046
+  xdotool mousemove --window "$WINDOW" $(window_point "$1" "$2") click 1
+  sleep 0.2
+}
+tap() {
+  local r
+  r=$(rects "$@" | head -n 1)
+  [[ -n "$r" ]] || fail "nothing to tap: $*"
+  # shellcheck disable=SC2046
+  tap_at $(centre "$r")
+}
+
+# drag X1 Y1 X2 Y2 [STEPS [PAUSE]] in stage units, with the button held throughout.
+drag() {
+  local steps=${5:-12} pause=${6:-0.02} i
+  # shellcheck disable=SC2046
+  xdotool mousemove --window "$WINDOW" $(window_point "$1" "$2") mousedown 1
+  for ((i = 1; i <= steps; i++)); do
+    # shellcheck disable=SC2046
+    xdotool mousemove --window "$WINDOW" $(window_point \
+      "$(awk -v a="$1" -v b="$3" -v i="$i" -v n="$steps" 'BEGIN { print a + (b - a) * i / n }')" \
+      "$(awk -v a="$2" -v b="$4" -v i="$i" -v n="$steps" 'BEGIN { print a + (b - a) * i / n }')")
+    sleep "$pause"
+  done
+  xdotool mouseup 1
+  sleep 0.2
+}
+
+# Ends the app the way a phone ends an app in the background: the app has no exit of its own,
+# so it is sent SIGTERM; whatever it must keep has to be on disk by then. Any other end (a
+# crash, an abort) fails.
+quit_app() {
+  local status=0
+  app_running || fail "the app had ended before it was quit"
+  kill -TERM "$APP_PID"
+  wait "$APP_PID" || status=$?
+  APP_PID=""
+  ((status == 0 || status == 128 + 15)) || fail "the app ended with status $status when quit"
+}
