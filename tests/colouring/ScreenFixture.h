@@ -38,11 +38,13 @@ public:
     std::vector<Document> documents;
 };
 
-// A 360 x 420 page: a black frame around a square, on white; doubled to 720 x 840 on screen.
+// A 360 x 420 page: a black frame around a square, on transparent pixels like the app's own
+// line art (an opaque page would hide, under the overlay, all paint inside it); doubled to
+// 720 x 840 on screen.
 inline QImage pagePicture()
 {
     QImage page(360, 420, QImage::Format_ARGB32);
-    page.fill(Qt::white);
+    page.fill(Qt::transparent);
     QPainter painter(&page);
     painter.setPen(QPen(Qt::black, 4));
     painter.drawRect(40, 40, 280, 340);
