@@ -115,6 +115,11 @@ void buildColouringControls(stage::Node& screen)
     screen.graphics().beginFill(0xF3F6FD);
     screen.graphics().drawRect(0, 0, DESIGN_SIZE.width(), DESIGN_SIZE.height());
     screen.graphics().endFill();
+    // White paper where the canvas stands at home: its blank pixels are transparent, and the
+    // page should look on the screen as it does saved.
+    screen.graphics().beginFill(0xFFFFFF);
+    screen.graphics().drawRect(CANVAS_X, CANVAS_Y, CANVAS_SIZE.width(), CANVAS_SIZE.height());
+    screen.graphics().endFill();
     const PaletteView start = layoutPaletteView();
     for (const LayoutItem& item : colouringLayout()) {
         std::unique_ptr<stage::Node> control = makeControl(item, start);

@@ -53,13 +53,13 @@ inline QImage pagePicture()
 
 class ScreenTest : public ::testing::Test {
 protected:
-    ScreenTest()
+    explicit ScreenTest(const QImage& page = pagePicture())
         : stage(DESIGN_SIZE)
     {
         stage::Clock::setInstance(&clock);
         stage::Loader::setInstance(&loader);
         stage::DocumentService::setInstance(&documents);
-        loader.addImage(QString::fromLatin1(PAGE), pagePicture());
+        loader.addImage(QString::fromLatin1(PAGE), page);
         screen = stage.addChild(
             std::make_unique<DCLS>([] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5, 2)); }));
         screen->init(host);
