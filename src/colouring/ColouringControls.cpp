@@ -10,14 +10,15 @@
 #include "stage/controls/PushButton.h"
 #include "stage/controls/Slider.h"
 #include "stage/controls/SvgIcon.h"
+#include "stage/controls/Theme.h"
 #include "stage/text/TextBox.h"
 
 namespace colouring {
 
 namespace {
 
-constexpr double LABEL_SIZE = 18;
-constexpr stage::Argb LABEL_INK = 0x2E2A4F;
+// Captions wrap onto a second line rather than run into the next caption.
+constexpr double LABEL_SIZE = 20;
 
 std::unique_ptr<stage::Node> zoomLook(QSizeF size, const QString& icon, stage::Argb fill)
 {
@@ -52,7 +53,7 @@ std::unique_ptr<stage::Node> makeControl(const LayoutItem& item, const PaletteVi
     }
     case ControlKind::Slider: {
         auto slider = std::make_unique<stage::Slider>(stage::ScrollDirection::Vertical);
-        slider->setSize(SLIDER_SIZE);
+        slider->setSize(size);
         slider->setThumbSize(SLIDER_THUMB);
         const int index = item.name == "slider_mc" ? 0
             : item.name == "slider_2_mc"           ? 1
@@ -70,8 +71,10 @@ std::unique_ptr<stage::Node> makeControl(const LayoutItem& item, const PaletteVi
         return slider;
     }
     case ControlKind::Label: {
-        auto label = std::make_unique<stage::TextBox>();
-        label->setDefaultTextFormat({QString(), LABEL_SIZE, LABEL_INK, true});
+        auto label = stage::theme::makeLabel({}, LABEL_SIZE);
+        label->setAutoSize(false);
+        label->setMultiline(true);
+        label->setWordWrap(true);
         label->setSize(size.width(), size.height());
         label->setText(item.caption);
         label->setMouseEnabled(false);
@@ -94,10 +97,15 @@ std::unique_ptr<stage::Node> makeControl(const LayoutItem& item, const PaletteVi
 
 PaletteView layoutPaletteView()
 {
+    const auto caption
+        = [](const char* label) { return layoutItem(QString::fromLatin1(label))->caption; };
     PaletteView view;
-    view.sliders[0] = {true, QStringLiteral("Brush Size"), 1, true, 2, 40, 1, 2};
-    view.sliders[1] = {true, QStringLiteral("Brush Alpha"), 1, true, 0, 1, 0.1, 1};
-    view.sliders[2] = {true, QStringLiteral("Brush Blur"), 1, true, 0, 20, 1, 0};
+    view.sliders[0] = {true, caption("slider_label_txt"), 1, true, 2, 40, 1, 2};
+    view.sliders[1] = {true, caption("slider_2_label_txt"), 1, true, 0, 1, 0.1, 1};
+    view.sliders[2] = {true, caption("slider_3_label_txt"), 1, true, 0, 20, 1, 0};
+    // The screen writes this view into the controls once the page is in: without the caption
+    // the list would stand there unlabelled until the first tool choice.
+    view.combo.caption = caption("combo_label_txt");
     return view;
 }
 
@@ -107,11 +115,20 @@ void buildColouringControls(stage::Node& screen)
     screen.graphics().beginFill(0xF3F6FD);
     screen.graphics().drawRect(0, 0, DESIGN_SIZE.width(), DESIGN_SIZE.height());
     screen.graphics().endFill();
+    // White paper where the canvas stands at home: its blank pixels are transparent, and the
+    // page should look on the screen as it does saved.
+    screen.graphics().beginFill(0xFFFFFF);
+    screen.graphics().drawRect(CANVAS_X, CANVAS_Y, CANVAS_SIZE.width(), CANVAS_SIZE.height());
+    screen.graphics().endFill();
     const PaletteView start = layoutPaletteView();
     for (const LayoutItem& item : colouringLayout()) {
         std::unique_ptr<stage::Node> control = makeControl(item, start);
         control->setObjectName(item.name);
-        control->setPos(item.rect.x(), item.rect.y());
+        // A control may take touches beyond what it draws, as the pickers do around their
+        // swatch: its place is all of it.
+        const QPointF reach = control->bounds().topLeft();
+        control->setPos(item.rect.x() - reach.x() * control->scaleX(),
+            item.rect.y() - reach.y() * control->scaleY());
         screen.addChild(std::move(control));
     }
 }

@@ -6,16 +6,32 @@ namespace colouring {
 
 namespace {
 
-constexpr double TOOL_Y = 12;
+// Above the canvas: the action buttons on the line of the shell's own buttons, right of their
+// corner, and the eight tools on a row of their own beneath.
+constexpr double ACTION_Y = 12;
+constexpr double ACTION_SIDE = 76;
+constexpr double ACTION_X0 = SHELL_CORNER.right() + 16;
+constexpr double ACTION_STEP = 84;
+constexpr double TOOL_Y = 116;
 constexpr double TOOL_W = 82;
 constexpr double TOOL_H = 88;
-constexpr double TOOL_GAP = 5;
 constexpr double TOOL_X0 = 14;
-constexpr double ACTION_Y = 118;
-constexpr double ACTION_SIDE = 84;
-constexpr double CAPTION_Y = 1464;
-constexpr double CAPTION_H = 26;
-constexpr double SLIDER_Y = 1488;
+constexpr double TOOL_STEP = 87;
+// Below the canvas: captions in the strip that only an enlarged canvas covers, everything a
+// finger uses below the clip rectangle.
+constexpr double CAPTION_Y = 1404;
+constexpr double CAPTION_H = 56;
+constexpr double TARGET_Y = CLIP_RECT.bottom() + 8;
+constexpr double PICKER_X = 8;
+constexpr double SLIDER_X0 = 96;
+constexpr double SLIDER_STEP = 104;
+constexpr double CAPTION_INSET = 6; // a caption starts this far left of its slider
+constexpr double COMBO_X = 414;
+constexpr QSizeF COMBO_SIZE(212, 72);
+constexpr double ZOOM_SLIDER_X = 636;
+// The wheel zoom's hint, over the zoom slider, whose value it explains.
+constexpr double HINT_X = 550;
+constexpr QSizeF ZOOM_SLIDER_SIZE(76, 150);
 
 QString iconOf(ToolKind kind)
 {
@@ -24,36 +40,38 @@ QString iconOf(ToolKind kind)
     return name;
 }
 
+QRectF actionRect(int slot)
+{
+    return QRectF(ACTION_X0 + slot * ACTION_STEP, ACTION_Y, ACTION_SIDE, ACTION_SIDE);
+}
+
 std::vector<LayoutItem> build()
 {
     std::vector<LayoutItem> items;
     for (std::size_t i = 0; i < ALL_TOOL_KINDS.size(); ++i) {
         const ToolKind kind = ALL_TOOL_KINDS[i];
         items.push_back({toolButtonName(kind), ControlKind::ToolButton,
-            QRectF(TOOL_X0 + i * (TOOL_W + TOOL_GAP), TOOL_Y, TOOL_W, TOOL_H), iconOf(kind), {}});
+            QRectF(TOOL_X0 + i * TOOL_STEP, TOOL_Y, TOOL_W, TOOL_H), iconOf(kind), {}});
     }
-    const double pickerW = FILL_PICKER_SIZE.width() * PICKER_SCALE;
-    const double pickerH = FILL_PICKER_SIZE.height() * PICKER_SCALE;
     items.insert(items.end(),
         {
-            {QStringLiteral("undo_btn"), ControlKind::PushButton,
-                QRectF(10, ACTION_Y, ACTION_SIDE, ACTION_SIDE), QStringLiteral("undo"), {}},
-            {QStringLiteral("redo_btn"), ControlKind::PushButton,
-                QRectF(100, ACTION_Y, ACTION_SIDE, ACTION_SIDE), QStringLiteral("redo"), {}},
-            {QStringLiteral("clear_btn"), ControlKind::PushButton,
-                QRectF(190, ACTION_Y, ACTION_SIDE, ACTION_SIDE), QStringLiteral("clear"), {}},
-            {QStringLiteral("zoom_mc"), ControlKind::LookButton,
-                QRectF(288, ACTION_Y, ACTION_SIDE, ACTION_SIDE), QStringLiteral("zoom"), {}},
-            {QStringLiteral("save_btn"), ControlKind::PushButton,
-                QRectF(378, ACTION_Y, ACTION_SIDE, ACTION_SIDE), QStringLiteral("save"), {}},
-            {QString::fromLatin1(OUTLINE_CHECK_BOX), ControlKind::CheckBox,
-                QRectF(468, ACTION_Y + 10, 112, 64), {}, QStringLiteral("Outline")},
+            {QStringLiteral("undo_btn"), ControlKind::PushButton, actionRect(0),
+                QStringLiteral("undo"), {}},
+            {QStringLiteral("redo_btn"), ControlKind::PushButton, actionRect(1),
+                QStringLiteral("redo"), {}},
+            {QStringLiteral("clear_btn"), ControlKind::PushButton, actionRect(2),
+                QStringLiteral("clear"), {}},
+            {QStringLiteral("zoom_mc"), ControlKind::LookButton, actionRect(3),
+                QStringLiteral("zoom"), {}},
+            {QStringLiteral("save_btn"), ControlKind::PushButton, actionRect(4),
+                QStringLiteral("save"), {}},
             {QStringLiteral("fill_color_mc"), ControlKind::ColourPicker,
-                QRectF(584, ACTION_Y + 4, pickerW, pickerH), {}, {}},
+                QRectF(QPointF(PICKER_X, TARGET_Y), PICKER_TOUCH), {}, {}},
             {QStringLiteral("stroke_color_mc"), ControlKind::ColourPicker,
-                QRectF(652, ACTION_Y + 4, pickerW, pickerH), {}, {}},
-            {QStringLiteral("click_message_txt"), ControlKind::Label, QRectF(10, 1412, 700, 36), {},
-                QStringLiteral("Turn the wheel to zoom. Hold Space and drag to move the picture.")},
+                QRectF(QPointF(PICKER_X, TARGET_Y + PICKER_TOUCH.height()), PICKER_TOUCH), {}, {}},
+            {QStringLiteral("click_message_txt"), ControlKind::Label,
+                QRectF(HINT_X, CAPTION_Y, DESIGN_SIZE.width() - 4 - HINT_X, CAPTION_H), {},
+                QStringLiteral("Hold Space and drag")},
         });
     const QString sliders[3] = {
         QStringLiteral("slider_mc"), QStringLiteral("slider_2_mc"), QStringLiteral("slider_3_mc")};
@@ -62,20 +80,24 @@ std::vector<LayoutItem> build()
     const QString captions[3] = {
         QStringLiteral("Brush Size"), QStringLiteral("Brush Alpha"), QStringLiteral("Brush Blur")};
     for (int i = 0; i < 3; ++i) {
-        const double x = 14 + i * 112;
+        const double x = SLIDER_X0 + i * SLIDER_STEP;
+        items.push_back({labels[i], ControlKind::Label,
+            QRectF(x - CAPTION_INSET, CAPTION_Y, SLIDER_STEP - 4, CAPTION_H), {}, captions[i]});
         items.push_back(
-            {labels[i], ControlKind::Label, QRectF(x, CAPTION_Y, 108, CAPTION_H), {}, captions[i]});
-        items.push_back({sliders[i], ControlKind::Slider,
-            QRectF(x, SLIDER_Y, SLIDER_SIZE.width(), SLIDER_SIZE.height()), {}, {}});
+            {sliders[i], ControlKind::Slider, QRectF(QPointF(x, TARGET_Y), SLIDER_SIZE), {}, {}});
     }
     items.insert(items.end(),
         {
             {QStringLiteral("combo_label_txt"), ControlKind::Label,
-                QRectF(352, CAPTION_Y, 220, CAPTION_H), {}, QStringLiteral("Brush Shapes")},
-            {QStringLiteral("combo_list"), ControlKind::DropDown, QRectF(352, 1500, 230, 72), {},
-                {}},
+                QRectF(COMBO_X, CAPTION_Y, HINT_X - 6 - COMBO_X, CAPTION_H), {},
+                QStringLiteral("Brush Shapes")},
+            {QStringLiteral("combo_list"), ControlKind::DropDown,
+                QRectF(QPointF(COMBO_X, TARGET_Y), COMBO_SIZE), {}, {}},
+            {QString::fromLatin1(OUTLINE_CHECK_BOX), ControlKind::CheckBox,
+                QRectF(COMBO_X, TARGET_Y + COMBO_SIZE.height() + 16, COMBO_SIZE.width(), MIN_TOUCH),
+                {}, QStringLiteral("Outline")},
             {QStringLiteral("zoom_slider_mc"), ControlKind::Slider,
-                QRectF(612, SLIDER_Y, SLIDER_SIZE.width(), SLIDER_SIZE.height()), {}, {}},
+                QRectF(QPointF(ZOOM_SLIDER_X, TARGET_Y), ZOOM_SLIDER_SIZE), {}, {}},
         });
     return items;
 }

@@ -1,7 +1,8 @@
-// Where everything of the colouring screen stands in its 720-wide portrait design: the tool
-// buttons and action buttons above the canvas, the sliders, the drop-down list and the zoom
-// slider below the canvas's clip rectangle, so that nothing a child needs ever lies under the
-// canvas, zoomed or not. Every element is named as the screen finds it; positions live here
+// Where everything of the colouring screen stands in its 720-wide portrait design: the action
+// buttons beside the shell's own buttons and the tool buttons beneath them, above the canvas;
+// the colour pickers, sliders, drop-down list, outline check box and zoom slider below the
+// canvas's clip rectangle, so that nothing a child needs ever lies under the canvas, zoomed or
+// not. Every element is named as the screen finds it; positions live here
 // and nowhere in the screen's behaviour.
 #pragma once
 
@@ -24,6 +25,9 @@ inline constexpr double CANVAS_X = 0;
 inline constexpr double CANVAS_Y = 220;
 // Whatever the canvas's display scale and position, it shows only inside this rectangle.
 inline constexpr QRectF CLIP_RECT(0, 220, 720, 1240);
+// The shell keeps its back, info and share buttons in this corner, above whatever module it
+// shows; nothing of this screen may stand there.
+inline constexpr QRectF SHELL_CORNER(0, 0, 276, 100);
 // The smallest width and height of anything a finger taps or drags.
 inline constexpr double MIN_TOUCH = 64;
 // The page picture is stretched to this size at the canvas's top-left corner.
@@ -32,8 +36,10 @@ inline constexpr QSizeF PICTURE_SIZE(720, 840);
 inline constexpr QSizeF SLIDER_SIZE(90, 150);
 inline constexpr QSizeF SLIDER_THUMB(50, 65);
 inline constexpr QSizeF FILL_PICKER_SIZE(45, 50);
-// The pickers are drawn enlarged, so that their 45 by 50 swatch is a child's touch target.
-inline constexpr double PICKER_SCALE = 1.45;
+// The pickers are drawn enlarged, so that their 45 by 50 swatch is a child's touch target; the
+// picker takes touches on a square of MIN_TOUCH around the swatch, enlarged with it.
+inline constexpr double PICKER_SCALE = 1.3;
+inline constexpr QSizeF PICKER_TOUCH(MIN_TOUCH* PICKER_SCALE, MIN_TOUCH* PICKER_SCALE);
 // The drop-down list's caption stands this far right of the second slider's caption when the
 // list takes the second slider's place.
 inline constexpr double COMBO_LABEL_SHIFT = 8;
@@ -52,7 +58,7 @@ enum class ControlKind {
 struct LayoutItem {
     QString name;
     ControlKind kind;
-    QRectF rect; // on the screen, after any scale
+    QRectF rect; // on the screen, after any scale: all that the control draws and takes touches on
     QString icon; // the icon of a button, by name (Icons.h)
     QString caption; // the text of a label or check box as the layout starts
 };

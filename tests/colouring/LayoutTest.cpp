@@ -1,6 +1,8 @@
+#include "colouring/ColouringControls.h"
 #include "colouring/ColouringLayout.h"
 #include "colouring/Icons.h"
 #include "stage/controls/SvgIcon.h"
+#include "stage/text/TextBox.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,90 @@ TEST(ColouringLayoutTest, TouchTargetsAreLargeApartAndNeverUnderTheCanvas)
     const QRectF canvasHome(QPointF(CANVAS_X, CANVAS_Y), CANVAS_SIZE);
     for (const LayoutItem& item : items)
         EXPECT_FALSE(item.rect.intersects(canvasHome)) << item.name.toStdString();
+}
+
+// The controls as the screen builds them, each found by its layout name.
+class BuiltControlsTest : public ::testing::Test {
+protected:
+    BuiltControlsTest() { buildColouringControls(screen); }
+    const stage::Node& control(const LayoutItem& item) const
+    {
+        const stage::Node* node = screen.childByName(item.name);
+        EXPECT_NE(node, nullptr) << item.name.toStdString();
+        return node ? *node : screen;
+    }
+    stage::Node screen;
+};
+
+TEST_F(BuiltControlsTest, NothingStandsUnderTheShellsButtons)
+{
+    // The shell shows its back, info and share buttons over this screen, 76 units square in a
+    // row along the top-left corner.
+    const QRectF shellButtons[] = {{12, 12, 76, 76}, {100, 12, 76, 76}, {188, 12, 76, 76}};
+    for (const LayoutItem& item : colouringLayout()) {
+        const QRectF drawn = control(item).bounds(&screen);
+        for (const QRectF& button : shellButtons) {
+            EXPECT_FALSE(item.rect.intersects(button)) << item.name.toStdString();
+            EXPECT_FALSE(drawn.intersects(button)) << item.name.toStdString();
+        }
+    }
+}
+
+TEST_F(BuiltControlsTest, EveryControlDrawsWithinItsPlace)
+{
+    // A control wider or taller than its place runs into its neighbours or off the screen, as
+    // a check box whose label is longer than the layout allows.
+    for (const LayoutItem& item : colouringLayout()) {
+        const QRectF drawn = control(item).bounds(&screen);
+        EXPECT_TRUE(item.rect.adjusted(-1, -1, 1, 1).contains(drawn))
+            << item.name.toStdString() << " draws " << drawn.x() << "," << drawn.y() << " "
+            << drawn.width() << "x" << drawn.height();
+    }
+}
+
+TEST_F(BuiltControlsTest, EveryCaptionFitsItsLabelWhole)
+{
+    // Every caption a label shows, at the start or for some tool; the drop-down list's caption
+    // keeps its size where the text tools move it.
+    const struct {
+        std::vector<const char*> labels;
+        std::vector<const char*> captions;
+    } cases[] = {
+        {{"slider_label_txt", "slider_2_label_txt", "slider_3_label_txt"},
+            {"Brush Size", "Brush Alpha", "Brush Blur", "Line Alpha", "Stroke Size", "Stroke Alpha",
+                "Fill Alpha", "Text Size"}},
+        {{"combo_label_txt"}, {"Brush Shapes", "Line Style", "Font"}},
+    };
+    for (const auto& row : cases) {
+        for (const char* name : row.labels) {
+            auto* label
+                = qobject_cast<stage::TextBox*>(screen.childByName(QString::fromLatin1(name)));
+            ASSERT_NE(label, nullptr) << name;
+            for (const char* caption : row.captions) {
+                label->setText(QString::fromLatin1(caption));
+                SCOPED_TRACE(std::string(name) + ": " + caption);
+                EXPECT_LE(label->textWidth(), label->width() - 4);
+                EXPECT_LE(label->textHeight(), label->height() - 4);
+            }
+        }
+    }
+    auto* hint
+        = qobject_cast<stage::TextBox*>(screen.childByName(QStringLiteral("click_message_txt")));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->text().isEmpty());
+    EXPECT_LE(hint->textHeight(), hint->height() - 4);
+    // Labels stand apart from each other and from everything a finger uses.
+    const auto& items = colouringLayout();
+    for (const LayoutItem& item : items) {
+        if (item.kind != ControlKind::Label)
+            continue;
+        for (const LayoutItem& other : items) {
+            if (&other != &item) {
+                EXPECT_FALSE(item.rect.intersects(other.rect))
+                    << item.name.toStdString() << " and " << other.name.toStdString();
+            }
+        }
+    }
 }
 
 TEST(ColouringLayoutTest, EveryButtonHasAnIcon)

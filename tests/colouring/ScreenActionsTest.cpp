@@ -141,6 +141,14 @@ TEST_F(ScreenActions, ZoomModeDrawsNothingAndEndsWithAToolChoice)
     EXPECT_FALSE(screen->zoomMode());
     EXPECT_EQ(find<stage::LookButton>("zoom_mc")->look(), 1);
     EXPECT_EQ(canvas().scaleX(), 2);
+    // The canvas stays enlarged, and a stroke lands under the finger: canvas pixels (300, 400)
+    // to (340, 400) stand at (550, 820) to (630, 820) on the screen.
+    const std::size_t history = canvas().historyLength();
+    stroke({550, 820}, {630, 820});
+    EXPECT_EQ(canvas().historyLength(), history + 1);
+    EXPECT_EQ(pixelAt({320, 400}), 0xFFFF0000u);
+    EXPECT_EQ(pixelAt({320, 420}), 0xFFFFFFFFu);
+    EXPECT_EQ(pixelAt({590, 800}), 0xFFFFFFFFu) << "where the finger is at scale 1";
     tap("zoom_mc");
     EXPECT_TRUE(screen->zoomMode());
     tap("zoom_mc");

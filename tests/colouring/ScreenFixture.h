@@ -38,11 +38,13 @@ public:
     std::vector<Document> documents;
 };
 
-// A 360 x 420 page: a black frame around a square, on white; doubled to 720 x 840 on screen.
+// A 360 x 420 page: a black frame around a square, on transparent pixels like the app's own
+// line art (an opaque page would hide, under the overlay, all paint inside it); doubled to
+// 720 x 840 on screen.
 inline QImage pagePicture()
 {
     QImage page(360, 420, QImage::Format_ARGB32);
-    page.fill(Qt::white);
+    page.fill(Qt::transparent);
     QPainter painter(&page);
     painter.setPen(QPen(Qt::black, 4));
     painter.drawRect(40, 40, 280, 340);
@@ -51,13 +53,13 @@ inline QImage pagePicture()
 
 class ScreenTest : public ::testing::Test {
 protected:
-    ScreenTest()
+    explicit ScreenTest(const QImage& page = pagePicture())
         : stage(DESIGN_SIZE)
     {
         stage::Clock::setInstance(&clock);
         stage::Loader::setInstance(&loader);
         stage::DocumentService::setInstance(&documents);
-        loader.addImage(QString::fromLatin1(PAGE), pagePicture());
+        loader.addImage(QString::fromLatin1(PAGE), page);
         screen = stage.addChild(
             std::make_unique<DCLS>([] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5, 2)); }));
         screen->init(host);

@@ -45,6 +45,14 @@ TEST_F(ScreenTest, IsReadyWithTheCanvasTheOutlineAndTheBrush)
     EXPECT_FALSE(find<stage::ColorPicker>("stroke_color_mc")->enabled());
     EXPECT_EQ(find<stage::ColorPicker>("fill_color_mc")->selectedColor(), 0xFF0000u);
     EXPECT_EQ(find<stage::DropDown>("combo_list")->chosenEntry()->label, "Round");
+    // Until the first tool choice the captions are the layout's, the list's among them.
+    const std::pair<const char*, const char*> captions[]
+        = {{"slider_label_txt", "Brush Size"}, {"slider_2_label_txt", "Brush Alpha"},
+            {"slider_3_label_txt", "Brush Blur"}, {"combo_label_txt", "Brush Shapes"}};
+    for (const auto& [label, caption] : captions) {
+        EXPECT_TRUE(find<stage::TextBox>(label)->visible()) << label;
+        EXPECT_EQ(find<stage::TextBox>(label)->text(), caption) << label;
+    }
     EXPECT_EQ(find<stage::TextBox>("click_message_txt")->alpha(), 0);
 
     // The outline is drawn at start, doubled; the band below the picture is blank.

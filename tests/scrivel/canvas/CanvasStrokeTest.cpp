@@ -55,6 +55,39 @@ TEST_F(CanvasStrokeTest, PointsAreCanvasPixelsWhateverTheZoomAndPan)
     EXPECT_EQ(pixel(60, 35), BLANK) << "not where the stroke lies on the screen";
 }
 
+TEST_F(CanvasStrokeTest, AStrokeOnTheEnlargedCanvasLandsUnderTheFinger)
+{
+    // Zoom mode scales the whole canvas on the screen and keeps it inside a mask; the canvas
+    // maps the finger into its own pixels, with and without a mask around it.
+    for (bool masked : {false, true}) {
+        SCOPED_TRACE(masked ? "masked" : "unmasked");
+        canvas->clearCanvas();
+        stage::Node* mask = nullptr;
+        if (masked) {
+            mask = stage.make<stage::Node>();
+            mask->graphics().beginFill(0x000000);
+            mask->graphics().drawRect(0, 30, 400, 300);
+            mask->graphics().endFill();
+            canvas->setMask(mask);
+        }
+        canvas->setScale(2);
+        canvas->setPos(-50, 20);
+        press({60, 40});
+        move({90, 40});
+        release({90, 40});
+        EXPECT_EQ(pixel(75, 40), 0xFF3366CCu);
+        EXPECT_EQ(pixel(75, 50), BLANK);
+        EXPECT_EQ(pixel(150, 80), BLANK) << "where the finger would be on a canvas at scale 1";
+        EXPECT_EQ(canvas->drawing().pixel(75, 40), 0xFF3366CCu);
+        // The stroke lies where the finger went on the screen.
+        const QPointF shown = canvas->container().localToGlobal({75, 40});
+        EXPECT_EQ(shown, QPointF(-50 + 2 * 75, 20 + 2 * 40));
+        canvas->setMask(nullptr);
+        if (mask)
+            stage.removeChild(mask);
+    }
+}
+
 TEST_F(CanvasStrokeTest, EveryMoveIsRepaintedAtOnceOverTheAreaItTouched)
 {
     int repaintsNow = 0;

@@ -1,0 +1,195 @@
+// The colouring screen end to end, with one of the app's own pages, as the window host drives
+// it: from init to the ready screen, a fill-bucket tap, a brush move and a full repaint of the
+// 720 x 1640 design area at one pixel per unit, and a save (flatten and PNG).
+#include "colouring/ColouringLayout.h"
+#include "colouring/DCLS.h"
+#include "stage/controls/ColorPicker.h"
+#include "stage/display/Stage.h"
+#include "stage/load/ModuleRegistry.h"
+#include "stage/load/TestLoader.h"
+#include "stage/platform/DocumentService.h"
+#include "stage/text/TextBox.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+const QString PAGE = QStringLiteral("menu/forest/forest1.png");
+
+// Painting text and icons needs a GUI application, as the app has.
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "hueloo_bench_colouring";
+    static char* argv[] = {name, nullptr};
+    if (!QGuiApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static QGuiApplication app(argc, argv);
+    }
+}
+
+QImage forestPage()
+{
+    const QDir sources = QFileInfo(QString::fromUtf8(__FILE__)).dir();
+    return QImage(sources.filePath(QStringLiteral("../../data/") + PAGE));
+}
+
+class Host : public stage::ModuleHost {
+public:
+    QString linkId() const override { return PAGE; }
+    QString linkInfo() const override { return {}; }
+};
+
+class DroppedDocuments : public stage::DocumentService {
+public:
+    void createDocument(
+        const QByteArray& bytes, const QString&, const QString&, QObject*, Done) override
+    {
+        benchmark::DoNotOptimize(bytes.constData());
+    }
+};
+
+// A stage with the page ready to load, and the window's back buffer.
+struct ScreenRig {
+    ScreenRig()
+        : stage(colouring::DESIGN_SIZE)
+        , window(colouring::DESIGN_SIZE.toSize(), QImage::Format_ARGB32_Premultiplied)
+    {
+        ensureApplication();
+        stage::Loader::setInstance(&loader);
+        stage::DocumentService::setInstance(&documents);
+        loader.addImage(PAGE, forestPage());
+    }
+    ~ScreenRig()
+    {
+        stage.removeChildren();
+        stage::DocumentService::setInstance(nullptr);
+        stage::Loader::setInstance(nullptr);
+    }
+    colouring::DCLS* open()
+    {
+        stage.removeChildren();
+        screen = stage.addChild(std::make_unique<colouring::DCLS>());
+        screen->init(host);
+        loader.release(PAGE);
+        return screen;
+    }
+    void tapAt(QPointF at)
+    {
+        stage.pointerDown(at);
+        stage.pointerUp(at);
+    }
+    void tap(const char* name)
+    {
+        tapAt(screen->childByName(QString::fromLatin1(name))->bounds(&stage).center());
+    }
+    // What the host does when the stage asks: paint the changed area into the back buffer.
+    void repaint()
+    {
+        const QRegion dirty = stage.takeDirtyRegion();
+        QPainter painter(&window);
+        for (const QRect& area : dirty)
+            stage.paint(painter, area);
+    }
+    void repaintAll()
+    {
+        QPainter painter(&window);
+        stage.paint(painter);
+    }
+
+    stage::TestLoader loader;
+    DroppedDocuments documents;
+    Host host;
+    stage::Stage stage;
+    QImage window;
+    colouring::DCLS* screen = nullptr;
+};
+
+void BM_ColouringReady(benchmark::State& state)
+{
+    ScreenRig rig;
+    for (auto _ : state) {
+        state.PauseTiming();
+        rig.stage.removeChildren();
+        auto screen = std::make_unique<colouring::DCLS>();
+        colouring::DCLS* placed = rig.stage.addChild(std::move(screen));
+        state.ResumeTiming();
+        placed->init(rig.host);
+        rig.loader.release(PAGE);
+        benchmark::DoNotOptimize(placed->ready());
+    }
+}
+BENCHMARK(BM_ColouringReady)->Unit(benchmark::kMillisecond);
+
+void BM_FillTapToScreen(benchmark::State& state)
+{
+    ScreenRig rig;
+    rig.open();
+    rig.tap("fillbucket_tool_mc");
+    rig.repaint();
+    // Two colours in turn, so that every tap repaints the fox's face.
+    const stage::Argb colours[] = {0xFF9A3C, 0xBDE8A8};
+    auto* fill = qobject_cast<stage::ColorPicker*>(
+        rig.screen->childByName(QStringLiteral("fill_color_mc")));
+    int turn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fill->onChange()(colours[turn]); // as the child picks it
+        state.ResumeTiming();
+        rig.tapAt({360, colouring::CANVAS_Y + 330});
+        rig.repaint();
+        turn ^= 1;
+    }
+}
+BENCHMARK(BM_FillTapToScreen)->Unit(benchmark::kMillisecond);
+
+void BM_ScreenRepaint(benchmark::State& state)
+{
+    ScreenRig rig;
+    rig.open();
+    for (auto _ : state) {
+        rig.repaintAll();
+        benchmark::DoNotOptimize(rig.window.constBits());
+    }
+}
+BENCHMARK(BM_ScreenRepaint)->Unit(benchmark::kMillisecond);
+
+void BM_StrokeRepaint(benchmark::State& state)
+{
+    ScreenRig rig;
+    rig.open();
+    rig.repaint();
+    constexpr int MOVES = 200;
+    int next = 0;
+    for (auto _ : state) {
+        if (next == 0) {
+            state.PauseTiming();
+            rig.stage.pointerUp({60.0 + MOVES * 3, 900});
+            rig.stage.pointerDown({60, 900});
+            rig.repaint();
+            state.ResumeTiming();
+        }
+        ++next;
+        rig.stage.pointerMove({60.0 + next * 3, 900 + (next % 20) * 4.0});
+        rig.repaint();
+        next %= MOVES;
+    }
+}
+BENCHMARK(BM_StrokeRepaint)->Unit(benchmark::kMicrosecond);
+
+void BM_Save(benchmark::State& state)
+{
+    ScreenRig rig;
+    rig.open();
+    for (auto _ : state)
+        rig.screen->saveHandler();
+}
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+
+} // namespace
