@@ -165,7 +165,7 @@ bool DCLS::areObjectsSelected() const
 void DCLS::changeSettingsForSelectedObjects(const SelectedTextSettings& settings)
 {
     QVariantMap map;
-    map.insert(scrivel::EditableParams::FONT, settings.font.name);
+    map.insert(scrivel::EditableParams::FONT, QVariant::fromValue(settings.font));
     map.insert(scrivel::EditableParams::TEXT_SIZE, settings.textSize);
     map.insert(scrivel::EditableParams::FILL_TEXT_COLOR, settings.fillTextColor);
     _canvas->objectManager().changeSettingsForSelectedObjects(map);
