@@ -1,8 +1,10 @@
-// The colouring screen's palette handlers: tools, sliders, history, clear, outline and keys.
+// The colouring screen's palette handlers: tools, sliders, history, clear, outline, keys and
+// selected texts.
 #include "colouring/ColouringLayout.h"
 #include "colouring/DCLS.h"
 #include "colouring/ItemButton.h"
 #include "scrivel/display/EditableParams.h"
+#include "scrivel/display/TextObject.h"
 #include "stage/controls/CheckBox.h"
 #include "stage/controls/ColorPicker.h"
 #include "stage/controls/DropDown.h"
@@ -131,6 +133,26 @@ void DCLS::overlayHandler(bool ticked)
     // makes a new one of the same picture.
     _canvas->setOverlay(ticked ? makeOverlay() : nullptr);
     _overlay = _canvas->overlay();
+}
+
+// A text that the child selects or starts editing brings its font, size and colour into the
+// palette. Of several selected objects the text selected last speaks, being the one just
+// touched.
+void DCLS::objectEventHandler(const scrivel::ScrivelObjectEvent& event)
+{
+    if (!_palette
+        || (event.type() != scrivel::ScrivelObjectEvent::SELECT
+            && event.type() != scrivel::ScrivelObjectEvent::ENTER_EDIT))
+        return;
+    const QList<scrivel::ScrivelObject*>& objects = event.scrivelObjects();
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        if (const auto* text = qobject_cast<const scrivel::TextObject*>(*it)) {
+            const scrivel::TextSettings& settings = *text->textSetting();
+            _palette->textSelected(settings.font(), *settings.textFormat());
+            showPalette();
+            return;
+        }
+    }
 }
 
 void DCLS::keyHandler(const stage::KeyEvent& event, bool pressed)
