@@ -120,7 +120,11 @@ bool writeText(TextSettings& settings, const QString& param, const QVariant& val
             return false;
         settings.setFont(value.value<TextFont>());
     } else if (param == EditableParams::TEXT_SIZE) {
-        settings.textFormat()->size = wholeOf(value);
+        // A text too small to see could never be found again to be restyled.
+        const double size = wholeOf(value);
+        if (!(size >= 1))
+            return false;
+        settings.textFormat()->size = size;
     } else if (param == EditableParams::FILL_TEXT_COLOR) {
         settings.textFormat()->color = static_cast<stage::Argb>(colourOf(value)) & 0xFFFFFF;
     } else {

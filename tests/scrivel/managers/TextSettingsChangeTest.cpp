@@ -108,7 +108,7 @@ TEST_F(TextSettingsChangeTest, RestylingGivesTheTextsFontSizeAndColourAndKeepsBo
     EXPECT_EQ(notes, 0);
 }
 
-TEST_F(TextSettingsChangeTest, OnlySelectedTextsChangeAndABareFontNameChangesNoFont)
+TEST_F(TextSettingsChangeTest, OnlySelectedTextsChangeAndBadValuesChangeNothing)
 {
     ASSERT_GE(fonts.size(), 2u);
     TextObject* chosen = text(u"chosen"_qs);
@@ -119,6 +119,12 @@ TEST_F(TextSettingsChangeTest, OnlySelectedTextsChangeAndABareFontNameChangesNoF
     EXPECT_EQ(chosen->textSetting()->font(), fonts[0]);
     EXPECT_EQ(chosen->textSetting()->textFormat()->size, 12);
     EXPECT_EQ(other->textSetting()->textFormat()->size, 20);
+
+    // Sizes that leave no text to see are ignored.
+    for (const QVariant& size : {QVariant(0.9), QVariant(-4), QVariant(u"big"_qs)}) {
+        manager.changeSettingsForSelectedObjects({{TEXT_SIZE, size}});
+        EXPECT_EQ(chosen->textSetting()->textFormat()->size, 12) << size.toString().toStdString();
+    }
 }
 
 TEST_F(TextSettingsChangeTest, ASelectionOfTextsIsComparedOnTheTextsSettings)
