@@ -85,6 +85,7 @@ void DCLS::buildCanvas(stage::Image picture)
     connect(_canvas, &stage::Node::wheel, this, &DCLS::scrollHandler);
     connect(_canvas, &scrivel::ScrivelCanvas::historyLengthChange, this,
         &DCLS::historyLengthChangeHandler);
+    connect(_canvas, &scrivel::ScrivelCanvas::scrivelObjectEvent, this, &DCLS::objectEventHandler);
     _canvas->setOverlay(makeOverlay());
     _overlay = _canvas->overlay();
     _zoom = std::make_unique<ZoomPan>(*_canvas, QPointF(CANVAS_X, CANVAS_Y));

@@ -82,6 +82,7 @@ private:
     void setHistoryButton(stage::PushButton& button, bool enabled);
     void clearCanvasHandler();
     void overlayHandler(bool ticked);
+    void objectEventHandler(const scrivel::ScrivelObjectEvent& event);
 
     // Zoom (DCLSZoom.cpp).
     void zoomEnabled();

@@ -1,8 +1,10 @@
-// The colouring screen's palette handlers: tools, sliders, history, clear, outline and keys.
+// The colouring screen's palette handlers: tools, sliders, history, clear, outline, keys and
+// selected texts.
 #include "colouring/ColouringLayout.h"
 #include "colouring/DCLS.h"
 #include "colouring/ItemButton.h"
 #include "scrivel/display/EditableParams.h"
+#include "scrivel/display/TextObject.h"
 #include "stage/controls/CheckBox.h"
 #include "stage/controls/ColorPicker.h"
 #include "stage/controls/DropDown.h"
@@ -133,6 +135,26 @@ void DCLS::overlayHandler(bool ticked)
     _overlay = _canvas->overlay();
 }
 
+// A text that the child selects or starts editing brings its font, size and colour into the
+// palette. Of several selected objects the text selected last speaks, being the one just
+// touched.
+void DCLS::objectEventHandler(const scrivel::ScrivelObjectEvent& event)
+{
+    if (!_palette
+        || (event.type() != scrivel::ScrivelObjectEvent::SELECT
+            && event.type() != scrivel::ScrivelObjectEvent::ENTER_EDIT))
+        return;
+    const QList<scrivel::ScrivelObject*>& objects = event.scrivelObjects();
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        if (const auto* text = qobject_cast<const scrivel::TextObject*>(*it)) {
+            const scrivel::TextSettings& settings = *text->textSetting();
+            _palette->textSelected(settings.font(), *settings.textFormat());
+            showPalette();
+            return;
+        }
+    }
+}
+
 void DCLS::keyHandler(const stage::KeyEvent& event, bool pressed)
 {
     if (!_canvas)
@@ -165,7 +187,7 @@ bool DCLS::areObjectsSelected() const
 void DCLS::changeSettingsForSelectedObjects(const SelectedTextSettings& settings)
 {
     QVariantMap map;
-    map.insert(scrivel::EditableParams::FONT, settings.font.name);
+    map.insert(scrivel::EditableParams::FONT, QVariant::fromValue(settings.font));
     map.insert(scrivel::EditableParams::TEXT_SIZE, settings.textSize);
     map.insert(scrivel::EditableParams::FILL_TEXT_COLOR, settings.fillTextColor);
     _canvas->objectManager().changeSettingsForSelectedObjects(map);

@@ -54,6 +54,7 @@ class BitmapTool;
 class BrushTool;
 class ITool;
 class ScrivelObject;
+class TextObject;
 
 class ScrivelCanvas : public stage::Node, private CanvasHistory::Host {
     Q_OBJECT
@@ -209,6 +210,9 @@ private:
     void pressSingleClick(const stage::PointerEvent& event, const QPointF& point);
     void pressTextTool(
         const QList<ScrivelObject*>& under, const stage::PointerEvent& event, const QPointF& point);
+    // The text object that a press with the text tool landed on, or null for another object.
+    TextObject* pressedText(
+        const stage::PointerEvent& event, const QList<ScrivelObject*>& under) const;
     void pressSelectionTool(const QList<ScrivelObject*>& under, bool shift, const QPointF& point);
     void startPan(const stage::PointerEvent& event);
     void placeDrawingLayer(bool onTop);

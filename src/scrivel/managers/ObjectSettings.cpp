@@ -4,6 +4,7 @@
 #include "scrivel/display/EditableParams.h"
 #include "scrivel/display/LineObject.h"
 #include "scrivel/display/ShapeObject.h"
+#include "scrivel/display/TextObject.h"
 
 #include <cmath>
 #include <cstdint>
@@ -58,6 +59,17 @@ std::optional<QVariant> readShape(const ShapeDefinition& d, const QString& param
     return std::nullopt;
 }
 
+std::optional<QVariant> readText(const TextSettings& settings, const QString& param)
+{
+    if (param == EditableParams::FONT)
+        return QVariant::fromValue(settings.font());
+    if (param == EditableParams::TEXT_SIZE)
+        return settings.textFormat()->size;
+    if (param == EditableParams::FILL_TEXT_COLOR)
+        return QVariant::fromValue<qint64>(settings.textFormat()->color);
+    return std::nullopt;
+}
+
 bool writeBrush(BrushDefinition& d, const QString& param, const QVariant& value)
 {
     if (param == EditableParams::FILL_TEXT_COLOR)
@@ -99,6 +111,28 @@ bool writeShape(ShapeDefinition& d, const QString& param, const QVariant& value)
     return true;
 }
 
+// The format is changed in place, so that its other attributes (bold among them) stay.
+bool writeText(TextSettings& settings, const QString& param, const QVariant& value)
+{
+    if (param == EditableParams::FONT) {
+        // Only a font names a font: a bare name would leave the style and the embedding unknown.
+        if (value.metaType() != QMetaType::fromType<TextFont>())
+            return false;
+        settings.setFont(value.value<TextFont>());
+    } else if (param == EditableParams::TEXT_SIZE) {
+        // A text too small to see could never be found again to be restyled.
+        const double size = wholeOf(value);
+        if (!(size >= 1))
+            return false;
+        settings.textFormat()->size = size;
+    } else if (param == EditableParams::FILL_TEXT_COLOR) {
+        settings.textFormat()->color = static_cast<stage::Argb>(colourOf(value)) & 0xFFFFFF;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 ObjectKind objectKind(const ScrivelObject& object)
@@ -109,6 +143,8 @@ ObjectKind objectKind(const ScrivelObject& object)
         return ObjectKind::Line;
     if (qobject_cast<const ShapeObject*>(&object))
         return ObjectKind::Shape;
+    if (qobject_cast<const TextObject*>(&object))
+        return ObjectKind::Text;
     return ObjectKind::Other;
 }
 
@@ -120,6 +156,8 @@ std::optional<QVariant> readSetting(const ScrivelObject& object, const QString& 
         return readLine(*line->lineDefinition(), param);
     if (const auto* shape = qobject_cast<const ShapeObject*>(&object))
         return readShape(*shape->shapeDefinition(), param);
+    if (const auto* text = qobject_cast<const TextObject*>(&object))
+        return readText(*text->textSetting(), param);
     return std::nullopt;
 }
 
@@ -144,6 +182,10 @@ void writeSetting(ScrivelObject& object, const QString& param, const QVariant& v
         const std::shared_ptr<ShapeDefinition> definition = shape->shapeDefinition();
         if (writeShape(*definition, param, value))
             shape->setShapeDefinition(definition);
+    } else if (auto* text = qobject_cast<TextObject*>(&object)) {
+        const std::shared_ptr<TextSettings> settings = text->textSetting();
+        if (writeText(*settings, param, value))
+            text->setTextSetting(settings);
     }
 }
 

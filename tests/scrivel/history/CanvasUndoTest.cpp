@@ -1,6 +1,7 @@
 // The canvas's history through the canvas itself: strokes drawn through the stage write the
 // snapshots, and undo and redo bring back the raster layer and the objects.
 #include "scrivel/canvas/CanvasFixture.h"
+#include "scrivel/display/TextObject.h"
 #include "support/PixelAsserts.h"
 
 #include <functional>
@@ -162,16 +163,17 @@ TEST_F(CanvasUndoTest, UndoAfterAResizeKeepsThePresentSize)
     EXPECT_EQ(pixel(200, 39), BLANK);
 }
 
-// An object that can be edited, as a text object can; geometry objects never are.
-class EditableObject : public ScrivelObject { };
-
 TEST_F(CanvasUndoTest, UndoRebuildsTheObjectsAndKeepsTheOneBeingEdited)
 {
     addShapes({QRectF(10, 10, 20, 20)});
     canvas->resetHistory(); // snapshot 0: the first shape
     addShapes({QRectF(100, 10, 20, 20)});
     strokeNumber(5); // snapshot 1: both shapes and the stroke
-    auto* edited = canvas->objectLayer().addChild(std::make_unique<EditableObject>());
+    TextFormat format;
+    format.size = 16;
+    auto* edited = canvas->objectLayer().addChild(
+        std::make_unique<TextObject>(TextSettings(TextFont {}, format)));
+    edited->setText(u"note"_qs);
     canvas->objectManager().addObject(edited);
     const auto positions = [this] {
         std::vector<double> xs;
@@ -189,6 +191,7 @@ TEST_F(CanvasUndoTest, UndoRebuildsTheObjectsAndKeepsTheOneBeingEdited)
     // All objects are deselected at the end, which also ends the edit.
     EXPECT_TRUE(canvas->objectManager().selection().isEmpty());
     EXPECT_FALSE(edited->editing());
+    EXPECT_EQ(edited->text(), u"note"_qs);
 
     edited->setEditing(true);
     canvas->nextHistory();
