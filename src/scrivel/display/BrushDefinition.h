@@ -4,6 +4,7 @@
 // a BrushObject holds it shared, so restyling is: read it, change it, write it back.
 #pragma once
 
+#include "scrivel/display/FigurePath.h"
 #include "stage/pixels/Image.h"
 
 #include <QPointF>
@@ -13,18 +14,15 @@
 
 namespace scrivel {
 
-class BrushDefinition {
+class BrushDefinition : public FigurePath {
 public:
     BrushDefinition(QString type, stage::Argb color, double alpha, double size, double blur,
         std::vector<int> commands, std::vector<double> drawingData, QPointF position)
-        : _type(std::move(type))
+        : FigurePath(std::move(type), std::move(commands), std::move(drawingData), position)
         , _color(color)
         , _alpha(alpha)
         , _size(size)
         , _blur(blur)
-        , _commands(std::move(commands))
-        , _drawingData(std::move(drawingData))
-        , _position(position)
     {
     }
 
@@ -34,8 +32,6 @@ public:
         return std::make_shared<BrushDefinition>(*this);
     }
 
-    const QString& type() const { return _type; }
-    void setType(const QString& type) { _type = type; }
     stage::Argb color() const { return _color; }
     void setColor(stage::Argb color) { _color = color; }
     double alpha() const { return _alpha; }
@@ -46,26 +42,11 @@ public:
     double blur() const { return _blur; }
     void setBlur(double blur) { _blur = blur; }
 
-    // The held lists and point themselves: changing what these give changes the definition.
-    std::vector<int>& commands() { return _commands; }
-    const std::vector<int>& commands() const { return _commands; }
-    void setCommands(const std::vector<int>& commands) { _commands = commands; }
-    std::vector<double>& drawingData() { return _drawingData; }
-    const std::vector<double>& drawingData() const { return _drawingData; }
-    void setDrawingData(const std::vector<double>& drawingData) { _drawingData = drawingData; }
-    QPointF& position() { return _position; }
-    const QPointF& position() const { return _position; }
-    void setPosition(const QPointF& position) { _position = position; }
-
 private:
-    QString _type;
     stage::Argb _color;
     double _alpha;
     double _size;
     double _blur;
-    std::vector<int> _commands;
-    std::vector<double> _drawingData;
-    QPointF _position;
 };
 
 } // namespace scrivel

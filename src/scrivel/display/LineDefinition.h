@@ -4,6 +4,8 @@
 // one shared, so restyling is: read it, change it, write it back.
 #pragma once
 
+#include "scrivel/display/FigurePath.h"
+
 #include <QPointF>
 #include <QString>
 #include <cstdint>
@@ -12,20 +14,17 @@
 
 namespace scrivel {
 
-class LineDefinition {
+class LineDefinition : public FigurePath {
 public:
     LineDefinition(QString type, std::int32_t strokeColor, double strokeAlpha, double strokeSize,
         double width, double height, std::vector<int> commands, std::vector<double> drawingData,
         QPointF position)
-        : _type(std::move(type))
+        : FigurePath(std::move(type), std::move(commands), std::move(drawingData), position)
         , _strokeColor(strokeColor)
         , _strokeAlpha(strokeAlpha)
         , _strokeSize(strokeSize)
         , _width(width)
         , _height(height)
-        , _commands(std::move(commands))
-        , _drawingData(std::move(drawingData))
-        , _position(position)
     {
     }
 
@@ -35,8 +34,6 @@ public:
         return std::make_shared<LineDefinition>(*this);
     }
 
-    const QString& type() const { return _type; }
-    void setType(const QString& type) { _type = type; }
     std::int32_t strokeColor() const { return _strokeColor; }
     void setStrokeColor(std::int32_t color) { _strokeColor = color; }
     double strokeAlpha() const { return _strokeAlpha; }
@@ -49,27 +46,12 @@ public:
     double height() const { return _height; }
     void setHeight(double height) { _height = height; }
 
-    // The held lists and point themselves: changing what these give changes the definition.
-    std::vector<int>& commands() { return _commands; }
-    const std::vector<int>& commands() const { return _commands; }
-    void setCommands(const std::vector<int>& commands) { _commands = commands; }
-    std::vector<double>& drawingData() { return _drawingData; }
-    const std::vector<double>& drawingData() const { return _drawingData; }
-    void setDrawingData(const std::vector<double>& drawingData) { _drawingData = drawingData; }
-    QPointF& position() { return _position; }
-    const QPointF& position() const { return _position; }
-    void setPosition(const QPointF& position) { _position = position; }
-
 private:
-    QString _type;
     std::int32_t _strokeColor;
     double _strokeAlpha;
     double _strokeSize;
     double _width;
     double _height;
-    std::vector<int> _commands;
-    std::vector<double> _drawingData;
-    QPointF _position;
 };
 
 } // namespace scrivel

@@ -4,6 +4,8 @@
 // reader make them; a ShapeObject holds one shared, so restyling is: read, change, write back.
 #pragma once
 
+#include "scrivel/display/FigurePath.h"
+
 #include <QPointF>
 #include <QString>
 #include <cstdint>
@@ -12,12 +14,12 @@
 
 namespace scrivel {
 
-class ShapeDefinition {
+class ShapeDefinition : public FigurePath {
 public:
     ShapeDefinition(QString type, std::int32_t strokeColor, std::int32_t fillColor,
         double strokeAlpha, double fillAlpha, double strokeSize, double width, double height,
         std::vector<int> commands, std::vector<double> drawingData, QPointF position)
-        : _type(std::move(type))
+        : FigurePath(std::move(type), std::move(commands), std::move(drawingData), position)
         , _strokeColor(strokeColor)
         , _fillColor(fillColor)
         , _strokeAlpha(strokeAlpha)
@@ -25,9 +27,6 @@ public:
         , _strokeSize(strokeSize)
         , _width(width)
         , _height(height)
-        , _commands(std::move(commands))
-        , _drawingData(std::move(drawingData))
-        , _position(position)
     {
     }
 
@@ -37,8 +36,6 @@ public:
         return std::make_shared<ShapeDefinition>(*this);
     }
 
-    const QString& type() const { return _type; }
-    void setType(const QString& type) { _type = type; }
     std::int32_t strokeColor() const { return _strokeColor; }
     void setStrokeColor(std::int32_t color) { _strokeColor = color; }
     std::int32_t fillColor() const { return _fillColor; }
@@ -55,19 +52,7 @@ public:
     double height() const { return _height; }
     void setHeight(double height) { _height = height; }
 
-    // The held lists and point themselves: changing what these give changes the definition.
-    std::vector<int>& commands() { return _commands; }
-    const std::vector<int>& commands() const { return _commands; }
-    void setCommands(const std::vector<int>& commands) { _commands = commands; }
-    std::vector<double>& drawingData() { return _drawingData; }
-    const std::vector<double>& drawingData() const { return _drawingData; }
-    void setDrawingData(const std::vector<double>& drawingData) { _drawingData = drawingData; }
-    QPointF& position() { return _position; }
-    const QPointF& position() const { return _position; }
-    void setPosition(const QPointF& position) { _position = position; }
-
 private:
-    QString _type;
     std::int32_t _strokeColor;
     std::int32_t _fillColor;
     double _strokeAlpha;
@@ -75,9 +60,6 @@ private:
     double _strokeSize;
     double _width;
     double _height;
-    std::vector<int> _commands;
-    std::vector<double> _drawingData;
-    QPointF _position;
 };
 
 } // namespace scrivel
