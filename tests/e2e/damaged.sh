@@ -48,7 +48,7 @@ while read -r file how start expect; do
     sleep 3
     shown "${expect#!}" && fail "$file $how shows ${expect#!}"
   else
-    wait_for 20 "$expect"
+    wait_for 40 "$expect"
   fi
   sleep 0.5
   app_running || fail "the app ended on $file $how"

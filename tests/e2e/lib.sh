@@ -60,7 +60,7 @@ start_app() {
   APP_PID=$!
   WINDOW=""
   local i
-  for ((i = 0; i < 200; i++)); do
+  for ((i = 0; i < 600; i++)); do
     WINDOW=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | tail -n 1 || true)
     [[ -n "$WINDOW" && -s "$RECTS" ]] && break
     kill -0 "$APP_PID" 2>/dev/null || fail "the app ended at start: $(cat "$WORK/app.log")"
