@@ -65,6 +65,14 @@ void Node::renderTree(
     const qreal alpha = parentAlpha * alpha_;
     if (alpha <= 0)
         return;
+    // A repaint of a small area must not pay for the paths, text and pictures of everything
+    // else on the screen: a subtree wholly outside the clip is not drawn at all.
+    if (purpose == Purpose::Display && painter.hasClipping()) {
+        const QRectF reach
+            = renderedBounds(painter.deviceTransform(), filterScale).adjusted(-1, -1, 1, 1);
+        if (!reach.intersects(drawableDeviceRect(painter)))
+            return;
+    }
     const bool layered = purpose == Purpose::Display && (!filters_.empty() || mask_);
     const QTransform parentToDevice = painter.worldTransform();
     if (clipRect_) {
