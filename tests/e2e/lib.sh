@@ -54,17 +54,30 @@ start_app() {
   local home=$1 pictures=$2
   shift 2
   RECTS="$WORK/rects"
-  rm -f "$RECTS"
-  HUELOO_HOME="$home" HUELOO_PICTURES="$pictures" HUELOO_NAMED_RECTS="$RECTS" \
-    "$APP" --size 600x1000 "$@" >>"$WORK/app.log" 2>&1 &
-  APP_PID=$!
   WINDOW=""
-  local i
-  for ((i = 0; i < 600; i++)); do
-    WINDOW=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | tail -n 1 || true)
+  local i attempt
+  # A second try only when the X server refused the connection (the app says so and ends
+  # before it starts); any other end at start is the app's fault and fails the run.
+  for attempt in 1 2; do
+    rm -f "$RECTS"
+    : >"$WORK/start.log"
+    HUELOO_HOME="$home" HUELOO_PICTURES="$pictures" HUELOO_NAMED_RECTS="$RECTS" \
+      LIBC_FATAL_STDERR_=1 "$APP" --size 600x1000 "$@" >"$WORK/start.log" 2>&1 &
+    APP_PID=$!
+    for ((i = 0; i < 600; i++)); do
+      WINDOW=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | tail -n 1 || true)
+      [[ -n "$WINDOW" && -s "$RECTS" ]] && break
+      kill -0 "$APP_PID" 2>/dev/null || break
+      sleep 0.1
+    done
     [[ -n "$WINDOW" && -s "$RECTS" ]] && break
-    kill -0 "$APP_PID" 2>/dev/null || fail "the app ended at start: $(cat "$WORK/app.log")"
-    sleep 0.1
+    kill -0 "$APP_PID" 2>/dev/null && break
+    cat "$WORK/start.log" >>"$WORK/app.log"
+    if [[ $attempt == 2 ]] || ! grep -q 'could not connect to display' "$WORK/start.log"; then
+      fail "the app ended at start: $(cat "$WORK/start.log")"
+    fi
+    echo "e2e: the X server refused the app's connection; starting it again" >&2
+    sleep 1
   done
   [[ -n "$WINDOW" ]] || fail "no window appeared"
   [[ -s "$RECTS" ]] || fail "the app lists no elements"
