@@ -2,24 +2,6 @@
 
 namespace scrivel {
 
-namespace {
-
-stage::GlowFilter selectionGlow()
-{
-    stage::GlowFilter glow;
-    glow.color = ScrivelObject::SELECTED_COLOR;
-    glow.alpha = 1;
-    glow.blurX = 4;
-    glow.blurY = 4;
-    glow.strength = 2;
-    glow.quality = 3;
-    glow.inner = false;
-    glow.knockout = false;
-    return glow;
-}
-
-} // namespace
-
 GeometryObject::GeometryObject(const QString& markContainerName)
 {
     _markContainer = make<stage::Node>();
@@ -43,7 +25,7 @@ void GeometryObject::setSelected(bool selected)
     const QRectF box = _markContainer->bounds(this);
     frame.lineStyle(1, SELECTED_COLOR, 1, true, stage::CapsStyle::Square, stage::JointStyle::Miter);
     frame.drawRect(box.x(), box.y(), box.width(), box.height());
-    _selectionLayer->setFilters({selectionGlow()});
+    _selectionLayer->setFilters({selectionGlow(SELECTED_COLOR, false)});
 }
 
 void GeometryObject::updateSelectionRectangle()

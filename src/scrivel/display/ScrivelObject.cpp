@@ -18,4 +18,18 @@ void ScrivelObject::setEditing(bool editing)
     _editing = editing;
 }
 
+stage::GlowFilter ScrivelObject::selectionGlow(stage::Argb color, bool knockout)
+{
+    stage::GlowFilter glow;
+    glow.color = color;
+    glow.alpha = 1;
+    glow.blurX = 4;
+    glow.blurY = 4;
+    glow.strength = 2;
+    glow.quality = 3;
+    glow.inner = false;
+    glow.knockout = knockout;
+    return glow;
+}
+
 } // namespace scrivel

@@ -14,6 +14,9 @@ class ScrivelObject : public stage::Node {
 public:
     static constexpr stage::Argb SELECTED_COLOR = 0xFF0000;
     static constexpr stage::Argb EDIT_COLOR = 0xFFCC00;
+    // The outer glow that marks a selected or edited object, in `color`; with `knockout` only
+    // the glow shows, not what it surrounds.
+    static stage::GlowFilter selectionGlow(stage::Argb color, bool knockout);
 
     ScrivelObject() = default;
 

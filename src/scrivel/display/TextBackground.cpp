@@ -1,5 +1,7 @@
 #include "scrivel/display/TextBackground.h"
 
+#include "scrivel/display/ScrivelObject.h"
+
 namespace scrivel {
 
 TextBackground::TextBackground()
@@ -23,17 +25,8 @@ void TextBackground::showNothing()
 
 void TextBackground::showGlow(stage::Argb color)
 {
-    stage::GlowFilter glow;
-    glow.color = color;
-    glow.alpha = 1;
-    glow.blurX = 4;
-    glow.blurY = 4;
-    glow.strength = 2;
-    glow.quality = 3;
-    glow.inner = false;
-    glow.knockout = true;
     setAlpha(1);
-    setFilters({glow});
+    setFilters({ScrivelObject::selectionGlow(color, true)});
 }
 
 void TextBackground::showBox()
