@@ -4,7 +4,13 @@
 #include "stage/controls/LookButton.h"
 #include "stage/controls/PushButton.h"
 #include "stage/controls/Slider.h"
+#include "stage/platform/DesktopDocumentService.h"
 #include "stage/text/TextBox.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace colouring::test {
 namespace {
@@ -95,6 +101,37 @@ TEST_F(ScreenActions, SavesTheFlattenedPictureUnderTheDateAndTime)
     EXPECT_EQ(screen->canvas()->drawing().qimage().convertToFormat(QImage::Format_RGB32),
         QImage::fromData(documents.documents[1].bytes, "PNG")
             .convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(ScreenActions, AFailedSaveLeavesThePictureAndTheScreenAsTheyWere)
+{
+    // A pictures folder below a regular file can be neither made nor written, even by root.
+    QTemporaryDir scratch;
+    QFile blocker(scratch.filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    stage::DesktopDocumentService unwritable(scratch.filePath("blocker/pictures"));
+    stage::DocumentService::setInstance(&unwritable);
+
+    stroke(BAND, BAND + QPointF(100, 0));
+    const stage::Image before = canvas().drawing();
+    tap("save_btn");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(canvas().drawing().qimage(), before.qimage());
+    EXPECT_EQ(canvas().historyPosition(), 1u);
+
+    // The child goes on colouring, and a save to a writable place keeps the whole picture.
+    stroke(BAND + QPointF(0, 20), BAND + QPointF(100, 20));
+    EXPECT_EQ(canvas().historyPosition(), 2u);
+    stage::DesktopDocumentService writable(scratch.filePath("pictures"));
+    stage::DocumentService::setInstance(&writable);
+    tap("save_btn");
+    const QStringList saved = QDir(scratch.filePath("pictures")).entryList(QDir::Files);
+    ASSERT_EQ(saved, QStringList {"HU_img_2024_3_7_9_5_2.png"});
+    const QImage image(QDir(scratch.filePath("pictures")).filePath(saved[0]));
+    ASSERT_EQ(image.size(), QSize(720, 1180));
+    EXPECT_EQ(image.pixel(BAND_PIXEL + QPoint(0, 20)) & 0xFFFFFF, 0xFF0000u);
+    stage::DocumentService::setInstance(&documents);
 }
 
 TEST_F(ScreenActions, WheelZoomShowsItsValueAndTheHint)
