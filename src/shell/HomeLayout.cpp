@@ -19,6 +19,44 @@ constexpr qreal BG_TOP = LIST_BUTTON_Y0 - 20;
 constexpr QSizeF MENU_BUTTON {168, 100};
 constexpr qreal MENU_Y = 1282;
 
+// A crayon standing on the bottom edge, tip up: the strip under the menu is a crayon box.
+void drawCrayon(stage::Graphics& g, qreal x, qreal top, stage::Argb colour)
+{
+    constexpr qreal WIDTH = 56;
+    constexpr qreal TIP = 50;
+    g.beginFill(colour);
+    g.moveTo(x, top + TIP);
+    g.lineTo(x + WIDTH * 0.3, top + 8);
+    g.curveTo(x + WIDTH / 2, top - 4, x + WIDTH * 0.7, top + 8);
+    g.lineTo(x + WIDTH, top + TIP);
+    g.lineTo(x + WIDTH, DESIGN_HEIGHT);
+    g.lineTo(x, DESIGN_HEIGHT);
+    g.lineTo(x, top + TIP);
+    g.endFill();
+    g.beginFill(0xFFFFFF, 0.35); // the paper wrapper's bands
+    g.drawRect(x, top + TIP + 30, WIDTH, 14);
+    g.drawRect(x, top + TIP + 56, WIDTH, 6);
+    g.endFill();
+    g.beginFill(0x000000, 0.12); // shade down one side
+    g.drawRect(x + WIDTH - 12, top + TIP, 12, DESIGN_HEIGHT - top - TIP);
+    g.endFill();
+}
+
+void drawCrayonBox(stage::Graphics& g)
+{
+    const stage::Argb colours[] = {BERRY, 0xFF8A3D, SUN, LEAF, 0x2EC4B6, 0x3FA9F5, GRAPE, 0xA0522D};
+    constexpr qreal STEP = 80;
+    constexpr qreal BOX_TOP = 1570;
+    for (int i = 0; i < 8; ++i)
+        drawCrayon(g, 44 + i * STEP, 1425 + (i % 3) * 18, colours[i]);
+    g.beginFill(SUN); // the box's front, with a darker rim
+    g.drawRect(0, BOX_TOP, DESIGN_WIDTH, DESIGN_HEIGHT - BOX_TOP);
+    g.endFill();
+    g.beginFill(0xE0A000);
+    g.drawRect(0, BOX_TOP, DESIGN_WIDTH, 10);
+    g.endFill();
+}
+
 void drawBackground(stage::Node& background)
 {
     stage::Graphics& g = background.graphics();
@@ -36,6 +74,7 @@ void drawBackground(stage::Node& background)
     g.beginFill(CREAM);
     g.drawRect(0, 1262, DESIGN_WIDTH, DESIGN_HEIGHT - 1262);
     g.endFill();
+    drawCrayonBox(g);
 
     // The app's name in bright letters, one colour each.
     const QString name = QStringLiteral("Hueloo");
