@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace stage {
 
@@ -19,6 +20,25 @@ bool isPlainName(const QString& name)
 }
 
 constexpr auto FILE_SUFFIX = ".ini";
+
+// The text values of an ini file, or none when QSettings finds it damaged. A file that is
+// not there reads as empty.
+std::optional<QMap<QString, QString>> readValues(const QString& path)
+{
+    QSettings settings(path, QSettings::IniFormat);
+    const QStringList keys = settings.allKeys();
+    if (settings.status() != QSettings::NoError) {
+        return std::nullopt;
+    }
+    QMap<QString, QString> values;
+    for (const QString& key : keys) {
+        const QVariant value = settings.value(key);
+        if (value.canConvert<QString>()) {
+            values.insert(key, value.toString());
+        }
+    }
+    return values;
+}
 } // namespace
 
 Store::Store(const QString& name)
@@ -64,17 +84,8 @@ void Store::read()
     if (!QFileInfo(filePath_).isFile()) {
         return;
     }
-    QSettings settings(filePath_, QSettings::IniFormat);
-    const QStringList keys = settings.allKeys();
-    if (settings.status() != QSettings::NoError) {
-        return; // damaged: start empty rather than trust part of it
-    }
-    for (const QString& key : keys) {
-        const QVariant value = settings.value(key);
-        if (value.canConvert<QString>()) {
-            values_.insert(key, value.toString());
-        }
-    }
+    // A damaged file starts the store empty rather than trusting part of it.
+    values_ = readValues(filePath_).value_or(QMap<QString, QString>());
 }
 
 bool Store::flush()
@@ -104,8 +115,19 @@ bool Store::flush()
             return false;
         }
     }
+    // QSettings does not notice every failed write (a full disk can leave it a cut-off copy
+    // and no error), so the copy must read back as exactly what is held before it is used.
+    // It is read under a name of its own: QSettings would answer for the name it wrote from
+    // its memory, not from the file.
+    const QString checkedFile = scratch.filePath(QStringLiteral("read-back") + FILE_SUFFIX);
+    if (QFileInfo::exists(scratchFile) && !QFile::rename(scratchFile, checkedFile)) {
+        return false;
+    }
+    if (readValues(checkedFile) != values_) {
+        return false;
+    }
     // An empty store may leave no scratch file at all.
-    QFile serialised(scratchFile);
+    QFile serialised(checkedFile);
     if (serialised.exists() && !serialised.open(QIODevice::ReadOnly)) {
         return false;
     }

@@ -1,12 +1,11 @@
+#include "FullDisk.h"
 #include "stage/platform/DesktopDocumentService.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <vector>
 
 namespace stage {
@@ -110,38 +109,13 @@ TEST_F(DocumentTest, AFailedWriteLeavesNoFileAndReportsFailure)
     EXPECT_EQ(files(), QStringList {"blocker"});
 }
 
-// A full disk, as far as this process can tell: writes beyond a file-size limit fail (EFBIG,
-// with SIGXFSZ ignored so that it does not end the process) the way they fail on a full disk.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = before_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit before_ {};
-    void (*oldHandler_)(int) = SIG_DFL;
-};
-
 TEST_F(DocumentTest, AFullDiskLeavesNoPartialFileAndTheOldPictureWhole)
 {
     const DesktopDocumentService service(folder.path());
     ASSERT_TRUE(service.write("the first picture", "a.png", "image/*").has_value());
     const QByteArray big(256 * 1024, 'p');
     {
-        const FullDisk full(64 * 1024);
+        const test::FullDisk full(64 * 1024);
         EXPECT_FALSE(service.write(big, "a.png", "image/*").has_value());
         EXPECT_FALSE(service.write(big, "b.png", "image/*").has_value());
     }

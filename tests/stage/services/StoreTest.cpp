@@ -1,5 +1,7 @@
 #include "stage/store/Store.h"
 
+#include "FullDisk.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -139,6 +141,25 @@ TEST_F(StoreTest, AFolderThatCannotBeMadeFailsTheFlushAndLeavesNoFile)
     EXPECT_EQ(blocked.value("clickedLid"), "2");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList {"blocker"});
+}
+
+TEST_F(StoreTest, AFullDiskFailsTheFlushAndKeepsTheStoredRecordWhole)
+{
+    Store store("mySO", folder.path());
+    store.setValue("clickedLid", "1");
+    ASSERT_TRUE(store.flush());
+    store.setValue("clickedLid", "3");
+    store.setValue("clickedTosTXT", QString(64 * 1024, u'x'));
+    {
+        const test::FullDisk full(16 * 1024);
+        EXPECT_FALSE(store.flush());
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList {"mySO.ini"});
+    EXPECT_EQ(Store("mySO", folder.path()).value("clickedLid"), "1");
+    EXPECT_EQ(store.value("clickedLid"), "3"); // still held, for the next flush
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(Store("mySO", folder.path()).value("clickedLid"), "3");
 }
 
 TEST_F(StoreTest, NamesThatAreNotPlainFileNamesStayInMemory)
