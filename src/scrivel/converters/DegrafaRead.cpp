@@ -88,24 +88,13 @@ std::unique_ptr<ScrivelObject> readShape(
     const double w = readNumber(attribute(figure, QLatin1String("width")));
     const double h = readNumber(attribute(figure, QLatin1String("height")));
 
-    std::int32_t strokeColor = -1;
-    double strokeAlpha = 1;
-    double strokeSize = 8;
-    if (const QStringView reference = attribute(figure, QLatin1String("stroke"));
-        !reference.isEmpty()) {
-        const Style stroke = content.styles.stroke(reference);
-        strokeColor = degrafa::colour32(stroke.colour);
-        strokeAlpha = stroke.alpha;
-        strokeSize = stroke.weight;
-    }
-    std::int32_t fillColor = -1;
-    double fillAlpha = 0;
-    if (const QStringView reference = attribute(figure, QLatin1String("fill"));
-        !reference.isEmpty()) {
-        const Style fill = content.styles.fill(reference);
-        fillColor = degrafa::colour32(fill.colour);
-        fillAlpha = fill.alpha;
-    }
+    // A missing reference means no outline (colour −1, alpha 1, size 8) or no fill (alpha 0).
+    const QStringView strokeReference = attribute(figure, QLatin1String("stroke"));
+    const QStringView fillReference = attribute(figure, QLatin1String("fill"));
+    const Style stroke
+        = strokeReference.isEmpty() ? Style {-1, 1, 8} : content.styles.stroke(strokeReference);
+    const Style fill
+        = fillReference.isEmpty() ? Style {-1, 0, 0} : content.styles.fill(fillReference);
 
     degrafa::PathData path;
     if (ellipse) {
@@ -114,9 +103,9 @@ std::unique_ptr<ScrivelObject> readShape(
         path.commands.assign(4, stage::Graphics::LINE_TO);
         path.drawingData = {w, 0, w, h, 0, h, 0, 0};
     }
-    return std::make_unique<ShapeObject>(
-        std::make_shared<ShapeDefinition>(type, strokeColor, fillColor, strokeAlpha, fillAlpha,
-            strokeSize, w, h, std::move(path.commands), std::move(path.drawingData), position));
+    return std::make_unique<ShapeObject>(std::make_shared<ShapeDefinition>(type,
+        degrafa::colour32(stroke.colour), degrafa::colour32(fill.colour), stroke.alpha, fill.alpha,
+        stroke.weight, w, h, std::move(path.commands), std::move(path.drawingData), position));
 }
 
 std::unique_ptr<ScrivelObject> readGroup(const Group& group, const Content& content)

@@ -56,6 +56,12 @@ private:
         xml_.writeAttribute(QStringLiteral("y"), numberText(object.y()));
     }
 
+    QString strokeReference(const OutlinedFigure& figure)
+    {
+        return styles_.strokeReference(
+            figure.strokeColor(), figure.strokeAlpha(), figure.strokeSize());
+    }
+
     void writeBrush(const BrushObject& object, const QString& index)
     {
         const BrushDefinition& brush = *object.brushDefinition();
@@ -77,8 +83,7 @@ private:
     void writeLine(const LineObject& object, const QString& index)
     {
         const LineDefinition& line = *object.lineDefinition();
-        const QString stroke
-            = styles_.strokeReference(line.strokeColor(), line.strokeAlpha(), line.strokeSize());
+        const QString stroke = strokeReference(line);
         startGroup(object, QStringLiteral("line_") + line.type() + u'_' + index);
         xml_.writeStartElement(QStringLiteral("Path"));
         xml_.writeAttribute(QStringLiteral("stroke"), stroke);
@@ -105,9 +110,7 @@ private:
         const QString fill = shape.fillColor() == -1
             ? QString()
             : styles_.fillReference(shape.fillColor(), shape.fillAlpha());
-        const QString stroke = shape.strokeColor() == -1
-            ? QString()
-            : styles_.strokeReference(shape.strokeColor(), shape.strokeAlpha(), shape.strokeSize());
+        const QString stroke = shape.strokeColor() == -1 ? QString() : strokeReference(shape);
         startGroup(object, QStringLiteral("shape_") + type + u'_' + index);
         xml_.writeStartElement(element);
         if (!stroke.isEmpty()) {

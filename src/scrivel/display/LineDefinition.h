@@ -4,54 +4,24 @@
 // one shared, so restyling is: read it, change it, write it back.
 #pragma once
 
-#include "scrivel/display/FigurePath.h"
+#include "scrivel/display/OutlinedFigure.h"
 
-#include <QPointF>
-#include <QString>
-#include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace scrivel {
 
-class LineDefinition : public FigurePath {
+// A line has no fill of its own: even its dots are filled with the outline's colour and alpha.
+class LineDefinition : public OutlinedFigure {
 public:
-    LineDefinition(QString type, std::int32_t strokeColor, double strokeAlpha, double strokeSize,
-        double width, double height, std::vector<int> commands, std::vector<double> drawingData,
-        QPointF position)
-        : FigurePath(std::move(type), std::move(commands), std::move(drawingData), position)
-        , _strokeColor(strokeColor)
-        , _strokeAlpha(strokeAlpha)
-        , _strokeSize(strokeSize)
-        , _width(width)
-        , _height(height)
-    {
-    }
+    // A line needs no more than the base: (type, strokeColor, strokeAlpha, strokeSize, width,
+    // height, commands, drawingData, position).
+    using OutlinedFigure::OutlinedFigure;
 
     // A new definition with the same values and lists of its own.
     std::shared_ptr<LineDefinition> clone() const
     {
         return std::make_shared<LineDefinition>(*this);
     }
-
-    std::int32_t strokeColor() const { return _strokeColor; }
-    void setStrokeColor(std::int32_t color) { _strokeColor = color; }
-    double strokeAlpha() const { return _strokeAlpha; }
-    void setStrokeAlpha(double alpha) { _strokeAlpha = alpha; }
-    double strokeSize() const { return _strokeSize; }
-    void setStrokeSize(double size) { _strokeSize = size; }
-    // The figure as it was made; moving or restyling the object later leaves these alone.
-    double width() const { return _width; }
-    void setWidth(double width) { _width = width; }
-    double height() const { return _height; }
-    void setHeight(double height) { _height = height; }
-
-private:
-    std::int32_t _strokeColor;
-    double _strokeAlpha;
-    double _strokeSize;
-    double _width;
-    double _height;
 };
 
 } // namespace scrivel

@@ -33,7 +33,8 @@ std::optional<QVariant> readBrush(const BrushDefinition& d, const QString& param
     return std::nullopt;
 }
 
-std::optional<QVariant> readLine(const LineDefinition& d, const QString& param)
+// A line's settings are all of its outline; a shape has these and those of its fill.
+std::optional<QVariant> readOutline(const OutlinedFigure& d, const QString& param)
 {
     if (param == EditableParams::STROKE_COLOR)
         return QVariant::fromValue<qint64>(d.strokeColor());
@@ -50,13 +51,7 @@ std::optional<QVariant> readShape(const ShapeDefinition& d, const QString& param
         return QVariant::fromValue<qint64>(d.fillColor());
     if (param == EditableParams::FILL_ALPHA)
         return d.fillAlpha();
-    if (param == EditableParams::STROKE_COLOR)
-        return QVariant::fromValue<qint64>(d.strokeColor());
-    if (param == EditableParams::STROKE_ALPHA)
-        return d.strokeAlpha();
-    if (param == EditableParams::STROKE_SIZE)
-        return d.strokeSize();
-    return std::nullopt;
+    return readOutline(d, param);
 }
 
 std::optional<QVariant> readText(const TextSettings& settings, const QString& param)
@@ -81,7 +76,7 @@ bool writeBrush(BrushDefinition& d, const QString& param, const QVariant& value)
     return true;
 }
 
-bool writeLine(LineDefinition& d, const QString& param, const QVariant& value)
+bool writeOutline(OutlinedFigure& d, const QString& param, const QVariant& value)
 {
     if (param == EditableParams::STROKE_COLOR)
         d.setStrokeColor(colourOf(value));
@@ -100,14 +95,8 @@ bool writeShape(ShapeDefinition& d, const QString& param, const QVariant& value)
         d.setFillColor(colourOf(value));
     else if (param == EditableParams::FILL_ALPHA)
         d.setFillAlpha(value.toDouble());
-    else if (param == EditableParams::STROKE_COLOR)
-        d.setStrokeColor(colourOf(value));
-    else if (param == EditableParams::STROKE_ALPHA)
-        d.setStrokeAlpha(value.toDouble());
-    else if (param == EditableParams::STROKE_SIZE)
-        d.setStrokeSize(wholeOf(value));
     else
-        return false;
+        return writeOutline(d, param, value);
     return true;
 }
 
@@ -153,7 +142,7 @@ std::optional<QVariant> readSetting(const ScrivelObject& object, const QString& 
     if (const auto* brush = qobject_cast<const BrushObject*>(&object))
         return readBrush(*brush->brushDefinition(), param);
     if (const auto* line = qobject_cast<const LineObject*>(&object))
-        return readLine(*line->lineDefinition(), param);
+        return readOutline(*line->lineDefinition(), param);
     if (const auto* shape = qobject_cast<const ShapeObject*>(&object))
         return readShape(*shape->shapeDefinition(), param);
     if (const auto* text = qobject_cast<const TextObject*>(&object))
@@ -176,7 +165,7 @@ void writeSetting(ScrivelObject& object, const QString& param, const QVariant& v
             brush->setBrushDefinition(definition);
     } else if (auto* line = qobject_cast<LineObject*>(&object)) {
         const std::shared_ptr<LineDefinition> definition = line->lineDefinition();
-        if (writeLine(*definition, param, value))
+        if (writeOutline(*definition, param, value))
             line->setLineDefinition(definition);
     } else if (auto* shape = qobject_cast<ShapeObject*>(&object)) {
         const std::shared_ptr<ShapeDefinition> definition = shape->shapeDefinition();

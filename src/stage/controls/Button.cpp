@@ -37,8 +37,7 @@ void Button::setEnabled(bool enabled)
     if (enabled == enabled_)
         return;
     enabled_ = enabled;
-    skin_->setAlpha(enabled ? 1 : theme::DISABLED_ALPHA);
-    setButtonMode(enabled);
+    showEnabled(*this, *skin_, enabled);
     if (!enabled)
         setPressed(false);
     enabledChanged();
@@ -46,13 +45,7 @@ void Button::setEnabled(bool enabled)
 
 void Button::setFaceRect(const QRectF& face)
 {
-    const qreal width = std::max(face.width(), theme::MIN_TARGET);
-    const qreal height = std::max(face.height(), theme::MIN_TARGET);
-    const QPointF centre = face.center();
-    graphics().clear();
-    graphics().beginFill(0xFFFFFF, 0); // invisible, but it takes the touch
-    graphics().drawRect(centre.x() - width / 2, centre.y() - height / 2, width, height);
-    graphics().endFill();
+    drawTouchTarget(*this, face);
 }
 
 void Button::setPressed(bool pressed)
@@ -61,6 +54,24 @@ void Button::setPressed(bool pressed)
         return;
     pressed_ = pressed;
     skin_->setY(pressed ? PRESS_NUDGE : 0);
+}
+
+void showEnabled(Node& control, Node& skin, bool enabled)
+{
+    skin.setAlpha(enabled ? 1 : theme::DISABLED_ALPHA);
+    control.setButtonMode(enabled);
+}
+
+void drawTouchTarget(Node& control, const QRectF& face)
+{
+    const qreal width = std::max(face.width(), theme::MIN_TARGET);
+    const qreal height = std::max(face.height(), theme::MIN_TARGET);
+    const QPointF centre = face.center();
+    Graphics& graphics = control.graphics();
+    graphics.clear();
+    graphics.beginFill(0xFFFFFF, 0); // invisible, but it takes the touch
+    graphics.drawRect(centre.x() - width / 2, centre.y() - height / 2, width, height);
+    graphics.endFill();
 }
 
 } // namespace stage

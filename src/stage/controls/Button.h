@@ -1,7 +1,8 @@
 // What every tappable control shares: an enabled state (a disabled control ignores the pointer and
 // shows at half opacity), a pressed look while a finger holds it, and a touch target never smaller
 // than theme::MIN_TARGET, even when the control is drawn smaller. Subclasses draw their looks into
-// skin(). Owned by its parent node like every node.
+// skin(). Owned by its parent node like every node. Controls that handle the pointer their own way
+// (the slider) take the disabled look and the touch target from the two functions below.
 #pragma once
 
 #include "stage/display/Node.h"
@@ -39,5 +40,12 @@ private:
     bool enabled_ = true;
     bool pressed_ = false;
 };
+
+// Shows `skin` at full or at theme::DISABLED_ALPHA opacity and lets `control` take the pointer
+// only while enabled.
+void showEnabled(Node& control, Node& skin, bool enabled);
+// Draws the invisible touch target into `control`'s own graphics: `face` (the control's
+// coordinates) grown to at least theme::MIN_TARGET each way around its centre.
+void drawTouchTarget(Node& control, const QRectF& face);
 
 } // namespace stage

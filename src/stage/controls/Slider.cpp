@@ -1,5 +1,6 @@
 #include "stage/controls/Slider.h"
 
+#include "stage/controls/Button.h"
 #include "stage/controls/Theme.h"
 #include "stage/display/Stage.h"
 
@@ -74,8 +75,7 @@ void Slider::setEnabled(bool enabled)
     if (enabled == enabled_)
         return;
     enabled_ = enabled;
-    skin_->setAlpha(enabled ? 1 : theme::DISABLED_ALPHA);
-    setButtonMode(enabled);
+    showEnabled(*this, *skin_, enabled);
     if (!enabled)
         endDrag();
 }
@@ -233,14 +233,8 @@ void Slider::redraw()
     t.lineStyle();
     thumb_->setPos(centre.x() - w / 2, centre.y() - h / 2);
 
-    // The touch target covers the whole slider, and never less than MIN_TARGET across.
-    const qreal targetW = std::max(size_.width(), theme::MIN_TARGET);
-    const qreal targetH = std::max(size_.height(), theme::MIN_TARGET);
-    graphics().clear();
-    graphics().beginFill(0xFFFFFF, 0);
-    graphics().drawRect(
-        (size_.width() - targetW) / 2, (size_.height() - targetH) / 2, targetW, targetH);
-    graphics().endFill();
+    // The touch target covers the whole slider.
+    drawTouchTarget(*this, QRectF(QPointF(), size_));
 }
 
 } // namespace stage
