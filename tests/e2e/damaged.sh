@@ -124,6 +124,13 @@ error_box() {
   return 0
 }
 
+back_to_carousel() {
+  shown retryBTN && fail "$file $how shows the error box"
+  tap backBtn
+  wait_for 20 catF "$CAROUSEL_HEADING"
+  wait_for 40 titleField
+}
+
 # No error box comes, and backBtn leads back to the carousel.
 quietly_back() {
   local i
@@ -131,13 +138,12 @@ quietly_back() {
     shown retryBTN && fail "$file $how shows the error box"
     sleep 0.1
   done
-  tap backBtn
-  wait_for 20 catF "$CAROUSEL_HEADING"
-  wait_for 40 titleField
+  back_to_carousel
 }
 
 # The picker is built with the first tile empty (a refused thumbnail draws nothing, the next
-# one draws itself), its page still opens and backSubBtn comes back to the tiles.
+# one draws itself) and no error box, its page still opens, backSubBtn comes back to the tiles
+# and backBtn to the carousel.
 picker_with_empty_tile() {
   local thumbs w
   wait_for 60 ExTile
@@ -152,7 +158,7 @@ picker_with_empty_tile() {
   wait_for 30 container
   tap backSubBtn
   wait_for 30 ExTile
-  quietly_back
+  back_to_carousel
 }
 
 # The colouring screen without a picture: its bare layout, no canvas, tools that do nothing, and
