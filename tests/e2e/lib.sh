@@ -41,7 +41,9 @@ start_display() {
   WORK=$(mktemp -d "${TMPDIR:-/tmp}/hueloo-e2e.XXXXXX")
   trap cleanup EXIT
   exec 9>"$WORK/display"
-  setpriv --pdeathsig KILL -- Xvfb -displayfd 9 -screen 0 1280x1100x24 -nolisten tcp \
+  # -noreset: a server resets when its last client leaves, as when one app quits before the
+  # next starts, and refuses connections while it does.
+  setpriv --pdeathsig KILL -- Xvfb -displayfd 9 -screen 0 1280x1100x24 -nolisten tcp -noreset \
     >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   local i
