@@ -27,18 +27,6 @@ wait_for 20 titleField
 [[ -s "$HOME_DIR/mySO.ini" ]] || fail "choosing a language stored nothing in $HOME_DIR"
 grep -q '^clickedLid=1$' "$HOME_DIR/mySO.ini" || fail "the store does not hold language 1"
 
-# The nearest category is the last one drawn: the carousel sorts its items far to near.
-front_title() { awk -F '\t' '$1 == "titleField" { t = $3 } END { print t }' "$RECTS"; }
-wait_front_settled() {
-  local last="" now i
-  for ((i = 0; i < 40; i++)); do
-    now=$(rects picture | tail -n 1)
-    [[ -n "$now" && "$now" == "$last" ]] && return 0
-    last=$now
-    sleep 0.3
-  done
-  fail "the carousel did not come to rest"
-}
 wait_front_settled
 before=$(front_title)
 step "swipe the carousel (front: $before)"
@@ -48,8 +36,7 @@ after=$(front_title)
 [[ -n "$after" && "$after" != "$before" ]] || fail "a swipe left '$before' in front"
 
 step "open the category $after"
-# shellcheck disable=SC2046
-tap_at $(centre "$(rects picture | tail -n 1)")
+tap_front
 wait_for 20 titleTF "$after"
 wait_for 30 ExTile
 wait_settled 20 ExTile
@@ -59,18 +46,14 @@ tap ExTile
 wait_for 30 save_btn
 wait_for 30 backSubBtn
 wait_for 30 OverlayImage
-canvas=$(rects container | head -n 1)
-[[ -n "$canvas" ]] || fail "no canvas on the colouring screen"
-read -r CANVAS_X CANVAS_Y _ <<<"$canvas"
-# canvas_tap/canvas_drag take canvas pixels, which are the saved picture's pixels.
-canvas_at() { awk -v x="$1" -v y="$2" -v cx="$CANVAS_X" -v cy="$CANVAS_Y" 'BEGIN { print cx + x, cy + y }'; }
+find_canvas
 
 # Places on the first Christmas page, in canvas pixels. The brush and the fill both start red,
 # so the stroke goes where no fill reaches: along the hat's brim.
 # The stroke is thin and its row may fall a pixel or two off, window pixels being coarser.
 STROKE_X=(260 365 470)
 STROKE_Y=(234 235 236 237 238 239 240 241 242)
-BAND=600,1100 # the blank band below the page picture, joined to the page's outer margin
+# BAND (lib.sh) is joined to the page's outer margin.
 HAT=350,150   # the top of the Santa's hat, a region of its own
 HEART=90,405  # a region that nothing paints
 step "brush a stroke (the brush is the tool the screen starts with)"
@@ -83,39 +66,30 @@ tap_at $(canvas_at ${BAND/,/ })
 # shellcheck disable=SC2046
 tap_at $(canvas_at ${HAT/,/ })
 
-# save_and_wait COUNT: taps save and waits for the COUNT-th picture.
-save_and_wait() {
-  tap save_btn
-  local i
-  for ((i = 0; i < 100; i++)); do
-    (($(find "$PICTURES" -name '*.png' | wc -l) >= $1)) && return 0
-    sleep 0.1
-  done
-  fail "saving wrote no picture $1 into $PICTURES: $(ls "$PICTURES")"
-}
 step "save"
 save_and_wait 1
-FIRST=$(ls "$PICTURES")
+FIRST=$(newest_picture)
 # Two saves in one second share a name; the second save is the undone picture.
 sleep 1.1
 step "undo the hat's fill and save again"
 tap undo_btn
 save_and_wait 2
-SECOND=$(ls -t "$PICTURES" | grep -vxF "$FIRST" | head -n 1)
+SECOND=$(newest_picture)
 
-# HU_img_ year month day hour minute second, in plain decimal without leading zeros.
-name='^HU_img_[1-9][0-9]{3}_([1-9]|1[0-2])_([1-9]|[12][0-9]|3[01])_([0-9]|1[0-9]|2[0-3])_([0-9]|[1-5][0-9])_([0-9]|[1-5][0-9])\.png$'
+name="^$SAVE_STAMP\.png$"
 for file in "$FIRST" "$SECOND"; do
   [[ "$file" =~ $name ]] || fail "the saved picture is named '$file'"
   [[ "$file" == "HU_img_$(date +%Y)_"* ]] || fail "'$file' is not named after this year"
 done
-probe() { "$PROBE" "$PICTURES/$1" "$BAND" "$HAT" "$HEART" "${STROKE[@]}" || fail "'$1' is no PNG"; }
+probe() { probe_png "$PICTURES/$1" "$BAND" "$HAT" "$HEART" "${STROKE[@]}"; }
 STROKE=()
 for x in "${STROKE_X[@]}"; do
   for y in "${STROKE_Y[@]}"; do STROKE+=("$x,$y"); done
 done
-mapfile -t first < <(probe "$FIRST")
-mapfile -t second < <(probe "$SECOND")
+probed=$(probe "$FIRST")
+mapfile -t first <<<"$probed"
+probed=$(probe "$SECOND")
+mapfile -t second <<<"$probed"
 echo "e2e: saved $FIRST: ${first[*]:0:4}"
 echo "e2e: saved $SECOND: ${second[*]:0:4}"
 WHITE="#FFFFFFFF"

@@ -8,6 +8,16 @@
 DESIGN_W=720
 DESIGN_H=1640
 SKIP=77
+# Canvas pixels in the blank band below the page picture: the canvas is 1180 high, the picture
+# on it 840, so the band is blank canvas whatever the page.
+# shellcheck disable=SC2034 # for the scripts that source this
+BAND=600,1100
+# A saved picture's name before ".png": HU_img_ year month day hour minute second, in plain
+# decimal without leading zeros.
+SAVE_STAMP='HU_img_[1-9][0-9]{3}_([1-9]|1[0-2])_([1-9]|[12][0-9]|3[01])_([0-9]|1[0-9]|2[0-3])'
+SAVE_STAMP+='_([0-9]|[1-5][0-9])_([0-9]|[1-5][0-9])'
+# More options of setpriv for the app (another user, say); see launch_app.
+APP_SETPRIV=()
 
 fail() {
   echo "e2e: FAIL: $*" >&2
@@ -19,17 +29,22 @@ fail() {
 }
 step() { echo "e2e: [$(($(date +%s) - STARTED))s] $*"; }
 
-# Starts Xvfb on a free display and a scratch folder; everything is torn down on exit.
+# Starts Xvfb on a free display and a scratch folder; everything is torn down on exit. Xvfb and
+# the app are killed by the kernel when this script dies, so even a kill that leaves no time for
+# the cleanup (ctest's timeout) leaves neither running.
 start_display() {
-  command -v Xvfb >/dev/null && command -v xdotool >/dev/null || {
+  if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
     echo "e2e: Xvfb or xdotool is not installed; skipping" >&2
     exit "$SKIP"
-  }
+  fi
   STARTED=$(date +%s)
   WORK=$(mktemp -d "${TMPDIR:-/tmp}/hueloo-e2e.XXXXXX")
   trap cleanup EXIT
   exec 9>"$WORK/display"
-  Xvfb -displayfd 9 -screen 0 1280x1100x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+  # -noreset: a server resets when its last client leaves, as when one app quits before the
+  # next starts, and refuses connections while it does.
+  setpriv --pdeathsig KILL -- Xvfb -displayfd 9 -screen 0 1280x1100x24 -nolisten tcp -noreset \
+    >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   local i
   for ((i = 0; i < 100; i++)); do
@@ -37,7 +52,8 @@ start_display() {
     sleep 0.1
   done
   [[ -s "$WORK/display" ]] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-  export DISPLAY=":$(head -n 1 "$WORK/display")"
+  DISPLAY=":$(head -n 1 "$WORK/display")"
+  export DISPLAY
   unset WAYLAND_DISPLAY
   export QT_QPA_PLATFORM=xcb
 }
@@ -46,7 +62,26 @@ cleanup() {
   [[ -n "${APP_PID:-}" ]] && kill "$APP_PID" 2>/dev/null
   [[ -n "${XVFB_PID:-}" ]] && kill "$XVFB_PID" 2>/dev/null
   wait 2>/dev/null
-  [[ -n "${KEEP_E2E:-}" ]] || rm -rf "$WORK"
+  if [[ -z "${KEEP_E2E:-}" ]]; then
+    chmod -R u+w "$WORK" 2>/dev/null || true # a test may have made a folder in it read-only
+    rm -rf "$WORK"
+  fi
+}
+
+# launch_app HOME PICTURES [app options...], in a subshell of its own: becomes the app, with the
+# setpriv options of APP_SETPRIV. APP_FILE_LIMIT_KB caps the size of every file the app writes;
+# SIGXFSZ is ignored, so a write past the cap fails with EFBIG as on a full disk instead of
+# killing the app.
+launch_app() {
+  local home=$1 pictures=$2
+  shift 2
+  if [[ -n "${APP_FILE_LIMIT_KB:-}" ]]; then
+    trap '' XFSZ
+    ulimit -S -f "$APP_FILE_LIMIT_KB"
+  fi
+  HUELOO_HOME="$home" HUELOO_PICTURES="$pictures" HUELOO_NAMED_RECTS="$RECTS" \
+    LIBC_FATAL_STDERR_=1 exec setpriv ${APP_SETPRIV[@]+"${APP_SETPRIV[@]}"} --pdeathsig KILL \
+    -- "$APP" --size 600x1000 "$@"
 }
 
 # start_app HOME PICTURES [app options...]: starts the app and waits for its window.
@@ -61,8 +96,7 @@ start_app() {
   for attempt in 1 2; do
     rm -f "$RECTS"
     : >"$WORK/start.log"
-    HUELOO_HOME="$home" HUELOO_PICTURES="$pictures" HUELOO_NAMED_RECTS="$RECTS" \
-      LIBC_FATAL_STDERR_=1 "$APP" --size 600x1000 "$@" >"$WORK/start.log" 2>&1 &
+    launch_app "$home" "$pictures" "$@" >"$WORK/start.log" 2>&1 &
     APP_PID=$!
     for ((i = 0; i < 600; i++)); do
       WINDOW=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | tail -n 1 || true)
@@ -82,9 +116,10 @@ start_app() {
   [[ -n "$WINDOW" ]] || fail "no window appeared"
   [[ -s "$RECTS" ]] || fail "the app lists no elements"
   eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
-  SCALE=$(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN { s = w / 720; if (h / 1640 < s) s = h / 1640; print s }')
-  OFFSET_X=$(awk -v w="$WIDTH" -v s="$SCALE" 'BEGIN { print (w - 720 * s) / 2 }')
-  OFFSET_Y=$(awk -v h="$HEIGHT" -v s="$SCALE" 'BEGIN { print (h - 1640 * s) / 2 }')
+  SCALE=$(awk -v w="$WIDTH" -v h="$HEIGHT" -v dw="$DESIGN_W" -v dh="$DESIGN_H" \
+    'BEGIN { s = w / dw; if (h / dh < s) s = h / dh; print s }')
+  OFFSET_X=$(awk -v w="$WIDTH" -v s="$SCALE" -v dw="$DESIGN_W" 'BEGIN { print (w - dw * s) / 2 }')
+  OFFSET_Y=$(awk -v h="$HEIGHT" -v s="$SCALE" -v dh="$DESIGN_H" 'BEGIN { print (h - dh * s) / 2 }')
 }
 
 app_running() { kill -0 "$APP_PID" 2>/dev/null; }
@@ -92,10 +127,11 @@ app_running() { kill -0 "$APP_PID" 2>/dev/null; }
 # rects NAME [TEXT]: "x y w h" of every shown element of that name (and exactly that text)
 # whose centre lies in the design area, in tree order.
 rects() {
-  awk -F '\t' -v name="$1" -v text="${2-}" -v any="${2+set}" '
+  awk -F '\t' -v name="$1" -v text="${2-}" -v any="${2+set}" -v dw="$DESIGN_W" \
+    -v dh="$DESIGN_H" '
     $1 == name && (any != "set" || $3 == text) {
       split($2, r, " "); cx = r[1] + r[3] / 2; cy = r[2] + r[4] / 2
-      if (cx >= 0 && cx <= 720 && cy >= 0 && cy <= 1640) print $2
+      if (cx >= 0 && cx <= dw && cy >= 0 && cy <= dh) print $2
     }' "$RECTS"
 }
 shown() { [[ -n "$(rects "$@")" ]]; }
@@ -161,6 +197,69 @@ drag() {
   xdotool mouseup 1
   sleep 0.2
 }
+
+# The nearest category is the last one drawn: the carousel sorts its items far to near.
+front_title() { awk -F '\t' '$1 == "titleField" { t = $3 } END { print t }' "$RECTS"; }
+wait_front_settled() {
+  local last="" now i
+  for ((i = 0; i < 40; i++)); do
+    now=$(rects picture | tail -n 1)
+    [[ -n "$now" && "$now" == "$last" ]] && return 0
+    last=$now
+    sleep 0.3
+  done
+  fail "the carousel did not come to rest"
+}
+tap_front() {
+  # shellcheck disable=SC2046
+  tap_at $(centre "$(rects picture | tail -n 1)")
+}
+
+# select_tool NAME: taps a tool button and waits until the palette marks it. Taps are handled in
+# order, so once it is marked every earlier tap has been handled too.
+select_tool() {
+  local want i
+  want=$(rects "$1" | head -n 1)
+  [[ -n "$want" ]] || fail "no tool button $1"
+  tap "$1"
+  for ((i = 0; i < 100; i++)); do
+    [[ "$(rects selected | head -n 1)" == "$want" ]] && return 0
+    app_running || fail "the app ended after a tap on $1"
+    sleep 0.1
+  done
+  fail "a tap on $1 did not select it"
+}
+
+# find_canvas: where the colouring screen's canvas stands; canvas_at X Y then turns canvas
+# pixels, which are the saved picture's pixels, into stage units.
+find_canvas() {
+  local canvas
+  canvas=$(rects container | head -n 1)
+  [[ -n "$canvas" ]] || fail "no canvas on the colouring screen"
+  read -r CANVAS_X CANVAS_Y _ <<<"$canvas"
+}
+canvas_at() {
+  awk -v x="$1" -v y="$2" -v cx="$CANVAS_X" -v cy="$CANVAS_Y" 'BEGIN { print cx + x, cy + y }'
+}
+
+# save_and_wait COUNT: taps save and waits for the COUNT-th picture in $PICTURES.
+save_and_wait() {
+  tap save_btn
+  local i
+  for ((i = 0; i < 100; i++)); do
+    (($(find "${PICTURES:?}" -name '*.png' | wc -l) >= $1)) && return 0
+    sleep 0.1
+  done
+  fail "saving wrote no picture $1 into $PICTURES: $(ls "$PICTURES")"
+}
+
+# The files in $PICTURES, oldest first, and the newest of them.
+saved_pictures() { find "$PICTURES" -mindepth 1 -printf '%T@ %f\n' | sort -n | cut -d ' ' -f 2-; }
+newest_picture() { saved_pictures | tail -n 1; }
+
+# probe_png FILE [X,Y ...]: the picture's "W H", then its pixel at each point, one a line; fails
+# unless FILE is a whole, readable PNG.
+probe_png() { "$PROBE" "$@" || fail "'$1' is no readable picture"; }
 
 # Ends the app the way a phone ends an app in the background: the app has no exit of its own,
 # so it is sent SIGTERM; whatever it must keep has to be on disk by then. Any other end (a
