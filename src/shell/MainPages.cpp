@@ -20,6 +20,23 @@ namespace {
 constexpr int TITLE_FADE_MS = 3000;
 constexpr int TILE_SLIDE_MS = 2500;
 constexpr int COVER_FADE_MS = 300;
+// A tile shows its thumbnail at THUMBNAIL_SCALE of the artwork's size, and the shipped artwork
+// is drawn large for that (1080 x 1260: 5 MB held, and as much again in each tile's copy for
+// drawing). The picker keeps each thumbnail at this many pixels per unit shown, sharp on a
+// phone's screen, instead of the whole artwork; a category of 20 pages would otherwise hold
+// over 200 MB while its picker shows.
+constexpr qreal THUMBNAIL_DETAIL = 2;
+
+stage::Image keptThumbnail(const stage::Image& image)
+{
+    if (image.isNull())
+        return image;
+    const QSize kept = (QSizeF(image.size()) * layout::THUMBNAIL_SCALE * THUMBNAIL_DETAIL)
+                           .toSize()
+                           .expandedTo(QSize(1, 1));
+    return stage::Image::fromQImage(
+        image.qimage().scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
 
 stage::PushButton* button(stage::Node& pages, const char* name)
 {
@@ -95,7 +112,7 @@ void Main::requestThumbnail()
 void Main::thumbnailArrived(stage::Image image)
 {
     pagesLoading_->setVisible(false);
-    loadedThumbPics_.push_back(std::move(image));
+    loadedThumbPics_.push_back(keptThumbnail(image));
     if (n_ >= exNum_ - 1) {
         buildPicker();
         return;
@@ -122,7 +139,7 @@ void Main::buildPicker()
         tile->setY(layout::TILE_Y);
         auto* thumb = layout::findNamed(*tile, QStringLiteral("thumb"))
                           ->addChild(std::make_unique<stage::Bitmap>(loadedThumbPics_[i], true));
-        thumb->setScale(layout::THUMBNAIL_SCALE);
+        thumb->setScale(1 / THUMBNAIL_DETAIL);
         connect(tile, &stage::Node::clicked, this,
             [this, i](const stage::PointerEvent&) { onClickSub(i); });
         tiles_.push_back(tile);
