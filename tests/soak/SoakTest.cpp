@@ -2,7 +2,8 @@
 // choice, then 300 pages opened from the carousel's categories in turn (every page of every
 // category, again and again), each coloured with brush strokes and fills, undone and redone a
 // little, now and then saved, and left again. Memory must settle: after the first 50 pages
-// the resident size stays within 20 MB of where it stood after page 50. Under
+// the resident size, read on the carousel between visits, stays within 20 MB of where it
+// stood there first after page 50. Under
 // AddressSanitizer that figure says nothing, so there LeakSanitizer judges the run instead.
 #include "ColouringVisit.h"
 #include "ResidentMemory.h"
@@ -64,9 +65,18 @@ void report(const std::string& what, const std::string& key, std::size_t bytes)
     ::testing::Test::RecordProperty(key, static_cast<int>(bytes / 1024));
 }
 
-// Prints and records the readings after page 1, 50, 100, ... and the range after page 50;
-// gives the reading furthest from the one after page 50, and its page.
-std::pair<std::size_t, int> reportResident(const std::vector<std::size_t>& resident)
+// A resident size taken on the carousel, where no picker holds its thumbnails, so that every
+// reading sees the app in the same state, whatever the size of the category last shown.
+struct CarouselReading {
+    int pagesSoFar;
+    std::size_t bytes;
+};
+
+// Prints and records the readings after page 1, 50, 100, ... (the picker open) and the
+// carousel readings; gives the carousel reading furthest from where the size settled (the
+// first carousel reading after page 50), and its page.
+std::pair<std::size_t, int> reportResident(
+    const std::vector<std::size_t>& resident, const std::vector<CarouselReading>& carousel)
 {
     for (int page = 1; page <= static_cast<int>(resident.size()); ++page) {
         if (page == 1 || page % SETTLED_AFTER == 0) {
@@ -75,17 +85,22 @@ std::pair<std::size_t, int> reportResident(const std::vector<std::size_t>& resid
                 resident[static_cast<std::size_t>(page - 1)]);
         }
     }
-    const std::size_t settled = resident[SETTLED_AFTER - 1];
-    const auto later = resident.begin() + SETTLED_AFTER;
-    const auto [least, most] = std::minmax_element(later, resident.end());
-    report("least resident after page 50", "resident_kb_least_after_page_50", *least);
-    report("most resident after page 50", "resident_kb_most_after_page_50", *most);
-    const auto drift = [settled](std::size_t bytes) {
-        return bytes > settled ? bytes - settled : settled - bytes;
+    const auto settled = std::find_if(carousel.begin(), carousel.end(),
+        [](const CarouselReading& r) { return r.pagesSoFar >= SETTLED_AFTER; });
+    if (settled == carousel.end())
+        return {0, 0};
+    report("settled on the carousel after page " + std::to_string(settled->pagesSoFar),
+        "resident_kb_settled", settled->bytes);
+    const auto [least, most] = std::minmax_element(settled, carousel.end(),
+        [](const CarouselReading& a, const CarouselReading& b) { return a.bytes < b.bytes; });
+    report("least on the carousel after that", "resident_kb_least_after_settling", least->bytes);
+    report("most on the carousel after that", "resident_kb_most_after_settling", most->bytes);
+    const auto drift = [base = settled->bytes](const CarouselReading& r) {
+        return r.bytes > base ? r.bytes - base : base - r.bytes;
     };
-    const auto furthest = std::max_element(
-        later, resident.end(), [&](auto a, auto b) { return drift(a) < drift(b); });
-    return {drift(*furthest), static_cast<int>(furthest - resident.begin()) + 1};
+    const auto furthest = std::max_element(settled, carousel.end(),
+        [&](const CarouselReading& a, const CarouselReading& b) { return drift(a) < drift(b); });
+    return {drift(*furthest), furthest->pagesSoFar};
 }
 
 TEST(Soak, ThreeHundredPagesColouredSavedAndLeft)
@@ -107,6 +122,7 @@ TEST(Soak, ThreeHundredPagesColouredSavedAndLeft)
 
     Tally tally;
     std::vector<std::size_t> resident;
+    std::vector<CarouselReading> carousel;
     QSet<QString> opened;
     std::map<QString, int> nextTile; // by category title
     for (int visit = 0, page = 0; page < PAGES; ++visit) {
@@ -146,6 +162,7 @@ TEST(Soak, ThreeHundredPagesColouredSavedAndLeft)
             resident.push_back(residentBytes());
         }
         ASSERT_NO_FATAL_FAILURE(backToCarousel(app, categoryCount));
+        carousel.push_back({page, residentBytes()});
     }
 
     std::printf("soak: %d pages, %d strokes, %d fills, %d undos, %d redos, %d saves in %.1f s\n",
@@ -158,7 +175,8 @@ TEST(Soak, ThreeHundredPagesColouredSavedAndLeft)
 
     ASSERT_EQ(resident.size(), static_cast<std::size_t>(PAGES));
     ASSERT_GT(resident.front(), 0u) << "the system tells no resident size";
-    const auto [drift, page] = reportResident(resident);
+    ASSERT_GT(carousel.back().pagesSoFar, SETTLED_AFTER);
+    const auto [drift, page] = reportResident(resident, carousel);
     if (ADDRESS_SANITIZED) {
         std::printf("soak: AddressSanitizer holds freed memory; the resident size is not judged\n");
         return;
