@@ -149,11 +149,13 @@ wait_for() {
   fail "no $* after ${seconds}s"
 }
 
-# wait_settled SECONDS NAME: until the first such element stands still for half a second.
+# wait_settled SECONDS NAME [last]: until the first (or the last) such element stands still
+# for half a second.
 wait_settled() {
-  local seconds=$1 name=$2 last="" now i
+  local seconds=$1 name=$2 pick="head" last="" now i
+  [[ "${3:-}" == last ]] && pick="tail"
   for ((i = 0; i < seconds * 4; i++)); do
-    now=$(rects "$name" | head -n 1)
+    now=$(rects "$name" | "$pick" -n 1)
     [[ -n "$now" && "$now" == "$last" ]] && return 0
     last=$now
     sleep 0.5
@@ -200,16 +202,8 @@ drag() {
 
 # The nearest category is the last one drawn: the carousel sorts its items far to near.
 front_title() { awk -F '\t' '$1 == "titleField" { t = $3 } END { print t }' "$RECTS"; }
-wait_front_settled() {
-  local last="" now i
-  for ((i = 0; i < 40; i++)); do
-    now=$(rects picture | tail -n 1)
-    [[ -n "$now" && "$now" == "$last" ]] && return 0
-    last=$now
-    sleep 0.3
-  done
-  fail "the carousel did not come to rest"
-}
+# The carousel has come to rest when its front item stands still.
+wait_front_settled() { wait_settled 12 picture last; }
 tap_front() {
   # shellcheck disable=SC2046
   tap_at $(centre "$(rects picture | tail -n 1)")
