@@ -53,9 +53,25 @@ resolve() {
   esac
 }
 
-# damage HOW: damages $DAMAGED in the copy $COPY.
+# read_on_the_way FILE: whether the case's file is one that only the way to its screen finds
+# (and damages, just before the step that reads it); every other file is damaged before start.
+read_on_the_way() {
+  case $1 in
+    page-list | thumbnail | page-picture) return 0 ;;
+    *) return 1 ;;
+  esac
+}
+
+# damage HOW: damages $DAMAGED in the copy $COPY; a folder: every font file in it.
 damage() {
-  local file="$COPY/$DAMAGED" picture
+  local file="$COPY/$DAMAGED" picture font
+  if [[ -d "$file" ]]; then
+    for font in "$file"/*.ttf "$file"/*.otf; do
+      [[ -f "$font" ]] || fail "no font in $DAMAGED to damage"
+      DAMAGED=${font#"$COPY/"} damage "$1"
+    done
+    return 0
+  fi
   [[ -f "$file" ]] || fail "no $DAMAGED to damage"
   step "  $1: $DAMAGED"
   case $1 in
@@ -95,14 +111,16 @@ go() {
     category | page)
       wait_for 40 titleField
       wait_front_settled
-      DAMAGED=$(resolve "$file")
-      [[ $1 == page ]] || damage "$how"
+      if read_on_the_way "$file"; then
+        DAMAGED=$(resolve "$file")
+        [[ $1 == page ]] || damage "$how"
+      fi
       tap_front
       wait_for 20 backBtn
       [[ $1 == page ]] || return 0
       wait_for 60 ExTile
       wait_settled 20 ExTile
-      damage "$how"
+      read_on_the_way "$file" && damage "$how"
       tap ExTile
       wait_for 30 backSubBtn
       ;;
@@ -179,28 +197,40 @@ bare_screen() {
   return 0
 }
 
+# The colouring screen works without the embedded fonts: the text tool writes in the device's
+# font, and the picture is saved.
+writes_text() {
+  wait_for 30 container
+  find_canvas
+  select_tool text_tool_mc
+  # shellcheck disable=SC2046
+  tap_at $(canvas_at ${BAND/,/ })
+  xdotool type --delay 50 "Hi"
+  select_tool brush_tool_mc
+  app_running || fail "the app ended writing a text without its fonts"
+  save_and_wait 1
+}
+
 # One case a line: file (a path in the data folder or a role, see resolve), damage, start
 # (first: no stored language; returning: English stored), the screen it goes to (home: stays
 # on the first screen; settings: opens the settings; category: opens the category in front;
 # page: also opens its first page), and what must be shown: an element name, "!name" for an
 # element that must stay away, "retry:name" for the error box whose Retry, once the file is
-# whole again, brings that element, or an outcome: quiet, picker, bare (see above).
+# whole again, brings that element, or an outcome: quiet, picker, bare, text (see above).
 while read -r file how start where expect; do
   [[ -z "$file" || "$file" == \#* ]] && continue
   step "$file $how on a $start start, $where: expect $expect"
   COPY="$WORK/data-${file//\//_}-$how-$where"
   cp -r "$DATA" "$COPY"
-  case $file in
-    page-list | thumbnail | page-picture) ;;
-    *)
-      DAMAGED=$(resolve "$file")
-      damage "$how"
-      ;;
-  esac
+  if ! read_on_the_way "$file"; then
+    DAMAGED=$(resolve "$file")
+    damage "$how"
+  fi
   home="$WORK/home-${file//\//_}-$how-$where"
   mkdir -p "$home"
   [[ "$start" == returning ]] && cp "$STORE" "$home/mySO.ini"
-  start_app "$home" "$WORK/pictures" --data "$COPY"
+  PICTURES="$home/pictures"
+  start_app "$home" "$PICTURES" --data "$COPY"
   go "$where"
   case $expect in
     retryBTN) error_box ;;
@@ -214,6 +244,7 @@ while read -r file how start where expect; do
     quiet) quietly_back ;;
     picker) picker_with_empty_tile ;;
     bare) bare_screen ;;
+    text) writes_text ;;
     !*)
       sleep 3
       shown "${expect#!}" && fail "$file $how shows ${expect#!}"
@@ -256,5 +287,7 @@ thumbnail        empty         returning  category  picker
 page-picture     missing       returning  page      bare
 page-picture     empty         returning  page      bare
 page-picture     truncated     returning  page      bare
+fonts            empty         returning  page      text
+fonts            truncated     returning  page      text
 CASES
 step "done"
