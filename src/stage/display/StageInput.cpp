@@ -26,7 +26,7 @@ template <class Event, class Signal> void bubble(Node* target, const Event& even
     for (const QPointer<Node>& node : path) {
         if (!node)
             continue;
-        emit(node.data()->*signal)(event);
+        (node.data()->*signal)(event);
         if (event.stopped)
             return;
     }
