@@ -9,10 +9,10 @@
 #include "stage/load/TestLoader.h"
 #include "stage/platform/DocumentService.h"
 #include "stage/text/TextBox.h"
+#include "support/GuiApplication.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -21,18 +21,6 @@
 namespace {
 
 const QString PAGE = QStringLiteral("menu/forest/forest1.png");
-
-// Painting text and icons needs a GUI application, as the app has.
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "hueloo_bench_colouring";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QGuiApplication app(argc, argv);
-    }
-}
 
 QImage forestPage()
 {
@@ -61,7 +49,7 @@ struct ScreenRig {
         : stage(colouring::DESIGN_SIZE)
         , window(colouring::DESIGN_SIZE.toSize(), QImage::Format_ARGB32_Premultiplied)
     {
-        ensureApplication();
+        bench::ensureGuiApplication();
         stage::Loader::setInstance(&loader);
         stage::DocumentService::setInstance(&documents);
         loader.addImage(PAGE, forestPage());

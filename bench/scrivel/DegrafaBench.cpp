@@ -8,8 +8,8 @@
 #include "scrivel/tools/BrushType.h"
 #include "scrivel/tools/LineType.h"
 #include "scrivel/tools/ShapeType.h"
+#include "support/GuiApplication.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <memory>
@@ -61,21 +61,9 @@ std::unique_ptr<ScrivelObject> mixedObject(int i)
     }
 }
 
-// Text objects need fonts, and fonts need the application object, as the app has.
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "hueloo_bench_scrivel";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QGuiApplication app(argc, argv);
-    }
-}
-
 ObjectList mixedObjects()
 {
-    ensureApplication();
+    bench::ensureGuiApplication();
     ObjectList objects;
     for (int i = 0; i < 200; ++i) {
         objects.push_back(mixedObject(i));

@@ -2,8 +2,8 @@
 // curves, some translucent) over a 720 x 1180 picture, as the colouring screen's layers are.
 #include "stage/display/RenderToImage.h"
 #include "stage/display/Stage.h"
+#include "support/GuiApplication.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <random>
 
@@ -52,21 +52,9 @@ std::unique_ptr<stage::Stage> makeScene()
     return scene;
 }
 
-// The scene's painting needs a GUI application for its fonts and screens, as the app has.
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "hueloo_bench_stage";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QGuiApplication app(argc, argv);
-    }
-}
-
 void BM_RenderScene(benchmark::State& state)
 {
-    ensureApplication();
+    bench::ensureGuiApplication();
     const auto scene = makeScene();
     stage::Image target(WIDTH, HEIGHT, 0x00FFFFFF);
     for (auto _ : state) {
@@ -79,7 +67,7 @@ BENCHMARK(BM_RenderScene)->Unit(benchmark::kMillisecond);
 
 void BM_HitTest(benchmark::State& state)
 {
-    ensureApplication();
+    bench::ensureGuiApplication();
     const auto scene = makeScene();
     std::mt19937 random(11);
     std::uniform_real_distribution<qreal> x(0, WIDTH), y(0, HEIGHT);
