@@ -7,11 +7,9 @@ function(hueloo_warnings target)
   endif()
 endfunction()
 
-if(HUELOO_SANITIZE OR HUELOO_FUZZ)
+if(HUELOO_FUZZ)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
-endif()
-if(HUELOO_FUZZ)
   # Coverage feedback from the libraries too, not only from the fuzz programs; the other programs
   # of the build run with the sanitizers' empty coverage hooks.
   add_compile_options(-fsanitize=fuzzer-no-link)
