@@ -63,17 +63,22 @@ protected:
     ShellTest();
     ~ShellTest() override;
 
-    // Fixture data: lang.xml with "English" (1) and "Deutsch" (3); menu1.xml and menu3.xml with
-    // three categories; sub0..sub2.xml with three pages; every picture a small square.
+    // Fixture data: lang.xml with languages 1 ("en") and 3 ("de"); menu1.xml and menu3.xml with
+    // three categories; sub0..sub7.xml with three pages each; every picture a 400 x 400 square.
     void addFixtureData();
     // Writes a language choice into the store, as an earlier run would have.
     void storeChoice(const QString& lid, const QString& tag);
 
     Main& start();
+    // A first start that chooses the first language; its category list is still held.
+    void chooseFirstLanguage();
     // A first start through to the carousel of the first language, every load released.
     Main& startOnCarousel();
     // From the carousel, opens the frontmost category and releases its loads.
     void openFrontCategory();
+    // startOnCarousel and openFrontCategory, then the time for the picker's tiles to slide in
+    // and come to rest.
+    void openPickerAtRest();
 
     void tap(QPointF at);
     void tap(const stage::Node* node);
