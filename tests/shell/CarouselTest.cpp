@@ -8,9 +8,7 @@ using CarouselTest = ShellTest;
 
 TEST_F(CarouselTest, ThePicturesArriveInAnyOrderAndTheRingIsPlacedWithTheLast)
 {
-    start();
-    releaseAll();
-    tap(main->langButtons().at(0));
+    chooseFirstLanguage();
     ASSERT_TRUE(loader.release("menu1.xml"));
     EXPECT_EQ(loader.pending(), (QStringList {"pic0.png", "pic1.png", "pic2.png"}));
     ASSERT_EQ(main->imageHolders().size(), 3u);
@@ -118,9 +116,7 @@ TEST_F(CarouselTest, TapsAreIgnoredForSixHundredMillisecondsAfterASwipe)
 
 TEST_F(CarouselTest, ASwipeBeforeThePicturesArriveLeavesNoTrace)
 {
-    start();
-    releaseAll();
-    tap(main->langButtons().at(0));
+    chooseFirstLanguage();
     loader.release("menu1.xml");
     stage.keyDown(Qt::Key_Right);
     clock.advance(300);
@@ -143,9 +139,7 @@ TEST_F(CarouselTest, AnEmptyListPlacesNothingAndSwipesTurnNothing)
 
 TEST_F(CarouselTest, PicturesStillLoadingWhenTheSettingsOpenDoNotCountLater)
 {
-    start();
-    releaseAll();
-    tap(main->langButtons().at(0));
+    chooseFirstLanguage();
     loader.release("menu1.xml");
     loader.release("pic0.png");
     tap(named("settings"));
@@ -155,6 +149,7 @@ TEST_F(CarouselTest, PicturesStillLoadingWhenTheSettingsOpenDoNotCountLater)
     loader.release("menu1.xml");
     loader.release("pic1.png");
     loader.release("pic2.png");
+    ASSERT_EQ(main->imageHolders().size(), 3u);
     for (stage::Node* item : main->imageHolders())
         EXPECT_FALSE(item->visible()); // two of three: not placed
     loader.release("pic0.png");
