@@ -164,10 +164,7 @@ TEST_F(ScreenActions, ZoomModeDrawsNothingAndEndsWithAToolChoice)
 
     // Double tap zooms in around the tapped point; one finger then drags at half speed.
     const QPointF at(100, 420); // canvas point (100, 200)
-    stage.pointerDown(at);
-    stage.pointerUp(at);
-    stage.pointerDown(at);
-    stage.pointerUp(at);
+    doubleTap(at);
     clock.advance(600);
     EXPECT_EQ(canvas().scaleX(), 2);
     EXPECT_EQ(canvas().pos(), QPointF(-100, 20));

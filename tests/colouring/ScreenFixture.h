@@ -90,6 +90,14 @@ protected:
         clock.advance(400);
     }
     void tap(const char* name) { tap(centreOf(name)); }
+    // Two taps on one point with no pause between them; the caller decides what time passes.
+    void doubleTap(QPointF at)
+    {
+        for (int i = 0; i < 2; ++i) {
+            stage.pointerDown(at);
+            stage.pointerUp(at);
+        }
+    }
     // A stroke in screen units.
     void stroke(QPointF from, QPointF to)
     {

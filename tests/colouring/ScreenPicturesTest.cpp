@@ -117,10 +117,7 @@ TEST_F(ScreenPictures, ZoomingInEnlargesAroundTheTappedPointWithinTheClip)
     colourThePage();
     tap("zoom_mc");
     const QPointF face = home(FACE_AT.x(), FACE_AT.y());
-    stage.pointerDown(face);
-    stage.pointerUp(face);
-    stage.pointerDown(face);
-    stage.pointerUp(face);
+    doubleTap(face);
     clock.advance(600);
     ASSERT_EQ(canvas().scaleX(), 2);
     // The tapped point stays where it was; one canvas pixel is now two screen units.

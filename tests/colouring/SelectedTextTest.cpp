@@ -105,10 +105,7 @@ TEST_F(SelectedText, TheTextBeingEditedSpeaksForASelectionOfTwo)
     EXPECT_EQ(shownSize(), 36);
 
     // A double tap on the first text starts its editing without a new selection.
-    stage.pointerDown(first);
-    stage.pointerUp(first);
-    stage.pointerDown(first);
-    stage.pointerUp(first);
+    doubleTap(first);
     auto* edited = qobject_cast<TextObject*>(canvas().objectLayer().childAt(0));
     ASSERT_NE(edited, nullptr);
     ASSERT_TRUE(edited->editing());

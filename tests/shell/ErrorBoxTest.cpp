@@ -3,48 +3,32 @@
 namespace shell::test {
 namespace {
 
+class ErrorBoxTest;
+
 struct FailedLoad {
     const char* path;
     // Brings the shell to the point where `path` is requested, with the loads before held.
-    void (*reach)(ShellTest&);
+    void (ErrorBoxTest::*reach)();
 };
 
 class ErrorBoxTest : public ShellTest, public ::testing::WithParamInterface<FailedLoad> {
 public:
-    void reachLoad() { GetParam().reach(*this); }
-    using ShellTest::releaseAll;
-    using ShellTest::start;
-    using ShellTest::tap;
-    Main* shell() const { return main; }
-    stage::TestLoader& held() { return loader; }
+    void reachLoad() { (this->*GetParam().reach)(); }
+
+    void firstStart() { start(); }
+    void toCategoryList() { chooseFirstLanguage(); }
+    void toPicture()
+    {
+        chooseFirstLanguage();
+        loader.release("menu1.xml");
+    }
+    void toPageList()
+    {
+        chooseFirstLanguage();
+        releaseAll();
+        tap(main->imageHolders().at(2));
+    }
 };
-
-void firstStart(ShellTest& t)
-{
-    static_cast<ErrorBoxTest&>(t).start();
-}
-
-void toCategoryList(ShellTest& t)
-{
-    auto& test = static_cast<ErrorBoxTest&>(t);
-    test.start();
-    test.releaseAll();
-    test.tap(test.shell()->langButtons().at(0));
-}
-
-void toPicture(ShellTest& t)
-{
-    toCategoryList(t);
-    static_cast<ErrorBoxTest&>(t).held().release("menu1.xml");
-}
-
-void toPageList(ShellTest& t)
-{
-    auto& test = static_cast<ErrorBoxTest&>(t);
-    toCategoryList(t);
-    test.releaseAll();
-    test.tap(test.shell()->imageHolders().at(2));
-}
 
 TEST_P(ErrorBoxTest, AFailedLoadShowsABoxWhoseRetryAsksAgain)
 {
@@ -70,8 +54,10 @@ TEST_P(ErrorBoxTest, AFailedLoadShowsABoxWhoseRetryAsksAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Loads, ErrorBoxTest,
-    ::testing::Values(FailedLoad {"lang.xml", firstStart}, FailedLoad {"menu1.xml", toCategoryList},
-        FailedLoad {"pic1.png", toPicture}, FailedLoad {"sub2.xml", toPageList}));
+    ::testing::Values(FailedLoad {"lang.xml", &ErrorBoxTest::firstStart},
+        FailedLoad {"menu1.xml", &ErrorBoxTest::toCategoryList},
+        FailedLoad {"pic1.png", &ErrorBoxTest::toPicture},
+        FailedLoad {"sub2.xml", &ErrorBoxTest::toPageList}));
 
 using DamagedDataTest = ShellTest;
 

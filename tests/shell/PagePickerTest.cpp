@@ -67,9 +67,7 @@ class TileDragTest : public ShellTest, public ::testing::WithParamInterface<Drag
 
 TEST_P(TileDragTest, ATileOpensOnlyWithoutTravel)
 {
-    startOnCarousel();
-    openFrontCategory();
-    clock.advance(3000);
+    openPickerAtRest();
     const QPointF at = centre(main->tiles()[1]);
     stage.pointerDown(at);
     stage.pointerMove(at + QPointF(GetParam().dx, GetParam().dy));
@@ -84,9 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Travel, TileDragTest,
 
 TEST_F(PagePickerTest, EachPageGetsAFreshModuleAndComingBackReusesTheThumbnails)
 {
-    startOnCarousel();
-    openFrontCategory();
-    clock.advance(3000);
+    openPickerAtRest();
     tap(main->tiles()[1]);
     EXPECT_TRUE(main->tiles().empty());
     EXPECT_TRUE(shown("whiteBG"));
@@ -121,9 +117,7 @@ TEST_F(PagePickerTest, EachPageGetsAFreshModuleAndComingBackReusesTheThumbnails)
 
 TEST_F(PagePickerTest, SharingTheDrawingSendsThePictureTheNameAndTheLink)
 {
-    startOnCarousel();
-    openFrontCategory();
-    clock.advance(3000);
+    openPickerAtRest();
     tap(main->tiles()[0]);
     releaseAll();
     tap(named("share_mc"));
@@ -159,9 +153,7 @@ TEST_F(PagePickerTest, PagesPairByPositionWhenAnEntryLacksItsInfo)
         "<menu><element><ico>t0.png</ico><img>p0.png</img><parents>a</parents></element>"
         "<element><ico>t1.png</ico><img>p1.png</img><info>second</info><parents>b</parents>"
         "</element></menu>");
-    startOnCarousel();
-    openFrontCategory();
-    clock.advance(3000);
+    openPickerAtRest();
     tap(main->tiles()[0]);
     releaseAll();
     EXPECT_EQ(modules[0]->linkInfo, "second");

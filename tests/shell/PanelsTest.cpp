@@ -67,9 +67,7 @@ TEST_F(PanelsTest, SharingTheAppSendsTheNameThenTheLink)
 
 TEST_F(PanelsTest, TheInformationBoxSwitchesBetweenThePageAndTheParentsView)
 {
-    startOnCarousel();
-    openFrontCategory();
-    clock.advance(3000);
+    openPickerAtRest();
     tap(main->tiles()[0]);
     releaseAll();
     EXPECT_FALSE(shown("infoBox"));

@@ -99,11 +99,16 @@ Main& ShellTest::start()
     return *main;
 }
 
-Main& ShellTest::startOnCarousel()
+void ShellTest::chooseFirstLanguage()
 {
     start();
     releaseAll();
     tap(main->langButtons().at(0));
+}
+
+Main& ShellTest::startOnCarousel()
+{
+    chooseFirstLanguage();
     releaseAll();
     return *main;
 }
@@ -112,6 +117,13 @@ void ShellTest::openFrontCategory()
 {
     tap(frontItem());
     releaseAll();
+}
+
+void ShellTest::openPickerAtRest()
+{
+    startOnCarousel();
+    openFrontCategory();
+    clock.advance(3000);
 }
 
 QPointF ShellTest::centre(const stage::Node* node) const
