@@ -118,8 +118,7 @@ go() {
       tap_front
       wait_for 20 backBtn
       [[ $1 == page ]] || return 0
-      wait_for 60 ExTile
-      wait_settled 20 ExTile
+      wait_picker 60
       read_on_the_way "$file" && damage "$how"
       tap ExTile
       wait_for 30 backSubBtn
@@ -164,8 +163,7 @@ quietly_back() {
 # and backBtn to the carousel.
 picker_with_empty_tile() {
   local thumbs w
-  wait_for 60 ExTile
-  wait_settled 20 ExTile
+  wait_picker 60
   mapfile -t thumbs < <(rects thumb)
   ((${#thumbs[@]} >= 2)) || fail "fewer than two thumbnails shown"
   read -r _ _ w _ <<<"${thumbs[0]}"
@@ -203,8 +201,7 @@ writes_text() {
   wait_for 30 container
   find_canvas
   select_tool text_tool_mc
-  # shellcheck disable=SC2046
-  tap_at $(canvas_at ${BAND/,/ })
+  tap_canvas "$BAND"
   xdotool type --delay 50 "Hi"
   select_tool brush_tool_mc
   app_running || fail "the app ended writing a text without its fonts"

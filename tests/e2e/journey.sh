@@ -38,8 +38,7 @@ after=$(front_title)
 step "open the category $after"
 tap_front
 wait_for 20 titleTF "$after"
-wait_for 30 ExTile
-wait_settled 20 ExTile
+wait_picker 30
 
 step "open the first page"
 tap ExTile
@@ -61,10 +60,8 @@ step "brush a stroke (the brush is the tool the screen starts with)"
 drag $(canvas_at 250 238) $(canvas_at 480 238) 15
 step "fill the band, then the hat"
 tap fillbucket_tool_mc
-# shellcheck disable=SC2046
-tap_at $(canvas_at ${BAND/,/ })
-# shellcheck disable=SC2046
-tap_at $(canvas_at ${HAT/,/ })
+tap_canvas "$BAND"
+tap_canvas "$HAT"
 
 step "save"
 save_and_wait 1

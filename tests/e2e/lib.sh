@@ -95,7 +95,6 @@ start_app() {
   # before it starts); any other end at start is the app's fault and fails the run.
   for attempt in 1 2; do
     rm -f "$RECTS"
-    : >"$WORK/start.log"
     launch_app "$home" "$pictures" "$@" >"$WORK/start.log" 2>&1 &
     APP_PID=$!
     for ((i = 0; i < 600; i++)); do
@@ -200,6 +199,12 @@ drag() {
   sleep 0.2
 }
 
+# wait_picker SECONDS: until the page picker's tiles have slid in and stand still.
+wait_picker() {
+  wait_for "$1" ExTile
+  wait_settled 20 ExTile
+}
+
 # The nearest category is the last one drawn: the carousel sorts its items far to near.
 front_title() { awk -F '\t' '$1 == "titleField" { t = $3 } END { print t }' "$RECTS"; }
 # The carousel has come to rest when its front item stands still.
@@ -234,6 +239,11 @@ find_canvas() {
 }
 canvas_at() {
   awk -v x="$1" -v y="$2" -v cx="$CANVAS_X" -v cy="$CANVAS_Y" 'BEGIN { print cx + x, cy + y }'
+}
+# tap_canvas X,Y: taps that canvas pixel.
+tap_canvas() {
+  # shellcheck disable=SC2046,SC2086
+  tap_at $(canvas_at ${1/,/ })
 }
 
 # save_and_wait COUNT: taps save and waits for the COUNT-th picture in $PICTURES.

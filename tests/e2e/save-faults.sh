@@ -61,14 +61,12 @@ start_app "$HOME_DIR" "$PICTURES"
 wait_for 40 titleField
 wait_front_settled
 tap_front
-wait_for 60 ExTile
-wait_settled 20 ExTile
+wait_picker 60
 tap ExTile
 wait_for 30 OverlayImage
 find_canvas
 select_tool fillbucket_tool_mc
-# shellcheck disable=SC2046
-tap_at $(canvas_at ${BAND/,/ })
+tap_canvas "$BAND"
 
 step "save on a full disk"
 tap save_btn
