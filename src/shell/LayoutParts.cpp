@@ -1,5 +1,6 @@
 #include "shell/LayoutParts.h"
 
+#include "shell/ShellLayout.h"
 #include "stage/controls/SvgIcon.h"
 #include "stage/controls/Theme.h"
 

@@ -32,7 +32,5 @@ std::unique_ptr<stage::PushButton> makeIconButton(
 // A label for a button face: sized to fit `width`, centred on the face's plate.
 stage::TextBox* addFittedLabel(stage::Node& button, const QString& name, QSizeF face,
     qreal size = 22, stage::Argb colour = 0xFFFFFF);
-// Sets a label made by addFittedLabel(), keeping it fitted and centred.
-void setFittedLabel(stage::TextBox& label, const QString& text);
 
 } // namespace shell::layout

@@ -1,11 +1,11 @@
 #include "shell/Main.h"
 
 #include "shell/Dispose.h"
-#include "shell/LayoutParts.h"
 #include "shell/ShellLayout.h"
 #include "stage/controls/DragGuard.h"
 #include "stage/controls/ErrorBox.h"
 #include "stage/controls/LookButton.h"
+#include "stage/controls/PushButton.h"
 #include "stage/controls/TouchScrollContainer.h"
 #include "stage/display/Stage.h"
 #include "stage/platform/SystemUi.h"

@@ -2,11 +2,11 @@
 // after another, sliding the tiles in, handing a page to a fresh module instance and coming
 // back.
 #include "shell/Dispose.h"
-#include "shell/LayoutParts.h"
 #include "shell/Main.h"
 #include "shell/ShellLayout.h"
 #include "stage/controls/DragGuard.h"
 #include "stage/controls/LookButton.h"
+#include "stage/controls/PushButton.h"
 #include "stage/controls/TouchScrollArea.h"
 #include "stage/display/Bitmap.h"
 #include "stage/platform/ShareSheet.h"

@@ -1,10 +1,10 @@
 // The services around the menus: the terms and privacy panels, sharing and rating the app, the
 // settings button and the information box over the colouring screen.
 #include "shell/Dispose.h"
-#include "shell/LayoutParts.h"
 #include "shell/Main.h"
 #include "shell/ShellLayout.h"
 #include "stage/controls/LookButton.h"
+#include "stage/controls/PushButton.h"
 #include "stage/controls/TouchScrollContainer.h"
 #include "stage/platform/LinkOpener.h"
 #include "stage/platform/ShareSheet.h"

@@ -72,5 +72,7 @@ std::unique_ptr<stage::Node> makeTile();
 std::unique_ptr<stage::Node> makeTextPanel();
 // The information box's two views.
 void showInfoView(stage::Node& infoBox, int view);
+// Sets a button's label, keeping it fitted to the button and centred on its face.
+void setFittedLabel(stage::TextBox& label, const QString& text);
 
 } // namespace shell::layout
