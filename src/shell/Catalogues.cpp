@@ -39,11 +39,6 @@ QStringList textsOf(const QDomDocument& document, const QString& name)
     return texts;
 }
 
-QString at(const QStringList& list, qsizetype index)
-{
-    return index < list.size() ? list[index] : QString();
-}
-
 } // namespace
 
 std::optional<std::vector<LanguageEntry>> readLanguageCatalogue(const QByteArray& xml)
@@ -85,7 +80,7 @@ std::optional<std::vector<Category>> readCategoryList(const QByteArray& xml)
     std::vector<Category> categories;
     categories.reserve(urls.size());
     for (qsizetype k = 0; k < urls.size(); ++k)
-        categories.push_back({urls[k], at(links, k), at(titles, k), at(blurbs, k)});
+        categories.push_back({urls[k], links.value(k), titles.value(k), blurbs.value(k)});
     return categories;
 }
 
@@ -101,7 +96,7 @@ std::optional<std::vector<Page>> readPageList(const QByteArray& xml)
     std::vector<Page> pages;
     pages.reserve(pictures.size());
     for (qsizetype i = 0; i < pictures.size(); ++i)
-        pages.push_back({pictures[i], at(thumbnails, i), at(infos, i), at(parents, i)});
+        pages.push_back({pictures[i], thumbnails.value(i), infos.value(i), parents.value(i)});
     return pages;
 }
 
