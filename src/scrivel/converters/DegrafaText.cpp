@@ -67,11 +67,10 @@ TextFont FontSearch::find(bool embedded, const QString& family)
 TextContent readRasterText(const QXmlStreamAttributes& attributes, FontSearch& fonts)
 {
     const QString family = attribute(attributes, "fontFamily").toString();
+    // The settings name the format after their font and keep no bold, so only these count.
     TextFormat format;
-    format.font = family;
     format.color = static_cast<stage::Argb>(readColour(attribute(attributes, "color")));
     format.size = readInteger(attribute(attributes, "fontSize"));
-    format.bold = attribute(attributes, "fontWeight") == u"bold";
     return {std::make_shared<TextSettings>(
                 fonts.find(attribute(attributes, "embedFonts") == u"true", family), format,
                 readColour32(attribute(attributes, "backgroundColor")),

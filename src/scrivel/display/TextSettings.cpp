@@ -9,7 +9,6 @@ TextSettings::TextSettings(const TextFont& font, const TextFormat& textFormat,
 {
     setFont(font);
     auto plain = std::make_shared<TextFormat>();
-    plain->font = textFormat.font;
     plain->size = textFormat.size;
     plain->color = textFormat.color;
     setTextFormat(std::move(plain));

@@ -19,7 +19,8 @@ using TextFormat = stage::TextFormat;
 
 class TextSettings {
 public:
-    // Keeps only the font name, size and colour of `textFormat`: bold is dropped.
+    // Keeps only the size and colour of `textFormat`, under this settings' font name: bold is
+    // dropped.
     TextSettings(const TextFont& font, const TextFormat& textFormat,
         std::int32_t backgroundColor = -1, std::int32_t borderColor = -1);
 
