@@ -117,9 +117,10 @@ void DCLS::connectControls()
     }
     control<stage::LookButton>("zoom_mc")->onTap().connect([this] { zoomEnabled(); });
 
-    _tools = std::make_unique<ColouringTools>(makePaletteLists(stage::fontList()).fonts.front());
-    _palette = std::make_unique<Palette>(*_tools, makePaletteLists(stage::fontList()),
-        layoutPaletteView(), static_cast<PaletteCanvas&>(*this));
+    PaletteLists lists = makePaletteLists(stage::fontList());
+    _tools = std::make_unique<ColouringTools>(lists.fonts.front());
+    _palette = std::make_unique<Palette>(
+        *_tools, std::move(lists), layoutPaletteView(), static_cast<PaletteCanvas&>(*this));
 
     auto* stroke = control<stage::ColorPicker>("stroke_color_mc");
     stroke->setSelectedColor(_palette->view().strokePicker.color);
