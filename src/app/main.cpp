@@ -15,18 +15,18 @@
 #include "stage/window/StageWindow.h"
 
 #include <QCommandLineParser>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QTimer>
 
 namespace {
 
 // Runs the event loop for `ms`, so that loads, timers and tweens move on.
 void settle(int ms)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 } // namespace
@@ -44,13 +44,10 @@ int main(int argc, char** argv)
         QStringLiteral("Write what the window shows to <png> and quit."), QStringLiteral("png"));
     const QCommandLineOption size(QStringLiteral("size"),
         QStringLiteral("Window size, e.g. 450x800."), QStringLiteral("WxH"));
-    const QCommandLineOption data(QStringLiteral("data"),
-        QStringLiteral("Read the app's data from <dir> instead of the built-in data."),
-        QStringLiteral("dir"));
     const QCommandLineOption tap(QStringLiteral("tap"),
         QStringLiteral("With --screenshot: tap at X,Y (design units) first; may repeat."),
         QStringLiteral("X,Y"));
-    options.addOptions({screenshot, size, data, tap});
+    options.addOptions({screenshot, size, stage::dataRootOption(), tap});
     options.process(app);
     if (!stage::applyDataRootArguments(QCoreApplication::arguments())) {
         qWarning("--data needs a folder");
