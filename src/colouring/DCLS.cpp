@@ -46,12 +46,10 @@ void DCLS::init(stage::ModuleHost& refDoc)
     // there are no input or scale modes to set here.
     stage::Loader::instance().loadImage(
         _fileXML, this, [this](stage::Image picture) { picLoaded(std::move(picture)); });
-    for (int i = 0; i < 3; ++i) {
-        stage::Slider* slider = control<stage::Slider>(SLIDERS[i]);
-        slider->setSize(SLIDER_SIZE);
-        slider->setThumbSize(SLIDER_THUMB);
-        slider->onChange().connect([this, i](qreal value) { sliderHandler(i, value); });
-    }
+    for (int i = 0; i < 3; ++i)
+        control<stage::Slider>(SLIDERS[i])->onChange().connect([this, i](qreal value) {
+            sliderHandler(i, value);
+        });
 }
 
 void DCLS::picLoaded(stage::Image picture)
