@@ -1,6 +1,7 @@
 #include "stage/load/DataRoot.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace stage {
@@ -104,6 +105,19 @@ std::optional<QString> locateDataFile(const QString& root, const QString& path)
         return std::nullopt;
     }
     return canonical;
+}
+
+std::optional<QByteArray> readDataFile(const QString& root, const QString& path)
+{
+    const auto file = locateDataFile(root, path);
+    if (!file) {
+        return std::nullopt;
+    }
+    QFile input(*file);
+    if (!input.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return input.readAll();
 }
 
 } // namespace stage

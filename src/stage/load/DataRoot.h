@@ -4,6 +4,7 @@
 // absolute path, a ".." step or a link out of the root makes it fail like a missing file.
 #pragma once
 
+#include <QByteArray>
 #include <QCommandLineOption>
 #include <QString>
 #include <QStringList>
@@ -27,5 +28,7 @@ QCommandLineOption dataRootOption();
 std::optional<QString> cleanDataPath(const QString& path);
 // The existing file that `path` names inside `root`, or nothing.
 std::optional<QString> locateDataFile(const QString& root, const QString& path);
+// The whole content of that file, or nothing if it is not there or cannot be read.
+std::optional<QByteArray> readDataFile(const QString& root, const QString& path);
 
 } // namespace stage

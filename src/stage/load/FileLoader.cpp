@@ -1,9 +1,7 @@
 #include "stage/load/FileLoader.h"
 
 #include "stage/load/DataRoot.h"
-
-#include <QFile>
-#include <QMetaObject>
+#include "stage/services/ReportLater.h"
 
 namespace stage {
 
@@ -21,21 +19,12 @@ FileLoader::~FileLoader() = default;
 
 void FileLoader::submit(const Request& request)
 {
-    QMetaObject::invokeMethod(
-        this, [this, id = request.id] { complete(id); }, Qt::QueuedConnection);
+    reportLater(this, [this, id = request.id] { complete(id); });
 }
 
 std::optional<QByteArray> FileLoader::read(const QString& path)
 {
-    const auto file = locateDataFile(root_.value_or(dataRoot()), path);
-    if (!file) {
-        return std::nullopt;
-    }
-    QFile input(*file);
-    if (!input.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    return input.readAll();
+    return readDataFile(root_.value_or(dataRoot()), path);
 }
 
 } // namespace stage

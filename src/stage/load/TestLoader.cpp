@@ -3,7 +3,6 @@
 #include "stage/load/DataRoot.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <algorithm>
 
@@ -63,12 +62,7 @@ std::optional<QByteArray> TestLoader::read(const QString& path)
     if (const auto it = files_.constFind(*clean); it != files_.constEnd()) {
         return *it;
     }
-    const auto file = folder_.isEmpty() ? std::nullopt : locateDataFile(folder_, *clean);
-    QFile input(file.value_or(QString()));
-    if (!file || !input.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    return input.readAll();
+    return readDataFile(folder_, *clean);
 }
 
 std::vector<LoadId> TestLoader::live() const
