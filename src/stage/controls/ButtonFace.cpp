@@ -17,16 +17,15 @@ ButtonFace::ButtonFace(QSizeF size)
     , labelColor_(0xFFFFFF)
 {
     setMouseEnabled(false);
-    redraw();
 }
 
 void ButtonFace::setSize(QSizeF size)
 {
     if (size == size_ || !size.isValid())
         return;
-    invalidate();
+    invalidate(); // the old area
     size_ = size;
-    redraw();
+    invalidate();
     layout();
 }
 
@@ -35,7 +34,7 @@ void ButtonFace::setColor(Argb rgb)
     if (rgb == color_)
         return;
     color_ = rgb;
-    redraw();
+    invalidate();
 }
 
 void ButtonFace::setPlate(bool on)
@@ -43,7 +42,7 @@ void ButtonFace::setPlate(bool on)
     if (on == plate_)
         return;
     plate_ = on;
-    redraw();
+    invalidate();
 }
 
 QString ButtonFace::label() const
@@ -84,11 +83,6 @@ void ButtonFace::setIcon(std::unique_ptr<SvgIcon> icon)
     if (icon_)
         icon_->setMouseEnabled(false);
     layout();
-}
-
-void ButtonFace::redraw()
-{
-    invalidate();
 }
 
 QRectF ButtonFace::contentBounds() const

@@ -41,7 +41,6 @@ protected:
     QRectF contentBounds() const override;
 
 private:
-    void redraw();
     void layout();
 
     QSizeF size_;
