@@ -128,7 +128,7 @@ TEST_F(TextObjectTest, BackgroundAndBorderColoursOfTheSettings)
         }
         text.takeFromParent();
     }
-    // A black background shows black behind the text.
+    // Only kept as a picture to look at (under HUELOO_TEST_PNG_DIR); the loop above checks it.
     render(add(QStringLiteral("Black box"), settings(0x000000, 0xFF0000)), 400, 150,
         QStringLiteral("text_object_black_background"));
 }
