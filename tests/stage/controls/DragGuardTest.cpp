@@ -1,16 +1,14 @@
 #include "stage/controls/DragGuard.h"
 
 #include "ControlsFixture.h"
+#include "stage/display/DisplayTestSupport.h"
 
 namespace controlstest {
 namespace {
 
 TEST_F(ControlsTest, ATapCountsAfterTenUnitsOfTravelButNotAfterMore)
 {
-    auto* item = stage.make<stage::Node>();
-    item->graphics().beginFill(0);
-    item->graphics().drawRect(0, 0, 400, 400);
-    item->graphics().endFill();
+    auto* item = stage.addChild(displaytest::box(0, 0, 400, 400, 0));
     stage::DragGuard guard(item);
     struct Case {
         QPointF travel;
@@ -26,10 +24,7 @@ TEST_F(ControlsTest, ATapCountsAfterTenUnitsOfTravelButNotAfterMore)
 
 TEST_F(ControlsTest, ADragThatComesBackStillCountsAsADrag)
 {
-    auto* item = stage.make<stage::Node>();
-    item->graphics().beginFill(0);
-    item->graphics().drawRect(0, 0, 400, 400);
-    item->graphics().endFill();
+    auto* item = stage.addChild(displaytest::box(0, 0, 400, 400, 0));
     stage::DragGuard guard(item);
     stage.pointerDown({200, 200});
     stage.pointerMove({200, 260});

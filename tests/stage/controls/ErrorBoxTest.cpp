@@ -1,6 +1,7 @@
 #include "stage/controls/ErrorBox.h"
 
 #include "ControlsFixture.h"
+#include "stage/display/DisplayTestSupport.h"
 
 #include <QPointer>
 
@@ -80,10 +81,7 @@ TEST_F(ErrorBoxTest, TheBoxIsCentredOnWhereItIsPlaced)
 
 TEST_F(ErrorBoxTest, TheRestOfTheScreenStaysUsable)
 {
-    auto* other = stage.make<stage::Node>();
-    other->graphics().beginFill(0);
-    other->graphics().drawRect(0, 0, 100, 100);
-    other->graphics().endFill();
+    auto* other = stage.addChild(displaytest::box(0, 0, 100, 100, 0));
     int presses = 0;
     QObject::connect(other, &stage::Node::pressed, other, [&] { ++presses; });
     showBox();

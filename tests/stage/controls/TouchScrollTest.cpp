@@ -1,6 +1,7 @@
 #include "ControlsFixture.h"
 #include "stage/controls/TouchScrollArea.h"
 #include "stage/controls/TouchScrollContainer.h"
+#include "stage/display/DisplayTestSupport.h"
 
 #include <vector>
 
@@ -220,11 +221,7 @@ TEST_F(TouchScrollAreaTest, AFlickEndsAtTheFarEnd)
 TEST_F(TouchScrollAreaTest, NewContentStartsUnscrolled)
 {
     area->setScrollOffset(300);
-    auto next = std::make_unique<stage::Node>();
-    next->graphics().beginFill(0);
-    next->graphics().drawRect(0, 0, 2000, 100);
-    next->graphics().endFill();
-    stage::Node* content = area->setContent(std::move(next));
+    stage::Node* content = area->setContent(displaytest::box(0, 0, 2000, 100, 0));
     EXPECT_EQ(area->content(), content);
     EXPECT_EQ(area->scrollOffset(), 0);
     EXPECT_EQ(area->maxScroll(), 2000 - 720);
