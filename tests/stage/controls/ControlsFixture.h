@@ -3,19 +3,18 @@
 #pragma once
 
 #include "stage/display/Stage.h"
-#include "stage/time/Clock.h"
+#include "stage/time/ClockFixture.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
 
 namespace controlstest {
 
-class ControlsTest : public ::testing::Test {
+class ControlsTest : public stage::test::ManualClockTest {
 public:
     ControlsTest()
         : stage(QSizeF(720, 1280))
     {
-        stage::Clock::setInstance(&clock);
     }
 
     void tap(QPointF at)
@@ -42,7 +41,6 @@ public:
     // The stage point at `local` of `node`.
     static QPointF at(const stage::Node& node, QPointF local) { return node.localToGlobal(local); }
 
-    stage::ManualClock clock;
     stage::Stage stage;
 };
 
