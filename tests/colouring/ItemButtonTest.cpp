@@ -2,28 +2,24 @@
 
 #include "colouring/Icons.h"
 #include "stage/display/Stage.h"
-#include "stage/time/Clock.h"
+#include "stage/time/ClockFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace colouring {
 namespace {
 
-class ItemButtonTest : public ::testing::Test {
+class ItemButtonTest : public stage::test::ManualClockTest {
 protected:
     ItemButtonTest()
         : stage(QSizeF(300, 200))
     {
-        stage::Clock::setInstance(&clock);
         button
             = stage.addChild(std::make_unique<ItemButton>(QSizeF(80, 80), colouringIcon("brush")));
         button->setPos(100, 50);
     }
-    ~ItemButtonTest() override { stage::Clock::setInstance(nullptr); }
-
     QString look() const { return button->button_states_mc().currentLabel(); }
 
-    stage::ManualClock clock;
     stage::Stage stage;
     ItemButton* button;
     const QPointF inside {140, 90};

@@ -7,7 +7,7 @@
 #include "stage/display/Stage.h"
 #include "stage/load/TestLoader.h"
 #include "stage/platform/DocumentService.h"
-#include "stage/time/Clock.h"
+#include "stage/time/ClockFixture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -51,12 +51,11 @@ inline QImage pagePicture()
     return page;
 }
 
-class ScreenTest : public ::testing::Test {
+class ScreenTest : public stage::test::ManualClockTest {
 protected:
     explicit ScreenTest(const QImage& page = pagePicture())
         : stage(DESIGN_SIZE)
     {
-        stage::Clock::setInstance(&clock);
         stage::Loader::setInstance(&loader);
         stage::DocumentService::setInstance(&documents);
         loader.addImage(QString::fromLatin1(PAGE), page);
@@ -69,7 +68,6 @@ protected:
         stage.removeChildren();
         stage::DocumentService::setInstance(nullptr);
         stage::Loader::setInstance(nullptr);
-        stage::Clock::setInstance(nullptr);
     }
 
     void load() { ASSERT_TRUE(loader.release(QString::fromLatin1(PAGE))); }
@@ -109,7 +107,6 @@ protected:
     }
     scrivel::ScrivelCanvas& canvas() const { return *screen->drawingCanvas(); }
 
-    stage::ManualClock clock;
     stage::TestLoader loader;
     KeptDocuments documents;
     Host host;

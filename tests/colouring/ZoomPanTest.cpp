@@ -1,7 +1,7 @@
 #include "colouring/ZoomPan.h"
 
 #include "stage/display/Stage.h"
-#include "stage/time/Clock.h"
+#include "stage/time/ClockFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,11 @@ namespace colouring {
 namespace {
 
 // A canvas stand-in at the colouring screen's home position on a stage on a manual clock.
-class ZoomPanTest : public ::testing::Test {
+class ZoomPanTest : public stage::test::ManualClockTest {
 protected:
     ZoomPanTest()
         : stage(QSizeF(720, 1640))
     {
-        stage::Clock::setInstance(&clock);
         canvas = stage.make<stage::Node>();
         canvas->setPos(0, 220);
         canvas->graphics().beginFill(0xFFFFFF);
@@ -23,11 +22,7 @@ protected:
         QObject::connect(canvas, &stage::Node::pressed, zoom.get(),
             [this](const stage::PointerEvent& event) { zoom->onCanvasMouseDown(event.stagePos); });
     }
-    ~ZoomPanTest() override
-    {
-        zoom.reset();
-        stage::Clock::setInstance(nullptr);
-    }
+    ~ZoomPanTest() override { zoom.reset(); }
 
     void at(double scale, QPointF pos)
     {
@@ -42,7 +37,6 @@ protected:
         EXPECT_NEAR(canvas->y(), pos.y(), 1e-9);
     }
 
-    stage::ManualClock clock;
     stage::Stage stage;
     stage::Node* canvas;
     std::unique_ptr<ZoomPan> zoom;

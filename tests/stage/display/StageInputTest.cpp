@@ -1,5 +1,5 @@
 #include "DisplayTestSupport.h"
-#include "stage/time/Clock.h"
+#include "stage/time/ClockFixture.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -10,11 +10,8 @@ using displaytest::box;
 namespace {
 
 // A stage on a manual clock, with a log of what each named node heard.
-class StageInput : public ::testing::Test {
+class StageInput : public test::ManualClockTest {
 protected:
-    StageInput() { Clock::setInstance(&clock); }
-    ~StageInput() override { Clock::setInstance(nullptr); }
-
     Node* add(Node* parent, std::unique_ptr<Node> node, const QString& name)
     {
         node->setObjectName(name);
@@ -54,7 +51,6 @@ protected:
         clock.advance(pauseAfterMs);
     }
 
-    ManualClock clock;
     Stage stage {QSizeF(400, 400)};
     QStringList log;
 };

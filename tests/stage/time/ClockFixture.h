@@ -10,6 +10,8 @@ namespace stage::test {
 class ManualClockTest : public ::testing::Test {
 protected:
     ManualClockTest() { Clock::setInstance(&clock); }
+    // The members of a derived fixture are gone by now; later tests must not find this clock.
+    ~ManualClockTest() override { Clock::setInstance(nullptr); }
     ManualClock clock;
 };
 
