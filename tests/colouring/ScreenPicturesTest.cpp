@@ -5,17 +5,16 @@
 #include "stage/controls/ColorPicker.h"
 #include "stage/controls/Slider.h"
 #include "stage/text/TextBox.h"
+#include "support/ShippedData.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace colouring::test {
 namespace {
 
 QImage forestPage()
 {
-    const QDir sources = QFileInfo(QString::fromUtf8(__FILE__)).dir();
-    return QImage(sources.filePath(QStringLiteral("../../data/menu/forest/forest1.png")));
+    return QImage(testsupport::shippedDataPath(QStringLiteral("menu/forest/forest1.png")));
 }
 
 // Screen units of a canvas pixel while the canvas stands at home.

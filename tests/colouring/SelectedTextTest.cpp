@@ -6,10 +6,8 @@
 #include "stage/controls/ColorPicker.h"
 #include "stage/controls/DropDown.h"
 #include "stage/controls/Slider.h"
-#include "stage/text/Fonts.h"
+#include "support/ShippedData.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 
 namespace colouring::test {
@@ -20,11 +18,7 @@ using scrivel::TextObject;
 class SelectedText : public ScreenTest {
 protected:
     // The screen lists the fonts when it is made: the app's own must be there by then.
-    static void SetUpTestSuite()
-    {
-        stage::registerEmbeddedFonts(
-            QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(u"../../data/fonts"_qs));
-    }
+    static void SetUpTestSuite() { testsupport::registerShippedFonts(); }
     void SetUp() override { load(); }
 
     // The index in the screen's font list of the embedded font named `name`.

@@ -1,19 +1,16 @@
 #include "ContentData.h"
 
+#include "support/ShippedData.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace content {
 
-QString dataPath(const QString& relative)
-{
-    return QDir(QStringLiteral(HUELOO_DATA_DIR)).filePath(relative);
-}
-
 QDomDocument readDocument(const QString& relative)
 {
-    QFile file(dataPath(relative));
+    QFile file(testsupport::shippedDataPath(relative));
     QDomDocument doc;
     if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file))
         return QDomDocument();

@@ -11,9 +11,6 @@
 
 namespace content {
 
-// Absolute path of `relative` inside the data folder.
-QString dataPath(const QString& relative);
-
 // The parsed document, or a null document when the file is missing or malformed.
 QDomDocument readDocument(const QString& relative);
 

@@ -1,6 +1,7 @@
 // The category lists and page lists: the carousel's table of categories in every language, the
 // page counts, folders and base names, and that every file a list names is there.
 #include "ContentData.h"
+#include "support/ShippedData.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -56,7 +57,7 @@ const PageListRow pageLists[] = {
 
 bool exists(const QString& relative)
 {
-    return QFileInfo(content::dataPath(relative)).isFile();
+    return QFileInfo(testsupport::shippedDataPath(relative)).isFile();
 }
 
 TEST(CategoryLists, EveryLanguageListsTheEightCategoriesOfTheCarousel)
@@ -92,7 +93,7 @@ TEST(CategoryLists, CategoryPicturesAreTheSameSizeAndNotTiny)
 {
     QSize first;
     for (const CategoryRow& row : carousel) {
-        const QImage picture(content::dataPath(row.picture));
+        const QImage picture(testsupport::shippedDataPath(row.picture));
         ASSERT_FALSE(picture.isNull()) << row.picture;
         if (first.isEmpty())
             first = picture.size();
@@ -148,7 +149,7 @@ TEST(PageLists, NoTwoPagesAreTheSamePicture)
 {
     QSet<QByteArray> seen;
     for (const content::Page& page : content::allPages()) {
-        QFile file(content::dataPath(page.picture));
+        QFile file(testsupport::shippedDataPath(page.picture));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.picture.toStdString();
         const QByteArray bytes = file.readAll();
         EXPECT_FALSE(seen.contains(bytes)) << page.picture.toStdString();
@@ -159,7 +160,7 @@ TEST(PageLists, NoTwoPagesAreTheSamePicture)
 TEST(DataFolder, StaysUnderTwentyFiveMegabytes)
 {
     qint64 total = 0;
-    QDirIterator it(content::dataPath("."), QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(testsupport::shippedDataPath("."), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         total += QFileInfo(it.next()).size();
     EXPECT_LT(total, 25LL * 1024 * 1024);

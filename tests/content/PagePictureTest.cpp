@@ -2,6 +2,7 @@
 // transparent background, areas closed against a fill from outside, and enough of them.
 #include "ContentData.h"
 #include "PageRegions.h"
+#include "support/ShippedData.h"
 
 #include <QImage>
 #include <QPainter>
@@ -25,7 +26,7 @@ const QPoint corners[] = {{0, 0}, {719, 0}, {0, 839}, {719, 839}};
 
 QImage thumbnailAtPageSize(const Page& page)
 {
-    QSvgRenderer renderer(content::dataPath(page.thumbnail));
+    QSvgRenderer renderer(testsupport::shippedDataPath(page.thumbnail));
     QImage image(pageSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -37,7 +38,7 @@ class PagePicture : public ::testing::TestWithParam<Page> {
 protected:
     void SetUp() override
     {
-        picture = QImage(content::dataPath(GetParam().picture));
+        picture = QImage(testsupport::shippedDataPath(GetParam().picture));
         ASSERT_FALSE(picture.isNull()) << GetParam().picture.toStdString() << " does not load";
         ASSERT_EQ(picture.size(), pageSize);
         regions = content::openRegions(picture);
@@ -125,7 +126,7 @@ TEST_P(PagePicture, ThumbnailIsItsOwnPictureInPageProportions)
 {
     const Page& page = GetParam();
     EXPECT_NE(page.thumbnail, page.picture);
-    QSvgRenderer renderer(content::dataPath(page.thumbnail));
+    QSvgRenderer renderer(testsupport::shippedDataPath(page.thumbnail));
     ASSERT_TRUE(renderer.isValid()) << page.thumbnail.toStdString() << " does not load";
     const QSize size = renderer.defaultSize();
     EXPECT_GE(size.width(), 1000);

@@ -7,9 +7,7 @@
 #include "scrivel/tools/SelectionTool.h"
 #include "scrivel/tools/TextTool.h"
 #include "stage/text/Fonts.h"
-
-#include <QDir>
-#include <QFileInfo>
+#include "support/ShippedData.h"
 
 namespace scrivel::test {
 namespace {
@@ -22,8 +20,7 @@ const QString DELETE(ScrivelObjectEvent::DELETE);
 
 TextSettings toolSettings()
 {
-    stage::registerEmbeddedFonts(
-        QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(u"../../../data/fonts"_qs));
+    testsupport::registerShippedFonts();
     const std::vector<stage::Font> fonts = stage::fontList(stage::FontSet::Embedded);
     TextFormat format;
     format.size = 20;

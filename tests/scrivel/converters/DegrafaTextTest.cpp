@@ -3,9 +3,8 @@
 #include "QtPrinters.h"
 #include "scrivel/converters/DegrafaParser.h"
 #include "stage/text/Fonts.h"
+#include "support/ShippedData.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QXmlStreamWriter>
 #include <gtest/gtest.h>
 
@@ -18,9 +17,8 @@ const TextFont DEVICE_FONT {QStringLiteral("Device Sans"), QStringLiteral("Regul
 
 void registerAppFonts()
 {
-    const QString folder
-        = QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(u"../../../data/fonts"_qs);
-    ASSERT_GE(stage::registerEmbeddedFonts(folder), 2) << folder.toStdString();
+    ASSERT_GE(testsupport::registerShippedFonts(), 2)
+        << testsupport::shippedDataPath(u"fonts"_qs).toStdString();
 }
 
 // Settings as a text object holds them after the text tool gave it a bold format.

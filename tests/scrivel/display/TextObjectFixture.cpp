@@ -2,9 +2,7 @@
 
 #include "scrivel/display/MarkRendering.h"
 #include "stage/text/Fonts.h"
-
-#include <QDir>
-#include <QFileInfo>
+#include "support/ShippedData.h"
 
 namespace scrivel::testing {
 
@@ -28,9 +26,7 @@ const char* lookName(Look look)
 TextObjectTest::TextObjectTest()
 {
     stage::Clock::setInstance(&clock);
-    const QString folder
-        = QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(u"../../../data/fonts"_qs);
-    stage::registerEmbeddedFonts(folder);
+    testsupport::registerShippedFonts();
 }
 
 TextObjectTest::~TextObjectTest()

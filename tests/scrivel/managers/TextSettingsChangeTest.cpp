@@ -9,9 +9,8 @@
 #include "scrivel/tools/ShapeType.h"
 #include "stage/display/Stage.h"
 #include "stage/text/Fonts.h"
+#include "support/ShippedData.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace scrivel {
@@ -25,8 +24,7 @@ class TextSettingsChangeTest : public ::testing::Test {
 protected:
     TextSettingsChangeTest()
     {
-        stage::registerEmbeddedFonts(
-            QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(u"../../../data/fonts"_qs));
+        testsupport::registerShippedFonts();
         fonts = stage::fontList(stage::FontSet::Embedded);
         container = stage.addChild(std::make_unique<stage::Node>());
     }

@@ -14,25 +14,18 @@
 #include "stage/controls/Theme.h"
 #include "stage/controls/TouchScrollArea.h"
 #include "stage/text/Fonts.h"
+#include "support/ShippedData.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace controlstest {
 namespace {
 
 using namespace stage;
 
-QString sourceFolder(const char* relative)
-{
-    return QFileInfo(QStringLiteral(__FILE__))
-        .dir()
-        .absoluteFilePath(QString::fromLatin1(relative));
-}
-
 QString icon(const char* name)
 {
-    return sourceFolder("../../../data/ui/") + QString::fromLatin1(name);
+    return testsupport::shippedDataPath(QStringLiteral("ui/") + QString::fromLatin1(name));
 }
 
 void caption(Stage& stage, const QString& text, qreal x, qreal y)
@@ -43,7 +36,7 @@ void caption(Stage& stage, const QString& text, qreal x, qreal y)
 
 class ControlsGalleryTest : public ::testing::Test {
 public:
-    static void SetUpTestSuite() { registerEmbeddedFonts(sourceFolder("../../../data/fonts")); }
+    static void SetUpTestSuite() { testsupport::registerShippedFonts(); }
     ControlsGalleryTest() { Clock::setInstance(&clock); }
 
     // Every closed control, in each state, on one stage.

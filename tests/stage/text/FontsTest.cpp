@@ -48,7 +48,7 @@ TEST_F(FontsTest, TheFullListHoldsEmbeddedAndDeviceFontsSortedWithoutRegardToCas
 
 TEST_F(FontsTest, RegisteringAgainAddsNothingAndNonFontsAreSkipped)
 {
-    EXPECT_EQ(stage::registerEmbeddedFonts(fontsFolder()), 2);
+    EXPECT_EQ(stage::registerEmbeddedFonts(testsupport::shippedDataPath("fonts")), 2);
     QTemporaryDir dir;
     QFile junk(dir.filePath("broken.ttf"));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));

@@ -5,26 +5,18 @@
 #include "stage/display/Stage.h"
 #include "stage/text/Fonts.h"
 #include "stage/text/TextBox.h"
+#include "support/ShippedData.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
 
 namespace texttest {
 
-// The fonts the app ships, found from this source file so that the tests need no installed data.
-inline QString fontsFolder()
-{
-    return QFileInfo(QStringLiteral(__FILE__))
-        .dir()
-        .absoluteFilePath(QStringLiteral("../../../data/fonts"));
-}
-
 inline void registerShippedFonts()
 {
-    ASSERT_GE(stage::registerEmbeddedFonts(fontsFolder()), 2) << fontsFolder().toStdString();
+    ASSERT_GE(testsupport::registerShippedFonts(), 2)
+        << testsupport::shippedDataPath(QStringLiteral("fonts")).toStdString();
 }
 
 // Paints `node` alone on white, at one pixel per unit, with its top-left at (pad, pad).

@@ -1,6 +1,7 @@
 #include "TextBoxFixture.h"
 #include "support/PixelAsserts.h"
 
+#include <QDir>
 #include <QFontDatabase>
 #include <QInputMethodEvent>
 #include <QTextCharFormat>
