@@ -1,12 +1,9 @@
 // The object manager with text objects on a stage: which settings a text has, how a selection of
 // texts is compared, and restyling a selected text's font, size and colour.
-#include "scrivel/display/BrushObject.h"
+#include "ManagerObjects.h"
 #include "scrivel/display/EditableParams.h"
-#include "scrivel/display/ShapeObject.h"
 #include "scrivel/display/TextObject.h"
 #include "scrivel/managers/ScrivelObjectManager.h"
-#include "scrivel/tools/BrushType.h"
-#include "scrivel/tools/ShapeType.h"
 #include "stage/display/Stage.h"
 #include "stage/text/Fonts.h"
 #include "support/ShippedData.h"
@@ -44,18 +41,13 @@ protected:
     }
     ShapeObject* shape()
     {
-        auto* added = container->addChild(std::make_unique<ShapeObject>(
-            std::make_shared<ShapeDefinition>(QString(ShapeType::RECTANGLE), 0x000000, 0x0000FF, 1,
-                1, 1, 10, 10, std::vector<int> {1, 2, 2, 2, 2},
-                std::vector<double> {0, 0, 10, 0, 10, 10, 0, 10, 0, 0}, QPointF())));
+        auto* added = container->addChild(managertest::shape(QRectF(0, 0, 10, 10)));
         manager.addObject(added);
         return added;
     }
     BrushObject* brush()
     {
-        auto* added = container->addChild(std::make_unique<BrushObject>(
-            std::make_shared<BrushDefinition>(QString(BrushType::ROUND), 0x102030, 1, 4, 0,
-                std::vector<int> {1, 2}, std::vector<double> {0, 0, 10, 10}, QPointF())));
+        auto* added = container->addChild(managertest::brush(0x102030));
         manager.addObject(added);
         return added;
     }
