@@ -22,7 +22,14 @@ function(hueloo_library name dir)
     return()
   endif()
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  # Each library has an include root of its own that holds only its folder, so a file sees the
+  # headers of the libraries it links and no others: an include against the direction of the
+  # dependencies fails to compile.
+  get_filename_component(folder ${dir} NAME)
+  set(root ${CMAKE_BINARY_DIR}/include/${name})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${dir} ${root}/${folder} SYMBOLIC)
+  target_include_directories(${name} PUBLIC ${root})
   hueloo_warnings(${name})
 endfunction()
 

@@ -1,7 +1,7 @@
 // A brush stroke as the canvas makes it: a dab and 200 pieces drawn on the drawing surface,
 // then the surface rendered into the 720 x 1180 raster layer, as at the release.
 #include "scrivel/tools/BrushTool.h"
-#include "scrivel/tools/BrushType.h"
+#include "scrivel/values/BrushType.h"
 #include "stage/display/RenderToImage.h"
 
 #include <benchmark/benchmark.h>

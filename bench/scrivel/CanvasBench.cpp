@@ -3,8 +3,8 @@
 // eraser clears the raster under it) and of the release that commits the stroke.
 #include "scrivel/ScrivelCanvas.h"
 #include "scrivel/tools/BrushTool.h"
-#include "scrivel/tools/BrushType.h"
-#include "scrivel/tools/ToolMode.h"
+#include "scrivel/values/BrushType.h"
+#include "scrivel/values/ToolMode.h"
 #include "stage/display/Stage.h"
 
 #include <benchmark/benchmark.h>

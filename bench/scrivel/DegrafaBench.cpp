@@ -5,9 +5,9 @@
 #include "scrivel/display/LineObject.h"
 #include "scrivel/display/ShapeObject.h"
 #include "scrivel/display/TextObject.h"
-#include "scrivel/tools/BrushType.h"
-#include "scrivel/tools/LineType.h"
-#include "scrivel/tools/ShapeType.h"
+#include "scrivel/values/BrushType.h"
+#include "scrivel/values/LineType.h"
+#include "scrivel/values/ShapeType.h"
 #include "support/GuiApplication.h"
 
 #include <benchmark/benchmark.h>

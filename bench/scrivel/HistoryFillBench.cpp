@@ -4,7 +4,7 @@
 // stage as a finger's would. BM_Memcpy in the same program is the yardstick.
 #include "scrivel/ScrivelCanvas.h"
 #include "scrivel/tools/BrushTool.h"
-#include "scrivel/tools/BrushType.h"
+#include "scrivel/values/BrushType.h"
 #include "stage/display/Bitmap.h"
 #include "stage/display/RenderToImage.h"
 #include "stage/display/Stage.h"

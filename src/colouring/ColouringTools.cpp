@@ -1,10 +1,10 @@
 #include "colouring/ColouringTools.h"
 
 #include "colouring/RememberedSettings.h"
-#include "scrivel/tools/BrushType.h"
-#include "scrivel/tools/LineType.h"
-#include "scrivel/tools/ShapeType.h"
-#include "scrivel/tools/ToolMode.h"
+#include "scrivel/values/BrushType.h"
+#include "scrivel/values/LineType.h"
+#include "scrivel/values/ShapeType.h"
+#include "scrivel/values/ToolMode.h"
 
 namespace colouring {
 

@@ -1,6 +1,6 @@
 // Choosing a tool: what the controls show for each tool and what the tool is given.
 #include "colouring/Palette.h"
-#include "scrivel/tools/ShapeType.h"
+#include "scrivel/values/ShapeType.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "colouring/PaletteLists.h"
 
-#include "scrivel/tools/BrushType.h"
-#include "scrivel/tools/LineType.h"
+#include "scrivel/values/BrushType.h"
+#include "scrivel/values/LineType.h"
 
 #include <QFontDatabase>
 

@@ -4,9 +4,9 @@
 
 #include "scrivel/display/ScrivelObject.h"
 #include "scrivel/tools/BrushTool.h"
-#include "scrivel/tools/BrushType.h"
-#include "scrivel/tools/LayerType.h"
 #include "scrivel/tools/SelectionTool.h"
+#include "scrivel/values/BrushType.h"
+#include "scrivel/values/LayerType.h"
 
 #include <algorithm>
 #include <cmath>

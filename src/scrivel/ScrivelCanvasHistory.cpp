@@ -1,7 +1,7 @@
 // The canvas's undo and redo history: the members delegate to CanvasHistory, which calls back
 // here to take a snapshot of the raster layer and the objects and to show one.
 #include "scrivel/ScrivelCanvas.h"
-#include "scrivel/converters/FormatType.h"
+#include "scrivel/values/FormatType.h"
 
 namespace scrivel {
 

@@ -2,8 +2,8 @@
 // and the exchange of the objects as "degrafa" documents.
 #include "scrivel/ScrivelCanvas.h"
 #include "scrivel/converters/DegrafaConverter.h"
-#include "scrivel/converters/FormatType.h"
 #include "scrivel/display/ScrivelObject.h"
+#include "scrivel/values/FormatType.h"
 #include "stage/display/Stage.h"
 
 namespace scrivel {

@@ -1,7 +1,7 @@
 // The user's changes of sliders, pickers and the drop-down list, by active tool.
 #include "PaletteFixture.h"
-#include "scrivel/tools/BrushType.h"
-#include "scrivel/tools/LineType.h"
+#include "scrivel/values/BrushType.h"
+#include "scrivel/values/LineType.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 // Choosing a tool: the palette's start, what each tool shows, and the settings it is given.
 #include "PaletteFixture.h"
-#include "scrivel/tools/BrushType.h"
-#include "scrivel/tools/LineType.h"
-#include "scrivel/tools/ShapeType.h"
-#include "scrivel/tools/ToolMode.h"
+#include "scrivel/values/BrushType.h"
+#include "scrivel/values/LineType.h"
+#include "scrivel/values/ShapeType.h"
+#include "scrivel/values/ToolMode.h"
 
 namespace colouring::test {
 namespace {

@@ -9,9 +9,9 @@
 #include "scrivel/display/LineObject.h"
 #include "scrivel/display/ShapeObject.h"
 #include "scrivel/display/TextObject.h"
-#include "scrivel/tools/BrushType.h"
-#include "scrivel/tools/ShapeType.h"
 #include "scrivel/utils/EllipsePath.h"
+#include "scrivel/values/BrushType.h"
+#include "scrivel/values/ShapeType.h"
 #include "stage/display/Graphics.h"
 
 #include <algorithm>

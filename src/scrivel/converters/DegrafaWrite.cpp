@@ -8,8 +8,8 @@
 #include "scrivel/display/LineObject.h"
 #include "scrivel/display/ShapeObject.h"
 #include "scrivel/display/TextObject.h"
-#include "scrivel/tools/BrushType.h"
-#include "scrivel/tools/ShapeType.h"
+#include "scrivel/values/BrushType.h"
+#include "scrivel/values/ShapeType.h"
 
 #include <QXmlStreamWriter>
 

@@ -1,8 +1,8 @@
 #include "scrivel/display/MarkStyles.h"
 
-#include "scrivel/tools/BrushType.h"
-#include "scrivel/tools/LineType.h"
-#include "scrivel/tools/ShapeType.h"
+#include "scrivel/values/BrushType.h"
+#include "scrivel/values/LineType.h"
+#include "scrivel/values/ShapeType.h"
 
 namespace scrivel {
 

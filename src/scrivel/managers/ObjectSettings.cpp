@@ -1,10 +1,10 @@
 #include "scrivel/managers/ObjectSettings.h"
 
 #include "scrivel/display/BrushObject.h"
-#include "scrivel/display/EditableParams.h"
 #include "scrivel/display/LineObject.h"
 #include "scrivel/display/ShapeObject.h"
 #include "scrivel/display/TextObject.h"
+#include "scrivel/values/EditableParams.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "scrivel/tools/BitmapTool.h"
 
-#include "scrivel/tools/LayerType.h"
+#include "scrivel/values/LayerType.h"
 #include "stage/display/Graphics.h"
 
 #include <algorithm>

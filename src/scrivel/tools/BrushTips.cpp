@@ -1,6 +1,6 @@
 #include "scrivel/tools/BrushTips.h"
 
-#include "scrivel/tools/BrushType.h"
+#include "scrivel/values/BrushType.h"
 
 #include <algorithm>
 #include <cmath>

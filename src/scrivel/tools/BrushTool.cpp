@@ -2,8 +2,8 @@
 
 #include "scrivel/display/MarkStyles.h"
 #include "scrivel/tools/BrushTips.h"
-#include "scrivel/tools/BrushType.h"
-#include "scrivel/tools/ToolRenderType.h"
+#include "scrivel/values/BrushType.h"
+#include "scrivel/values/ToolRenderType.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "scrivel/tools/FillBucketTool.h"
 
-#include "scrivel/tools/ToolRenderType.h"
+#include "scrivel/values/ToolRenderType.h"
 
 namespace scrivel {
 

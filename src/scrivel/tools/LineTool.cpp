@@ -1,9 +1,9 @@
 #include "scrivel/tools/LineTool.h"
 
 #include "scrivel/display/MarkStyles.h"
-#include "scrivel/tools/LineType.h"
-#include "scrivel/tools/ToolRenderType.h"
 #include "scrivel/utils/Conversions.h"
+#include "scrivel/values/LineType.h"
+#include "scrivel/values/ToolRenderType.h"
 
 #include <algorithm>
 #include <cmath>

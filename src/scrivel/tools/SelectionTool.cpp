@@ -1,7 +1,7 @@
 #include "scrivel/tools/SelectionTool.h"
 
-#include "scrivel/tools/LayerType.h"
-#include "scrivel/tools/ToolRenderType.h"
+#include "scrivel/values/LayerType.h"
+#include "scrivel/values/ToolRenderType.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "scrivel/tools/ShapeTool.h"
 
 #include "scrivel/display/MarkStyles.h"
-#include "scrivel/tools/ShapeType.h"
-#include "scrivel/tools/ToolRenderType.h"
 #include "scrivel/utils/EllipsePath.h"
+#include "scrivel/values/ShapeType.h"
+#include "scrivel/values/ToolRenderType.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "scrivel/canvas/CanvasFixture.h"
 #include "scrivel/tools/BrushTool.h"
-#include "scrivel/tools/BrushType.h"
 #include "scrivel/tools/SelectionTool.h"
+#include "scrivel/values/BrushType.h"
 
 namespace scrivel::test {
 namespace {

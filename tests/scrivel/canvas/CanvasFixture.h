@@ -8,7 +8,7 @@
 #include "scrivel/converters/DegrafaConverter.h"
 #include "scrivel/converters/QtPrinters.h"
 #include "scrivel/display/ShapeObject.h"
-#include "scrivel/tools/ShapeType.h"
+#include "scrivel/values/ShapeType.h"
 #include "stage/display/Stage.h"
 #include "stage/time/Clock.h"
 

@@ -4,10 +4,10 @@
 #include "scrivel/display/BrushObject.h"
 #include "scrivel/display/LineObject.h"
 #include "scrivel/tools/BrushTool.h"
-#include "scrivel/tools/BrushType.h"
 #include "scrivel/tools/LineTool.h"
 #include "scrivel/tools/SelectionTool.h"
 #include "scrivel/tools/ShapeTool.h"
+#include "scrivel/values/BrushType.h"
 
 namespace scrivel::test {
 namespace {

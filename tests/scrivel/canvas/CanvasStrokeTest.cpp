@@ -2,9 +2,9 @@
 // and what is repainted on the way.
 #include "scrivel/canvas/CanvasFixture.h"
 #include "scrivel/tools/BrushTool.h"
-#include "scrivel/tools/BrushType.h"
 #include "scrivel/tools/LineTool.h"
-#include "scrivel/tools/ToolMode.h"
+#include "scrivel/values/BrushType.h"
+#include "scrivel/values/ToolMode.h"
 
 namespace scrivel::test {
 namespace {

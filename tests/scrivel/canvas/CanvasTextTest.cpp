@@ -3,9 +3,9 @@
 #include "scrivel/canvas/CanvasFixture.h"
 #include "scrivel/display/TextObject.h"
 #include "scrivel/tools/BrushTool.h"
-#include "scrivel/tools/BrushType.h"
 #include "scrivel/tools/SelectionTool.h"
 #include "scrivel/tools/TextTool.h"
+#include "scrivel/values/BrushType.h"
 #include "stage/text/Fonts.h"
 #include "support/ShippedData.h"
 

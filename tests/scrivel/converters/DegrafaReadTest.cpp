@@ -1,7 +1,7 @@
 #include "DegrafaObjects.h"
 #include "QtPrinters.h"
 #include "scrivel/converters/DegrafaConverter.h"
-#include "scrivel/tools/BrushType.h"
+#include "scrivel/values/BrushType.h"
 #include "stage/text/Fonts.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "DegrafaObjects.h"
 #include "QtPrinters.h"
 #include "scrivel/converters/DegrafaConverter.h"
-#include "scrivel/tools/BrushType.h"
-#include "scrivel/tools/LineType.h"
-#include "scrivel/tools/ShapeType.h"
+#include "scrivel/values/BrushType.h"
+#include "scrivel/values/LineType.h"
+#include "scrivel/values/ShapeType.h"
 #include "stage/text/Fonts.h"
 
 #include <gtest/gtest.h>

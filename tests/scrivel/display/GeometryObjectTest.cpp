@@ -2,9 +2,9 @@
 #include "scrivel/display/LineObject.h"
 #include "scrivel/display/MarkRendering.h"
 #include "scrivel/display/ShapeObject.h"
-#include "scrivel/tools/BrushType.h"
-#include "scrivel/tools/LineType.h"
-#include "scrivel/tools/ShapeType.h"
+#include "scrivel/values/BrushType.h"
+#include "scrivel/values/LineType.h"
+#include "scrivel/values/ShapeType.h"
 
 #include <gtest/gtest.h>
 

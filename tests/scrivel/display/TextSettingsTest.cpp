@@ -1,8 +1,8 @@
 #include "scrivel/display/TextSettings.h"
 
-#include "scrivel/tools/LayerType.h"
 #include "scrivel/tools/TextTool.h"
-#include "scrivel/tools/ToolRenderType.h"
+#include "scrivel/values/LayerType.h"
+#include "scrivel/values/ToolRenderType.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "scrivel/display/BrushObject.h"
 #include "scrivel/display/LineObject.h"
 #include "scrivel/display/ShapeObject.h"
-#include "scrivel/tools/BrushType.h"
-#include "scrivel/tools/LineType.h"
-#include "scrivel/tools/ShapeType.h"
+#include "scrivel/values/BrushType.h"
+#include "scrivel/values/LineType.h"
+#include "scrivel/values/ShapeType.h"
 
 #include <memory>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "ManagerObjects.h"
 #include "scrivel/converters/QtPrinters.h"
-#include "scrivel/display/EditableParams.h"
+#include "scrivel/values/EditableParams.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The object manager with text objects on a stage: which settings a text has, how a selection of
 // texts is compared, and restyling a selected text's font, size and colour.
 #include "ManagerObjects.h"
-#include "scrivel/display/EditableParams.h"
 #include "scrivel/display/TextObject.h"
 #include "scrivel/managers/ScrivelObjectManager.h"
+#include "scrivel/values/EditableParams.h"
 #include "stage/display/Stage.h"
 #include "stage/text/Fonts.h"
 #include "support/ShippedData.h"

@@ -2,10 +2,10 @@
 
 #include "scrivel/display/BrushObject.h"
 #include "scrivel/display/MarkRendering.h"
-#include "scrivel/tools/BrushType.h"
-#include "scrivel/tools/LayerType.h"
-#include "scrivel/tools/ToolMode.h"
-#include "scrivel/tools/ToolRenderType.h"
+#include "scrivel/values/BrushType.h"
+#include "scrivel/values/LayerType.h"
+#include "scrivel/values/ToolMode.h"
+#include "scrivel/values/ToolRenderType.h"
 #include "stage/display/RenderToImage.h"
 
 #include <cmath>

@@ -2,10 +2,10 @@
 
 #include "scrivel/display/LineObject.h"
 #include "scrivel/display/MarkRendering.h"
-#include "scrivel/tools/LayerType.h"
-#include "scrivel/tools/LineType.h"
-#include "scrivel/tools/ToolMode.h"
-#include "scrivel/tools/ToolRenderType.h"
+#include "scrivel/values/LayerType.h"
+#include "scrivel/values/LineType.h"
+#include "scrivel/values/ToolMode.h"
+#include "scrivel/values/ToolRenderType.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 
 #include "scrivel/display/MarkRendering.h"
 #include "scrivel/display/ShapeObject.h"
-#include "scrivel/tools/LayerType.h"
-#include "scrivel/tools/ShapeType.h"
-#include "scrivel/tools/ToolRenderType.h"
 #include "scrivel/utils/EllipsePath.h"
+#include "scrivel/values/LayerType.h"
+#include "scrivel/values/ShapeType.h"
+#include "scrivel/values/ToolRenderType.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "scrivel/tools/BrushType.h"
-#include "scrivel/tools/LineType.h"
-#include "scrivel/tools/ShapeType.h"
+#include "scrivel/values/BrushType.h"
+#include "scrivel/values/LineType.h"
+#include "scrivel/values/ShapeType.h"
 
 #include <algorithm>
 #include <initializer_list>

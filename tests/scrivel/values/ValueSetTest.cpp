@@ -1,11 +1,11 @@
-#include "scrivel/display/EditableParams.h"
-#include "scrivel/tools/BrushType.h"
-#include "scrivel/tools/LayerType.h"
-#include "scrivel/tools/LineType.h"
 #include "scrivel/tools/SelectionTool.h"
-#include "scrivel/tools/ShapeType.h"
-#include "scrivel/tools/ToolRenderType.h"
 #include "scrivel/utils/Conversions.h"
+#include "scrivel/values/BrushType.h"
+#include "scrivel/values/EditableParams.h"
+#include "scrivel/values/LayerType.h"
+#include "scrivel/values/LineType.h"
+#include "scrivel/values/ShapeType.h"
+#include "scrivel/values/ToolRenderType.h"
 
 #include <gtest/gtest.h>
 #include <numbers>
