@@ -89,9 +89,8 @@ void ZoomPan::onCanvasMouseDown(QPointF screenPos)
     _isPanning = true;
     lastMouseX = screenPos.x();
     lastMouseY = screenPos.y();
-    _moveWatch = connect(stage, &stage::Stage::pointerMovedAnywhere, this,
-        [this](const stage::PointerEvent& event) { onCanvasMouseMove(event.stagePos); });
-    _releaseWatch = connect(stage, &stage::Stage::pointerReleasedAnywhere, this,
+    _panWatch.start(
+        stage, [this](const stage::PointerEvent& event) { onCanvasMouseMove(event.stagePos); },
         [this](const stage::PointerEvent&) { onCanvasMouseUp(); });
 }
 
@@ -109,8 +108,7 @@ void ZoomPan::onCanvasMouseMove(QPointF screenPos)
 void ZoomPan::onCanvasMouseUp()
 {
     _isPanning = false;
-    disconnect(_moveWatch);
-    disconnect(_releaseWatch);
+    _panWatch.stop();
 }
 
 } // namespace colouring

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "stage/display/InputEvents.h"
+#include "stage/display/PointerWatch.h"
 #include "stage/time/Tween.h"
 
 #include <QObject>
@@ -60,8 +61,7 @@ private:
     double newY = 0;
     std::unique_ptr<stage::Tween> _zoomTween;
     std::unique_ptr<stage::Tween> _homeTween;
-    QMetaObject::Connection _moveWatch;
-    QMetaObject::Connection _releaseWatch;
+    stage::PointerWatch _panWatch;
 };
 
 } // namespace colouring

@@ -1,5 +1,7 @@
 #include "scrivel/CanvasFlatten.h"
 
+#include "stage/pixels/Premultiply.h"
+
 #include <QPainter>
 
 namespace scrivel {
@@ -31,12 +33,9 @@ void paintChildren(QImage& device, const stage::Node& container, const QPoint& o
 // Turns a premultiplied image into this system's straight ARGB in place.
 void unpremultiply(QImage& image)
 {
-    const int width = image.width();
-    const int height = image.height();
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            row[x] = straightPixel(row[x]);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<stage::Argb*>(image.scanLine(y));
+        stage::unpremultiplyRow(row, row, image.width());
     }
     image.reinterpretAsFormat(QImage::Format_ARGB32);
 }
@@ -73,8 +72,7 @@ QImage drawnOnTransparent(const CanvasLayers& layers, const QRect& area)
 
 stage::Argb straightPixel(stage::Argb premultiplied)
 {
-    const unsigned a = premultiplied >> 24;
-    return a == 0xFF ? premultiplied : a == 0 ? 0x00FFFFFFu : qUnpremultiply(premultiplied);
+    return stage::unpremultiplied(premultiplied);
 }
 
 stage::Image flattenArea(

@@ -1,7 +1,6 @@
 #include "stage/controls/Button.h"
 
 #include "stage/controls/Theme.h"
-#include "stage/display/Stage.h"
 
 #include <algorithm>
 
@@ -20,9 +19,7 @@ Button::Button()
         if (!enabled_ || !stage())
             return;
         setPressed(true);
-        connect(
-            stage(), &Stage::pointerReleasedAnywhere, this, [this] { setPressed(false); },
-            Qt::SingleShotConnection);
+        releaseWatch_.start(stage(), {}, [this](const PointerEvent&) { setPressed(false); });
     });
     connect(this, &Node::clicked, this, [this] {
         if (!enabled_)

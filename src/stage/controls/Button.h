@@ -6,6 +6,7 @@
 #pragma once
 
 #include "stage/display/Node.h"
+#include "stage/display/PointerWatch.h"
 
 namespace stage {
 
@@ -39,6 +40,7 @@ private:
     Node* skin_;
     bool enabled_ = true;
     bool pressed_ = false;
+    PointerWatch releaseWatch_;
 };
 
 // Shows `skin` at full or at theme::DISABLED_ALPHA opacity and lets `control` take the pointer

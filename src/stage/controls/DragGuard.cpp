@@ -1,7 +1,5 @@
 #include "stage/controls/DragGuard.h"
 
-#include "stage/display/Stage.h"
-
 #include <cmath>
 
 namespace stage {
@@ -19,14 +17,8 @@ DragGuard::DragGuard(Node* watched, qreal threshold, ScrollDirection axis)
             return;
         start_ = along(event.stagePos);
         dragged_ = false;
-        disconnect(moves_);
-        disconnect(releases_);
-        moves_ = connect(stage, &Stage::pointerMovedAnywhere, this, &DragGuard::measure);
-        releases_ = connect(stage, &Stage::pointerReleasedAnywhere, this, [this](const auto& e) {
-            measure(e);
-            disconnect(moves_);
-            disconnect(releases_);
-        });
+        const auto measure = [this](const PointerEvent& e) { this->measure(e); };
+        watch_.start(stage, measure, measure);
     });
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "stage/controls/ScrollMotion.h"
+#include "stage/display/PointerWatch.h"
 
 #include <QObject>
 #include <QPointer>
@@ -30,7 +31,7 @@ private:
     ScrollDirection axis_;
     qreal start_ = 0;
     bool dragged_ = false;
-    QMetaObject::Connection moves_, releases_;
+    PointerWatch watch_;
 };
 
 } // namespace stage

@@ -1,6 +1,5 @@
 #include "stage/controls/ScrollMotion.h"
 
-#include "stage/display/Stage.h"
 #include "stage/time/Clock.h"
 
 #include <algorithm>
@@ -85,8 +84,9 @@ void ScrollMotion::press(const PointerEvent& event)
     startPosition_ = position();
     samples_.clear();
     record(startPointer_);
-    moves_ = connect(stage, &Stage::pointerMovedAnywhere, this, &ScrollMotion::drag);
-    releases_ = connect(stage, &Stage::pointerReleasedAnywhere, this, &ScrollMotion::release);
+    watch_.start(
+        stage, [this](const PointerEvent& e) { drag(e); },
+        [this](const PointerEvent& e) { release(e); });
 }
 
 void ScrollMotion::drag(const PointerEvent& event)
@@ -101,8 +101,7 @@ void ScrollMotion::drag(const PointerEvent& event)
 void ScrollMotion::endDrag()
 {
     dragging_ = false;
-    disconnect(moves_);
-    disconnect(releases_);
+    watch_.stop();
 }
 
 void ScrollMotion::release(const PointerEvent& event)

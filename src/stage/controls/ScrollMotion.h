@@ -9,6 +9,7 @@
 #pragma once
 
 #include "stage/display/Node.h"
+#include "stage/display/PointerWatch.h"
 
 #include <QPointer>
 #include <cstdint>
@@ -75,7 +76,8 @@ private:
     std::deque<Sample> samples_;
     qreal speed_ = 0; // units per ms, while gliding
     std::int64_t lastFrame_ = 0;
-    QMetaObject::Connection frames_, moves_, releases_;
+    QMetaObject::Connection frames_;
+    PointerWatch watch_;
 };
 
 } // namespace stage

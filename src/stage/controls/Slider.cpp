@@ -2,7 +2,6 @@
 
 #include "stage/controls/Button.h"
 #include "stage/controls/Theme.h"
-#include "stage/display/Stage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -155,11 +154,12 @@ void Slider::press(const PointerEvent& event)
         userValue(valueAt(along(local)));
     endDrag();
     dragging_ = true;
-    moves_ = connect(onStage, &Stage::pointerMovedAnywhere, this, &Slider::drag);
-    releases_ = connect(onStage, &Stage::pointerReleasedAnywhere, this, [this](const auto& e) {
-        drag(e);
-        endDrag();
-    });
+    watch_.start(
+        onStage, [this](const PointerEvent& e) { drag(e); },
+        [this](const PointerEvent& e) {
+            drag(e);
+            endDrag();
+        });
 }
 
 void Slider::drag(const PointerEvent& event)
@@ -171,8 +171,7 @@ void Slider::drag(const PointerEvent& event)
 void Slider::endDrag()
 {
     dragging_ = false;
-    disconnect(moves_);
-    disconnect(releases_);
+    watch_.stop();
 }
 
 void Slider::userValue(qreal value)

@@ -8,6 +8,7 @@
 #include "stage/controls/Handler.h"
 #include "stage/controls/ScrollMotion.h"
 #include "stage/display/Node.h"
+#include "stage/display/PointerWatch.h"
 
 namespace stage {
 
@@ -70,7 +71,7 @@ private:
     Node* skin_;
     Node* thumb_;
     Handler<qreal> onChange_;
-    QMetaObject::Connection moves_, releases_;
+    PointerWatch watch_;
 };
 
 } // namespace stage

@@ -1,5 +1,7 @@
 #include "stage/display/Bitmap.h"
 
+#include "stage/pixels/Premultiply.h"
+
 #include <QPainter>
 
 namespace stage {
@@ -57,13 +59,8 @@ void Bitmap::refreshDisplay(const QRect& area)
     }
     const Image& source = image_;
     for (int y = todo.top(); y <= todo.bottom(); ++y) {
-        const Argb* from = source.scanLine(y);
-        auto* to = reinterpret_cast<QRgb*>(display_.scanLine(y));
-        for (int x = todo.left(); x <= todo.right(); ++x) {
-            const Argb p = from[x];
-            const Argb a = p >> 24;
-            to[x] = a == 0xFF ? p : a == 0 ? 0 : qPremultiply(p);
-        }
+        auto* to = reinterpret_cast<Argb*>(display_.scanLine(y));
+        premultiplyRow(source.scanLine(y) + todo.left(), to + todo.left(), todo.width());
     }
 }
 

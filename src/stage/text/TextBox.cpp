@@ -354,8 +354,7 @@ bool TextBox::hasFocus() const
 void TextBox::stageChanged(Stage* stage)
 {
     disconnect(focusConnection_);
-    disconnect(dragMoveConnection_);
-    disconnect(dragEndConnection_);
+    dragWatch_.stop();
     stage_ = stage;
     if (stage)
         focusConnection_ = connect(stage, &Stage::focusChanged, this, &TextBox::onFocusChanged);

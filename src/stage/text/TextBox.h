@@ -6,6 +6,7 @@
 #pragma once
 
 #include "stage/display/Node.h"
+#include "stage/display/PointerWatch.h"
 #include "stage/text/TextFormat.h"
 
 #include <QPointer>
@@ -194,7 +195,8 @@ private:
     QString preedit_;
     int preeditCaret_ = 0;
     QPointer<Stage> stage_;
-    QMetaObject::Connection focusConnection_, dragMoveConnection_, dragEndConnection_;
+    QMetaObject::Connection focusConnection_;
+    PointerWatch dragWatch_;
 };
 
 } // namespace stage

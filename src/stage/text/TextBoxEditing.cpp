@@ -178,13 +178,7 @@ void TextBox::onPress(const PointerEvent& event)
         setSelection(cursor_.anchor(), position);
     else
         setSelection(position, position);
-    disconnect(dragMoveConnection_);
-    disconnect(dragEndConnection_);
-    dragMoveConnection_ = connect(stage_, &Stage::pointerMovedAnywhere, this, &TextBox::onDrag);
-    dragEndConnection_ = connect(stage_, &Stage::pointerReleasedAnywhere, this, [this] {
-        disconnect(dragMoveConnection_);
-        disconnect(dragEndConnection_);
-    });
+    dragWatch_.start(stage_, [this](const PointerEvent& e) { onDrag(e); });
 }
 
 void TextBox::onDrag(const PointerEvent& event)
