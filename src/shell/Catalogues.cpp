@@ -68,6 +68,12 @@ std::optional<std::vector<LanguageEntry>> readLanguageCatalogue(const QByteArray
     return entries;
 }
 
+QString readTagline(const QByteArray& xml)
+{
+    const std::optional<QDomDocument> document = parse(xml);
+    return document ? textAt(document->documentElement(), QStringLiteral("tagline")) : QString();
+}
+
 std::optional<std::vector<Category>> readCategoryList(const QByteArray& xml)
 {
     const std::optional<QDomDocument> document = parse(xml);

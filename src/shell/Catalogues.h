@@ -44,5 +44,8 @@ struct Page {
 std::optional<std::vector<LanguageEntry>> readLanguageCatalogue(const QByteArray& xml);
 std::optional<std::vector<Category>> readCategoryList(const QByteArray& xml);
 std::optional<std::vector<Page>> readPageList(const QByteArray& xml);
+// The home screen's tagline that a category list carries in its `tagline` element, beside its
+// categories; empty when the list has none or is not well-formed.
+QString readTagline(const QByteArray& xml);
 
 } // namespace shell

@@ -86,9 +86,9 @@ void drawBackground(stage::Node& background)
         letter->setPos(x, 300 + (i % 2 ? 18 : 0));
         x += letter->width() - 6;
     }
-    stage::TextBox* tagline
-        = background.addChild(stage::theme::makeLabel(QStringLiteral("~ colour me in ~"), 34, INK));
-    tagline->setPos((DESIGN_WIDTH - tagline->width()) / 2, 500);
+    // Its text comes with the chosen language's category list.
+    background.addChild(stage::theme::makeLabel(QString(), 34, INK))
+        ->setObjectName(QStringLiteral("tagline_txt"));
 }
 
 std::unique_ptr<stage::Node> makeListBackground()
@@ -120,6 +120,13 @@ stage::Node* findNamed(const stage::Node& root, const QString& name)
             return found;
     }
     return nullptr;
+}
+
+void setTagline(stage::Node& home, const QString& text)
+{
+    auto* tagline = find<stage::TextBox>(home, QStringLiteral("tagline_txt"));
+    tagline->setText(text);
+    tagline->setPos((DESIGN_WIDTH - tagline->width()) / 2, 500);
 }
 
 void buildHomeScreen(stage::Node& home)

@@ -19,6 +19,7 @@ void Main::startCarousel()
             categories_ = readCategoryList(text.toUtf8());
             if (!categories_)
                 return failed();
+            layout::setTagline(*home_, readTagline(text.toUtf8()));
             homeLoading_->setVisible(false);
             Parseimage();
         },

@@ -48,6 +48,8 @@ template <class T> T* find(const stage::Node& root, const QString& name)
 // Home screen: the background (child 0, below the carousel items), the first-run list, the
 // settings button `settings` (looks 1 and 2), the bottom menu and `loadingMenu`.
 void buildHomeScreen(stage::Node& home);
+// Shows `text` centred under the app's name as the tagline `tagline_txt`.
+void setTagline(stage::Node& home, const QString& text);
 // The heading `catHolder` with its text field `catF`.
 std::unique_ptr<stage::Node> makeHeading();
 // A language button `langHolder` showing `name` in `langField`.

@@ -79,7 +79,10 @@ TEST(CategoryLists, EveryLanguageListsTheEightCategoriesOfTheCarousel)
         for (int k = 0; k < urls.size(); ++k) {
             const CategoryRow& row = carousel[size_t(k)];
             EXPECT_EQ(urls[k], row.picture) << name.toStdString() << " #" << k + 1;
-            EXPECT_EQ(links[k], row.list) << name.toStdString() << " #" << k + 1;
+            // English keeps the page lists at the top; every other language has its own folder.
+            const QString list
+                = lang == 1 ? QString(row.list) : QStringLiteral("%1/%2").arg(lang).arg(row.list);
+            EXPECT_EQ(links[k], list) << name.toStdString() << " #" << k + 1;
             EXPECT_EQ(titles[k], row.titles[lang - 1]) << name.toStdString() << " #" << k + 1;
             EXPECT_FALSE(blurbs[k].isEmpty());
             EXPECT_FALSE(blurbs[k].contains('\n')) << "a blurb is one line";

@@ -26,14 +26,21 @@ bool check(const Catalogue& c)
 {
     if (c.languages <= 0)
         return fail("no languages");
+    if (c.taglines.size() != c.languages)
+        return fail("the taglines need one entry per language");
     for (const Category& cat : c.categories) {
         if (cat.titles.size() != c.languages || cat.blurbs.size() != c.languages)
             return fail(cat.list + ": titles and blurbs need one entry per language");
         if (cat.pages.empty())
             return fail(cat.list + ": no pages");
         for (const PageEntry& p : cat.pages) {
-            if (p.emoji.isEmpty() || p.title.isEmpty() || p.info.isEmpty() || p.parents.isEmpty())
-                return fail(cat.list + ": a page lacks emoji, title, info or parents");
+            if (p.emoji.isEmpty())
+                return fail(cat.list + ": a page lacks its emoji");
+            for (const QStringList* texts : {&p.titles, &p.infos, &p.parents}) {
+                if (texts->size() != c.languages || texts->contains(QString()))
+                    return fail(cat.list + ", " + p.emoji
+                        + ": title, info and parents need a text in every language");
+            }
         }
     }
     QStringList seen;
@@ -63,6 +70,11 @@ QString Category::thumbnailPath(int index) const
     return QStringLiteral("menu/%1/%2%3.svg").arg(folder, base).arg(index + 1);
 }
 
+QString Category::pageListPath(int lang) const
+{
+    return lang == 0 ? list : QStringLiteral("%1/%2").arg(lang + 1).arg(list);
+}
+
 const Category* Catalogue::byList(const QString& list) const
 {
     for (const Category& c : categories) {
@@ -88,6 +100,7 @@ std::optional<Catalogue> readCatalogue(const QString& path)
     Catalogue c;
     c.languages = root["languages"].toInt();
     c.carousel = strings(root["carousel"]);
+    c.taglines = strings(root["taglines"]);
     for (const QJsonValue& v : root["categories"].toArray()) {
         const QJsonObject o = v.toObject();
         Category cat {o["list"].toString(), o["folder"].toString(), o["base"].toString(),
@@ -96,8 +109,8 @@ std::optional<Catalogue> readCatalogue(const QString& path)
             SceneStyle {o["ground"].toString(), strings(o["decor"])}, {}};
         for (const QJsonValue& p : o["pages"].toArray()) {
             const QJsonObject po = p.toObject();
-            cat.pages.push_back({po["emoji"].toString(), po["title"].toString(),
-                po["info"].toString(), po["parents"].toString()});
+            cat.pages.push_back({po["emoji"].toString(), strings(po["title"]), strings(po["info"]),
+                strings(po["parents"])});
         }
         c.categories.push_back(std::move(cat));
     }

@@ -1,6 +1,7 @@
 // The content catalogue the generator works from: every category with its list file, folder,
 // page base name, localised titles and blurbs, and its pages with the emoji each one is drawn
-// from. Read once from tools/catalogue.json; main owns it.
+// from and their texts in every language, and the home screen's tagline in every language.
+// Read once from tools/catalogue.json; main owns it.
 #pragma once
 
 #include "Scenery.h"
@@ -11,11 +12,12 @@
 #include <optional>
 #include <vector>
 
+// The texts hold one entry per language, in language-id order; English comes first.
 struct PageEntry {
     QString emoji; // OpenMoji hexcode, the SVG's base name
-    QString title;
-    QString info;
-    QString parents;
+    QStringList titles;
+    QStringList infos;
+    QStringList parents;
 };
 
 struct Category {
@@ -34,11 +36,16 @@ struct Category {
     QString pagePath(int index) const;
     // Path of its thumbnail: an SVG beside the page, under the same base name.
     QString thumbnailPath(int index) const;
+    // Path of the page list of language `lang` (from 0) relative to the data folder: English
+    // keeps "sub1.xml" at the top, every other language has a folder named by its id,
+    // "2/sub1.xml".
+    QString pageListPath(int lang) const;
 };
 
 struct Catalogue {
     std::vector<Category> categories;
     QStringList carousel; // list files in the order the category lists name them
+    QStringList taglines; // one per language, in language-id order
     int languages = 0;
 
     const Category* byList(const QString& list) const;

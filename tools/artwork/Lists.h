@@ -1,5 +1,6 @@
-// Writes the app's list files from the catalogue: one page list per category ("sub1.xml" ...)
-// and one category list per language ("menu1.xml" ...), in the data folder.
+// Writes the app's list files from the catalogue, in the data folder: for every language a
+// category list ("menu1.xml" ...) and its own page lists ("sub1.xml" ... for English,
+// "2/sub1.xml" ... for the others), all holding the same pages in the same order.
 #pragma once
 
 #include "Catalogue.h"
@@ -7,5 +8,4 @@
 #include <QString>
 
 // Returns false, after saying which, when a file cannot be written.
-bool writePageList(const Category& category, const QString& dataDir);
-bool writeCategoryLists(const Catalogue& catalogue, const QString& dataDir);
+bool writeLists(const Catalogue& catalogue, const QString& dataDir);

@@ -73,14 +73,14 @@ bool makeCategory(
             return fail("cannot write " + category.thumbnailPath(i));
         sheets.pages.push_back(page);
         sheets.thumbnails.push_back(renderSvg(thumbnail, sheetCell));
-        sheets.labels << QFileInfo(category.pagePath(i)).baseName() + " " + entry.title;
+        sheets.labels << QFileInfo(category.pagePath(i)).baseName() + " " + entry.titles.first();
     }
     const auto cover = EmojiArt::load(package, category.cover);
     if (!cover)
         return fail("cannot read emoji " + category.cover);
     if (!categoryPicture(*cover, category.tint).save(data + "/" + category.picture))
         return fail("cannot write " + category.picture);
-    return writePageList(category, data);
+    return true;
 }
 
 } // namespace
@@ -108,7 +108,7 @@ int main(int argc, char** argv)
         if (!makeCategory(category, package, data, sheets))
             return 1;
     }
-    if (!writeCategoryLists(*catalogue, data))
+    if (!writeLists(*catalogue, data))
         return 1;
     QDir().mkpath(docs);
     const bool sheetsWritten = contactSheet(sheets.pages, sheets.labels, sheetCell, sheetColumns)
