@@ -59,7 +59,6 @@ int main(int argc, char** argv)
     stage::Stage stage(QSizeF(shell::layout::DESIGN_WIDTH, shell::layout::DESIGN_HEIGHT));
     stage.make<shell::Main>();
     stage::StageWindow window(stage);
-    window.resize(405, 922);
     if (options.isSet(size)) {
         const QStringList parts = options.value(size).split(QLatin1Char('x'));
         if (parts.size() == 2 && parts[0].toInt() > 0 && parts[1].toInt() > 0)
