@@ -1,6 +1,6 @@
-// The app's start: the colouring module in the module registry, the stage in the portrait
-// design size, the window that shows it, the data root (the compiled-in data unless
-// `--data DIR`), the embedded fonts, and the shell.
+// The app's start: its name and icon for the desktop, the colouring module in the module
+// registry, the stage in the portrait design size, the window that shows it, the data root (the
+// compiled-in data unless `--data DIR`), the embedded fonts, and the shell.
 // `--screenshot OUT.png` lets the first loads settle, plays the taps that `--tap X,Y` lists (in
 // design units) and writes what the window shows, for scripts/screenshot.
 // HUELOO_NAMED_RECTS=FILE keeps FILE listing the shown named elements, for tests/e2e.
@@ -15,8 +15,10 @@
 #include "stage/window/StageWindow.h"
 
 #include <QCommandLineParser>
+#include <QDirIterator>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QTimer>
 
 namespace {
@@ -37,6 +39,14 @@ int main(int argc, char** argv)
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Hueloo"));
+    // The desktop's launcher entry and icon theme know the app by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.hueloo.colouring"));
+    QIcon icon;
+    QDirIterator sizes(QStringLiteral(":/icons/hicolor"), {QStringLiteral("*.png")}, QDir::Files,
+        QDirIterator::Subdirectories);
+    while (sizes.hasNext())
+        icon.addFile(sizes.next());
+    QGuiApplication::setWindowIcon(icon);
 
     QCommandLineParser options;
     options.addHelpOption();
@@ -59,7 +69,6 @@ int main(int argc, char** argv)
     stage::Stage stage(QSizeF(shell::layout::DESIGN_WIDTH, shell::layout::DESIGN_HEIGHT));
     stage.make<shell::Main>();
     stage::StageWindow window(stage);
-    window.resize(405, 922);
     if (options.isSet(size)) {
         const QStringList parts = options.value(size).split(QLatin1Char('x'));
         if (parts.size() == 2 && parts[0].toInt() > 0 && parts[1].toInt() > 0)

@@ -11,6 +11,7 @@
 #include "stage/controls/Slider.h"
 #include "stage/controls/SvgIcon.h"
 #include "stage/controls/Theme.h"
+#include "stage/display/Stage.h"
 #include "stage/text/TextBox.h"
 
 namespace colouring {
@@ -111,8 +112,10 @@ PaletteView layoutPaletteView()
 
 void buildColouringControls(stage::Node& screen)
 {
-    // A calm backdrop behind the bands of controls.
-    screen.graphics().beginFill(0xF3F6FD);
+    // A calm backdrop behind the bands of controls, carried on into a window's bars.
+    constexpr stage::Argb PANEL = 0xF3F6FD;
+    stage::Stage::setBackdrop(screen, {{0, PANEL}});
+    screen.graphics().beginFill(PANEL);
     screen.graphics().drawRect(0, 0, DESIGN_SIZE.width(), DESIGN_SIZE.height());
     screen.graphics().endFill();
     // White paper where the canvas stands at home: its blank pixels are transparent, and the

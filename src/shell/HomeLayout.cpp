@@ -7,6 +7,7 @@
 #include "stage/controls/SvgIcon.h"
 #include "stage/controls/Theme.h"
 #include "stage/display/Bitmap.h"
+#include "stage/display/Stage.h"
 
 namespace shell::layout {
 
@@ -18,6 +19,8 @@ constexpr qreal LIST_X = (DESIGN_WIDTH - LANG_BUTTON_WIDTH) / 2;
 constexpr qreal BG_TOP = LIST_BUTTON_Y0 - 20;
 constexpr QSizeF MENU_BUTTON {168, 100};
 constexpr qreal MENU_Y = 1282;
+constexpr qreal GROUND_TOP = 1262;
+constexpr qreal CRAYON_BOX_TOP = 1570;
 
 // A crayon standing on the bottom edge, tip up: the strip under the menu is a crayon box.
 void drawCrayon(stage::Graphics& g, qreal x, qreal top, stage::Argb colour)
@@ -46,14 +49,13 @@ void drawCrayonBox(stage::Graphics& g)
 {
     const stage::Argb colours[] = {BERRY, 0xFF8A3D, SUN, LEAF, 0x2EC4B6, 0x3FA9F5, GRAPE, 0xA0522D};
     constexpr qreal STEP = 80;
-    constexpr qreal BOX_TOP = 1570;
     for (int i = 0; i < 8; ++i)
         drawCrayon(g, 44 + i * STEP, 1425 + (i % 3) * 18, colours[i]);
     g.beginFill(SUN); // the box's front, with a darker rim
-    g.drawRect(0, BOX_TOP, DESIGN_WIDTH, DESIGN_HEIGHT - BOX_TOP);
+    g.drawRect(0, CRAYON_BOX_TOP, DESIGN_WIDTH, DESIGN_HEIGHT - CRAYON_BOX_TOP);
     g.endFill();
     g.beginFill(0xE0A000);
-    g.drawRect(0, BOX_TOP, DESIGN_WIDTH, 10);
+    g.drawRect(0, CRAYON_BOX_TOP, DESIGN_WIDTH, 10);
     g.endFill();
 }
 
@@ -72,7 +74,7 @@ void drawBackground(stage::Node& background)
     g.drawEllipse(330, 1020, 520, 240);
     g.endFill();
     g.beginFill(CREAM);
-    g.drawRect(0, 1262, DESIGN_WIDTH, DESIGN_HEIGHT - 1262);
+    g.drawRect(0, GROUND_TOP, DESIGN_WIDTH, DESIGN_HEIGHT - GROUND_TOP);
     g.endFill();
     drawCrayonBox(g);
 
@@ -135,6 +137,7 @@ void buildHomeScreen(stage::Node& home)
     background->setObjectName(QStringLiteral("background"));
     background->setMouseChildren(false);
     drawBackground(*background);
+    stage::Stage::setBackdrop(home, {{0, SKY}, {GROUND_TOP, CREAM}, {CRAYON_BOX_TOP, SUN}});
 
     // The first-run list is seen through the lower part of the screen; the bottom menu is
     // hidden while it is there.

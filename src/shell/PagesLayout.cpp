@@ -5,6 +5,7 @@
 #include "shell/ShellLayout.h"
 #include "stage/controls/Theme.h"
 #include "stage/controls/TouchScrollArea.h"
+#include "stage/display/Stage.h"
 
 namespace shell::layout {
 
@@ -78,6 +79,8 @@ void buildPagesScreen(stage::Node& pages)
     g.drawCircle(130, 1180, 170);
     g.drawCircle(620, 1120, 120);
     g.endFill();
+    // The sky's curved edge meets the screen's sides at about 330.
+    stage::Stage::setBackdrop(pages, {{0, SKY}, {330, CREAM}});
 
     stage::Node* title = addHolder(pages, QStringLiteral("titleHolder"), {0, 110});
     addFittedLabel(*title, QStringLiteral("titleTF"), {DESIGN_WIDTH, 90}, 60, INK);

@@ -4,6 +4,7 @@
 // same entry points, in stage units.
 #pragma once
 
+#include "stage/display/Backdrop.h"
 #include "stage/display/Node.h"
 
 #include <QPointer>
@@ -30,6 +31,12 @@ public:
     // Background colour behind every node, 0xRRGGBB.
     Argb background() const { return background_; }
     void setBackground(Argb rgb);
+    // Gives `screen` the backdrop its layout draws, in the screen's own units; the screen may
+    // join the stage later. The stage's backdrop is that of the shown screen drawn last (a
+    // screen placed over another wins), in stage units, or the background colour when no shown
+    // screen has one.
+    static void setBackdrop(Node& screen, const Backdrop& backdrop);
+    Backdrop backdrop() const;
 
     // --- Input entry points (stage units) -------------------------------------------------
     // Pointer 0 is the mouse or the first finger; further fingers take the next ids.

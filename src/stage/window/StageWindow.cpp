@@ -30,19 +30,26 @@ StageWindow::StageWindow(Stage& stage)
     setTitle(QStringLiteral("Hueloo"));
     connect(&stage_, &Stage::repaintNeeded, this, &StageWindow::scheduleRepaint);
     connect(&stage_, &Stage::repaintNow, this, &StageWindow::repaintAtOnce);
-    // A first size that fits the screen, keeping the design area's shape.
-    QSizeF size = stage_.designSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSizeF room = QSizeF(screen->availableGeometry().size()) * 0.9;
-        size.scale(room.boundedTo(size), Qt::KeepAspectRatio);
-    }
-    resize(size.toSize());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(firstGeometry(stage_.designSize(), screen->availableGeometry()));
+    else
+        resize(stage_.designSize().toSize());
 }
 
-void StageWindow::setBarColor(Argb rgb)
+QRect StageWindow::firstGeometry(QSizeF designSize, const QRect& available)
 {
-    barColor_ = QColor::fromRgb(rgb & 0xFFFFFFu);
-    update();
+    constexpr qreal SHARE_OF_SCREEN = 0.9;
+    QSizeF size = designSize;
+    size.scale(
+        (QSizeF(available.size()) * SHARE_OF_SCREEN).boundedTo(designSize), Qt::KeepAspectRatio);
+    QRect placed(QPoint(), size.toSize().expandedTo({1, 1}));
+    placed.moveCenter(available.center());
+    return placed;
+}
+
+void StageWindow::toggleFullScreen()
+{
+    setWindowStates(windowStates() ^ Qt::WindowFullScreen);
 }
 
 QTransform StageWindow::stageToWindow() const
@@ -61,22 +68,38 @@ QPointF StageWindow::toStage(const QPointF& windowPos) const
 
 // --- Painting -------------------------------------------------------------------------------
 
-void StageWindow::paintStage(QPainter& painter, const QRegion& region) const
+void StageWindow::paintStage(
+    QPainter& painter, const QRegion& region, const Backdrop& backdrop) const
 {
     const QTransform toWindow = stageToWindow();
     const QRectF design = toWindow.mapRect(QRectF(QPointF(), stage_.designSize()));
     painter.setClipRegion(region);
-    QRegion bars = region - QRegion(design.toAlignedRect().adjusted(1, 1, -1, -1));
-    for (const QRect& bar : bars)
-        painter.fillRect(bar, barColor_);
     painter.setTransform(toWindow);
     stage_.paint(painter, toWindow.inverted().mapRect(QRectF(region.boundingRect())));
+    painter.resetTransform();
+    // The bars also take the pixels that the design area covers only in part: there the stage
+    // blends its edge with its own background, which would show as a seam of another colour.
+    const QRect covered(QPoint(int(std::ceil(design.left())), int(std::ceil(design.top()))),
+        QPoint(int(std::floor(design.right())) - 1, int(std::floor(design.bottom())) - 1));
+    const QRegion bars = region - QRegion(covered);
+    const auto windowY
+        = [&toWindow](qreal stageY) { return qRound(toWindow.map(QPointF(0, stageY)).y()); };
+    for (std::size_t i = 0; i < backdrop.size(); ++i) {
+        QRect band(QPoint(), size());
+        if (i > 0)
+            band.setTop(windowY(backdrop[i].top));
+        if (i + 1 < backdrop.size())
+            band.setBottom(windowY(backdrop[i + 1].top) - 1);
+        for (const QRect& bar : bars.intersected(band))
+            painter.fillRect(bar, QColor::fromRgb(backdrop[i].colour & 0xFFFFFFu));
+    }
 }
 
 void StageWindow::paintEvent(QPaintEvent* event)
 {
+    barsBackdrop_ = stage_.backdrop();
     QPainter painter(this);
-    paintStage(painter, event->region());
+    paintStage(painter, event->region(), barsBackdrop_);
 }
 
 QImage StageWindow::grabContent() const
@@ -84,9 +107,9 @@ QImage StageWindow::grabContent() const
     const qreal ratio = devicePixelRatio();
     QImage image((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
-    image.fill(barColor_);
+    image.fill(Qt::black);
     QPainter painter(&image);
-    paintStage(painter, QRegion(QRect(QPoint(), size())));
+    paintStage(painter, QRegion(QRect(QPoint(), size())), stage_.backdrop());
     return image;
 }
 
@@ -99,6 +122,10 @@ void StageWindow::resizeEvent(QResizeEvent*)
 void StageWindow::scheduleRepaint()
 {
     const QRegion dirty = stage_.takeDirtyRegion();
+    if (stage_.backdrop() != barsBackdrop_) {
+        update(); // another screen: new bars
+        return;
+    }
     const QTransform toWindow = stageToWindow();
     QRegion area;
     for (const QRect& rect : dirty)
@@ -208,6 +235,11 @@ void StageWindow::wheelEvent(QWheelEvent* event)
 
 void StageWindow::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_F11) {
+        if (!event->isAutoRepeat())
+            toggleFullScreen();
+        return;
+    }
     stage_.keyDown(event->key(), event->text(), event->modifiers());
 }
 

@@ -1,7 +1,8 @@
 // The window that shows a Stage: its design area whole, scaled uniformly to the window and
-// centred between bars, drawn at the screen's full resolution. It turns mouse, touch, wheel,
-// trackpad-zoom and key events into the stage's input entry points (in stage units) and
-// repaints the stage's dirty areas when asked, at once after a handled pointer move. The app
+// centred between bars that carry on the shown screen's backdrop, drawn at the screen's full
+// resolution. It opens at a size that fits the screen and F11 toggles full screen. It turns mouse,
+// touch, wheel, trackpad-zoom and key events into the stage's input entry points (in stage units)
+// and repaints the stage's dirty areas when asked, at once after a handled pointer move. The app
 // owns both the stage and the window; the window only refers to the stage.
 #pragma once
 
@@ -18,8 +19,11 @@ public:
     explicit StageWindow(Stage& stage);
 
     Stage& stage() const { return stage_; }
-    // Colour of the bars beside or above and below the design area, 0xRRGGBB.
-    void setBarColor(Argb rgb);
+    // Where the window first stands on a screen whose free area is `available`: the design
+    // area's shape, at most 90 % of the free height (and width), never larger than the design
+    // size, centred.
+    static QRect firstGeometry(QSizeF designSize, const QRect& available);
+    void toggleFullScreen();
     // Maps stage units to window coordinates (logical pixels) and back.
     QTransform stageToWindow() const;
     QPointF toStage(const QPointF& windowPos) const;
@@ -39,13 +43,13 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void paintStage(QPainter& painter, const QRegion& region) const;
+    void paintStage(QPainter& painter, const QRegion& region, const Backdrop& backdrop) const;
     void scheduleRepaint();
     void repaintAtOnce();
     void updateCursor();
 
     Stage& stage_;
-    QColor barColor_ = Qt::black;
+    Backdrop barsBackdrop_; // what the bars show now, to repaint them when it changes
     std::map<int, int> touchIds_; // Qt's touch point id -> stage pointer id
     qreal wheelLines_ = 0; // wheel travel not yet handed on, in lines
     bool handCursor_ = false;

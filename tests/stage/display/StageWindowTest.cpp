@@ -43,9 +43,9 @@ TEST_F(StageWindowInput, ShowsTheDesignAreaWholeAndCentredBetweenBars)
     EXPECT_EQ(window.stageToWindow().map(QPointF(0, 0)), QPointF(0, 100));
 
     window.resize(400, 400);
-    window.setBarColor(0x000000);
+    Stage::setBackdrop(*target, {{0, 0x000000}});
     stage.setBackground(0xFFFFFF);
-    target->setVisible(false);
+    target->setAlpha(0);
     const QImage shot = window.grabContent().convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(shot.size(), QSize(400, 400) * window.devicePixelRatio());
     EXPECT_EQ(shot.pixel(50, 200), 0xFF000000u);
