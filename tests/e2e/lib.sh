@@ -1,7 +1,7 @@
 # Helpers of the end-to-end scripts: a private X server, the app started in it with a fresh
 # store and pictures folder, and taps and drags on elements found by name. The app lists its
 # shown named elements (name, stage rectangle, text) in $RECTS while HUELOO_NAMED_RECTS names
-# that file; stage units become window pixels the way the window shows the design area: whole,
+# that file; stage units become screen pixels the way the window shows the design area: whole,
 # scaled uniformly and centred.
 # shellcheck shell=bash
 
@@ -98,7 +98,7 @@ start_app() {
     launch_app "$home" "$pictures" "$@" >"$WORK/start.log" 2>&1 &
     APP_PID=$!
     for ((i = 0; i < 600; i++)); do
-      WINDOW=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | tail -n 1 || true)
+      WINDOW=$(find_window)
       [[ -n "$WINDOW" && -s "$RECTS" ]] && break
       kill -0 "$APP_PID" 2>/dev/null || break
       sleep 0.1
@@ -114,7 +114,7 @@ start_app() {
   done
   [[ -n "$WINDOW" ]] || fail "no window appeared"
   [[ -s "$RECTS" ]] || fail "the app lists no elements"
-  eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+  measure_window
   SCALE=$(awk -v w="$WIDTH" -v h="$HEIGHT" -v dw="$DESIGN_W" -v dh="$DESIGN_H" \
     'BEGIN { s = w / dw; if (h / dh < s) s = h / dh; print s }')
   OFFSET_X=$(awk -v w="$WIDTH" -v s="$SCALE" -v dw="$DESIGN_W" 'BEGIN { print (w - dw * s) / 2 }')
@@ -122,6 +122,31 @@ start_app() {
 }
 
 app_running() { kill -0 "$APP_PID" 2>/dev/null; }
+
+# find_window: the app's visible window, or nothing yet. The search asks after every window on
+# the display; one that goes away meanwhile (the app before, ending) stops it with an X error
+# (BadWindow), which here only means that the window is not found yet.
+find_window() { xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | tail -n 1 || true; }
+
+# measure_window: WIN_X WIN_Y WIDTH HEIGHT of the app's window on the screen. A window that went
+# away since it was found is looked for again. Nothing else asks X about a window: taps and
+# drags go to screen points, so a window that goes away under them cannot fail them with an X
+# error (the app's own end is checked wherever the scripts wait).
+measure_window() {
+  local i geometry
+  for ((i = 0; i < 100; i++)); do
+    if [[ -n "$WINDOW" ]] && geometry=$(xdotool getwindowgeometry --shell "$WINDOW" 2>/dev/null); then
+      eval "$geometry"
+      WIN_X=$X
+      WIN_Y=$Y
+      return 0
+    fi
+    app_running || fail "the app ended before its window could be measured"
+    sleep 0.1
+    WINDOW=$(find_window)
+  done
+  fail "the app's window could not be measured"
+}
 
 # rects NAME [TEXT]: "x y w h" of every shown element of that name (and exactly that text)
 # whose centre lies in the design area, in tree order.
@@ -162,17 +187,17 @@ wait_settled() {
   fail "$name did not settle in ${seconds}s"
 }
 
-# window_point X Y: stage units to window pixels.
-window_point() {
-  awk -v x="$1" -v y="$2" -v s="$SCALE" -v ox="$OFFSET_X" -v oy="$OFFSET_Y" \
-    'BEGIN { printf "%d %d\n", ox + x * s + 0.5, oy + y * s + 0.5 }'
+# screen_point X Y: stage units to screen pixels.
+screen_point() {
+  awk -v x="$1" -v y="$2" -v s="$SCALE" -v ox="$((WIN_X))" -v oy="$((WIN_Y))" -v wx="$OFFSET_X" \
+    -v wy="$OFFSET_Y" 'BEGIN { printf "%d %d\n", ox + wx + x * s + 0.5, oy + wy + y * s + 0.5 }'
 }
 centre() { awk '{ printf "%s %s\n", $1 + $3 / 2, $2 + $4 / 2 }' <<<"$1"; }
 
 # tap_at X Y (stage units); tap NAME [TEXT] taps the first such element's centre.
 tap_at() {
   # shellcheck disable=SC2046
-  xdotool mousemove --window "$WINDOW" $(window_point "$1" "$2") click 1
+  xdotool mousemove $(screen_point "$1" "$2") click 1
   sleep 0.2
 }
 tap() {
@@ -187,10 +212,10 @@ tap() {
 drag() {
   local steps=${5:-12} pause=${6:-0.02} i
   # shellcheck disable=SC2046
-  xdotool mousemove --window "$WINDOW" $(window_point "$1" "$2") mousedown 1
+  xdotool mousemove $(screen_point "$1" "$2") mousedown 1
   for ((i = 1; i <= steps; i++)); do
     # shellcheck disable=SC2046
-    xdotool mousemove --window "$WINDOW" $(window_point \
+    xdotool mousemove $(screen_point \
       "$(awk -v a="$1" -v b="$3" -v i="$i" -v n="$steps" 'BEGIN { print a + (b - a) * i / n }')" \
       "$(awk -v a="$2" -v b="$4" -v i="$i" -v n="$steps" 'BEGIN { print a + (b - a) * i / n }')")
     sleep "$pause"

@@ -95,8 +95,8 @@ sleep "$(date +%N | awk '{ printf "%.3f", 1.02 - $1 / 1e9 }')"
 taps=()
 for name in save_btn undo_btn save_btn; do
   # shellcheck disable=SC2046
-  read -r x y <<<"$(window_point $(centre "$(rects "$name" | head -n 1)"))"
-  taps+=(mousemove --window "$WINDOW" "$x" "$y" click 1)
+  read -r x y <<<"$(screen_point $(centre "$(rects "$name" | head -n 1)"))"
+  taps+=(mousemove "$x" "$y" click 1)
 done
 xdotool "${taps[@]}"
 for ((i = 0; i < 100; i++)); do

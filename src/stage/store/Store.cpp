@@ -1,14 +1,14 @@
 #include "stage/store/Store.h"
 
+#include "stage/store/IniValues.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <optional>
 
 namespace stage {
 
@@ -20,25 +20,6 @@ bool isPlainName(const QString& name)
 }
 
 constexpr auto FILE_SUFFIX = ".ini";
-
-// The text values of an ini file, or none when QSettings finds it damaged. A file that is
-// not there reads as empty.
-std::optional<QMap<QString, QString>> readValues(const QString& path)
-{
-    QSettings settings(path, QSettings::IniFormat);
-    const QStringList keys = settings.allKeys();
-    if (settings.status() != QSettings::NoError) {
-        return std::nullopt;
-    }
-    QMap<QString, QString> values;
-    for (const QString& key : keys) {
-        const QVariant value = settings.value(key);
-        if (value.canConvert<QString>()) {
-            values.insert(key, value.toString());
-        }
-    }
-    return values;
-}
 } // namespace
 
 Store::Store(const QString& name)
@@ -84,8 +65,10 @@ void Store::read()
     if (!QFileInfo(filePath_).isFile()) {
         return;
     }
-    // A damaged file starts the store empty rather than trusting part of it.
-    values_ = readValues(filePath_).value_or(QMap<QString, QString>());
+    // A damaged file starts the store empty rather than trusting part of it, and what was read
+    // but could not be written back is dropped: otherwise every later flush would fail its
+    // read-back, and nothing new could ever be kept.
+    values_ = ini::writable(ini::read(filePath_).value_or(ini::Values()));
 }
 
 bool Store::flush()
@@ -104,30 +87,13 @@ bool Store::flush()
     if (!scratch.isValid()) {
         return false;
     }
-    const QString scratchFile = scratch.filePath(name_ + FILE_SUFFIX);
-    {
-        QSettings settings(scratchFile, QSettings::IniFormat);
-        for (auto it = values_.cbegin(); it != values_.cend(); ++it) {
-            settings.setValue(it.key(), it.value());
-        }
-        settings.sync();
-        if (settings.status() != QSettings::NoError) {
-            return false;
-        }
-    }
     // QSettings does not notice every failed write (a full disk can leave it a cut-off copy
     // and no error), so the copy must read back as exactly what is held before it is used.
-    // It is read under a name of its own: QSettings would answer for the name it wrote from
-    // its memory, not from the file.
-    const QString checkedFile = scratch.filePath(QStringLiteral("read-back") + FILE_SUFFIX);
-    if (QFileInfo::exists(scratchFile) && !QFile::rename(scratchFile, checkedFile)) {
-        return false;
-    }
-    if (readValues(checkedFile) != values_) {
+    if (ini::writtenAndReadBack(scratch.path(), values_) != values_) {
         return false;
     }
     // An empty store may leave no scratch file at all.
-    QFile serialised(checkedFile);
+    QFile serialised(ini::readBackFile(scratch.path()));
     if (serialised.exists() && !serialised.open(QIODevice::ReadOnly)) {
         return false;
     }

@@ -1,8 +1,9 @@
 // A named, private key-value store of texts that survives restarts (the shell keeps its
 // language choice in "mySO"). It is read once when opened; changes stay in memory until
 // flush() writes the whole store through to the device atomically, so a crash mid-write
-// leaves the previous contents. A damaged or unreadable store opens empty. Whoever opens a
-// store owns it.
+// leaves the previous contents. A damaged or unreadable store opens empty, and one that holds
+// what could not be written back (keys such as "/") opens without it. Whoever opens a store owns
+// it.
 #pragma once
 
 #include <QMap>
