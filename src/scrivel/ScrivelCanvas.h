@@ -175,8 +175,7 @@ public:
 
 signals:
     void canvasEvent(const scrivel::CanvasEvent& event);
-    // A copy of every object notification of the manager and the objects, after the canvas's
-    // own rules on them.
+    // A copy of every object notification of the manager, which passes on its objects' own.
     void scrivelObjectEvent(const scrivel::ScrivelObjectEvent& event);
     // After every history write or clear.
     void historyLengthChange();
