@@ -1,8 +1,6 @@
-// Construction, layers, size, zoom and pan, tool assignment and the canvas's rules on object
-// notifications.
+// Construction, layers, size, zoom and pan and tool assignment.
 #include "scrivel/ScrivelCanvas.h"
 
-#include "scrivel/display/ScrivelObject.h"
 #include "scrivel/tools/BrushTool.h"
 #include "scrivel/tools/SelectionTool.h"
 #include "scrivel/values/BrushType.h"
@@ -55,9 +53,10 @@ ScrivelCanvas::ScrivelCanvas(unsigned canvasWidth, unsigned canvasHeight,
     _underlay = _container->addChildAt(std::move(underlay), 0);
     _objectLayer = _container->addChild(std::move(objectLayer));
 
-    _objectManager = std::make_unique<ScrivelObjectManager>();
+    // The manager tells of its objects' edits too, and removes what it deletes itself.
+    _objectManager = std::make_unique<ScrivelObjectManager>(*_objectLayer);
     connect(_objectManager.get(), &ScrivelObjectManager::scrivelObjectEvent, this,
-        &ScrivelCanvas::objectEventHandler);
+        &ScrivelCanvas::scrivelObjectEvent);
 
     setMouseHandlerAttached(true);
     connect(this, &Node::addedToStage, this, &ScrivelCanvas::startKeyboard);
@@ -70,10 +69,8 @@ ScrivelCanvas::~ScrivelCanvas()
 {
     stopWatching();
     stopNudging();
-    // The objects go down with the tree after this; nothing of theirs may reach the canvas
-    // or the manager any more.
-    for (int i = 0; i < _objectLayer->numChildren(); ++i)
-        disconnect(_objectLayer->childAt(i), nullptr, this, nullptr);
+    // The objects go down with the tree after this; nothing of theirs may reach the manager.
+    _objectManager.reset();
 }
 
 // --- Size -----------------------------------------------------------------------------------
@@ -208,43 +205,6 @@ void ScrivelCanvas::setUnderlay(std::unique_ptr<stage::Node> underlay)
     if (_underlay)
         _container->removeChild(_underlay);
     _underlay = underlay ? _container->addChildAt(std::move(underlay), 0) : nullptr;
-}
-
-// --- Objects --------------------------------------------------------------------------------
-
-ScrivelObject* ScrivelCanvas::addToObjectLayer(std::unique_ptr<ScrivelObject> object)
-{
-    ScrivelObject* added = _objectLayer->addChild(std::move(object));
-    if (added) {
-        connect(
-            added, &ScrivelObject::scrivelObjectEvent, this, &ScrivelCanvas::objectEventHandler);
-    }
-    return added;
-}
-
-std::unique_ptr<stage::Node> ScrivelCanvas::detachObject(ScrivelObject* object)
-{
-    if (!object || object->parentNode() != _objectLayer)
-        return nullptr;
-    disconnect(object, nullptr, this, nullptr);
-    _objectManager->removeObject(object);
-    return _objectLayer->removeChild(object);
-}
-
-void ScrivelCanvas::objectEventHandler(const ScrivelObjectEvent& event)
-{
-    const QList<ScrivelObject*>& objects = event.scrivelObjects();
-    if (event.type() == ScrivelObjectEvent::DESELECT && !objects.isEmpty()
-        && isEmptyText(objects.front())) {
-        detachObject(objects.front());
-        return;
-    }
-    // Deleted objects live until the copy has been sent, so that its receivers can read them.
-    std::vector<std::unique_ptr<stage::Node>> deleted;
-    if (event.type() == ScrivelObjectEvent::DELETE)
-        for (ScrivelObject* object : objects)
-            deleted.push_back(detachObject(object));
-    emit scrivelObjectEvent(event.clone());
 }
 
 } // namespace scrivel

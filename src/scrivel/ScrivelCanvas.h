@@ -175,8 +175,7 @@ public:
 
 signals:
     void canvasEvent(const scrivel::CanvasEvent& event);
-    // A copy of every object notification of the manager and the objects, after the canvas's
-    // own rules on them.
+    // A copy of every object notification of the manager, which passes on its objects' own.
     void scrivelObjectEvent(const scrivel::ScrivelObjectEvent& event);
     // After every history write or clear.
     void historyLengthChange();
@@ -197,12 +196,6 @@ private:
     void clampCanvasPos();
     QSizeF shownSize() const;
     void sendCanvasEvent(QLatin1StringView type);
-    void objectEventHandler(const ScrivelObjectEvent& event);
-    // Puts an object on top of object_layer and listens to its edit notifications.
-    ScrivelObject* addToObjectLayer(std::unique_ptr<ScrivelObject> object);
-    // Takes an object off object_layer and out of the manager; the caller drops it.
-    std::unique_ptr<stage::Node> detachObject(ScrivelObject* object);
-    static bool isEmptyText(const ScrivelObject* object);
 
     // Pointer (ScrivelCanvasPointer.cpp).
     void pressHandler(const stage::PointerEvent& event);

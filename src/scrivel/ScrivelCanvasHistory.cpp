@@ -84,7 +84,9 @@ void ScrivelCanvas::showSnapshot(const CanvasHistoryPoint& snapshot)
     for (const QRect& area : written)
         _rasterLayer->imageChanged(area);
     _history.rasterChanges().reset(raster);
-    // Objects being edited survive the delete; the snapshot's objects join them on top.
+    // The snapshot holds every object the canvas shows then, the one being edited too: the
+    // edit ends first, so that nothing survives the delete beside the snapshot's copy.
+    _objectManager->exitEditAll();
     _objectManager->selectAll();
     _objectManager->deleteSelected();
     setObjectData(snapshot.objectData(), QString(FormatType::DEGRAFA));

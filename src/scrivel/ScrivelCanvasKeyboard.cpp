@@ -105,7 +105,7 @@ void ScrivelCanvas::setObjectData(const QString& xml, const QString& format)
     if (format != FormatType::DEGRAFA)
         return;
     for (std::unique_ptr<ScrivelObject>& object : DegrafaConverter::from(xml))
-        _objectManager->addObject(addToObjectLayer(std::move(object)));
+        _objectManager->add(std::move(object));
     _objectManager->deselectAll();
 }
 

@@ -382,9 +382,8 @@ void ScrivelCanvas::addNewObject(
 {
     object->setObjectName(name);
     object->setPos(position.x(), position.y());
-    ScrivelObject* added = addToObjectLayer(std::move(object));
+    ScrivelObject* added = _objectManager->add(std::move(object));
     _objectManager->deselectAll();
-    _objectManager->addObject(added);
     _objectManager->setSelection({added});
 }
 
@@ -392,14 +391,7 @@ void ScrivelCanvas::addNewObject(
 
 QList<ScrivelObject*> ScrivelCanvas::getScrivelObjectsAtPoint(const QPointF& point) const
 {
-    QList<ScrivelObject*> found;
-    const QPointF global = _objectLayer->localToGlobal(point);
-    for (int i = 0; i < _objectLayer->numChildren(); ++i) {
-        auto* object = qobject_cast<ScrivelObject*>(_objectLayer->childAt(i));
-        if (object && object->hitTestPoint(global, true))
-            found.append(object);
-    }
-    return found;
+    return _objectManager->objectsAtPoint(point);
 }
 
 void ScrivelCanvas::eraseObjectsAtPoint(const QPointF& point)

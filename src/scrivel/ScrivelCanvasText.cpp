@@ -1,5 +1,5 @@
-// Text objects on the canvas: made and edited with the text tool, and removed when they are
-// deselected empty.
+// Text objects on the canvas: made and edited with the text tool (the object manager removes
+// those left empty).
 #include "scrivel/ScrivelCanvas.h"
 #include "scrivel/display/TextObject.h"
 #include "scrivel/tools/TextTool.h"
@@ -21,10 +21,8 @@ void ScrivelCanvas::pressTextTool(
             return;
         auto text = std::make_unique<TextObject>(*settings);
         text->setPos(point.x(), point.y() - text->bounds().height() / 2);
-        ScrivelObject* added = addToObjectLayer(std::move(text));
+        ScrivelObject* added = _objectManager->add(std::move(text));
         added->setEditing(true);
-        _objectManager->deselectAll();
-        _objectManager->addObject(added);
         _objectManager->addToSelection(added);
         return;
     }
@@ -47,12 +45,6 @@ TextObject* ScrivelCanvas::pressedText(
     // A press handed in from elsewhere, without a target on the object layer, goes to the
     // topmost object under the pointer.
     return qobject_cast<TextObject*>(under.back());
-}
-
-bool ScrivelCanvas::isEmptyText(const ScrivelObject* object)
-{
-    const auto* text = qobject_cast<const TextObject*>(object);
-    return text && text->text().isEmpty();
 }
 
 } // namespace scrivel

@@ -21,8 +21,8 @@ public:
         : FigurePath(std::move(type), std::move(commands), std::move(drawingData), position)
         , _color(color)
         , _alpha(alpha)
-        , _size(size)
-        , _blur(blur)
+        , _size(finiteOrZero(size))
+        , _blur(finiteOrZero(blur))
     {
     }
 
@@ -38,9 +38,17 @@ public:
     void setAlpha(double alpha) { _alpha = alpha; }
     // Stroke width of a round brush; the other tips are closed outlines already.
     double size() const { return _size; }
-    void setSize(double size) { _size = size; }
+    void setSize(double size)
+    {
+        if (std::isfinite(size))
+            _size = size;
+    }
     double blur() const { return _blur; }
-    void setBlur(double blur) { _blur = blur; }
+    void setBlur(double blur)
+    {
+        if (std::isfinite(blur))
+            _blur = blur;
+    }
 
 private:
     stage::Argb _color;

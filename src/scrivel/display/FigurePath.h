@@ -1,14 +1,33 @@
 // What every mark's definition shares: its kind (a brush tip, a line or a shape type) and its
 // path, with the path's points relative to `position`, the mark's top-left corner on the canvas
 // when it was made. The definitions copy the lists and the point they are given and hand out
-// the ones they hold, so changing what the getters give changes the definition.
+// the ones they hold, so changing what the getters give changes the definition. Coordinates,
+// widths and sizes that are not finite are out of range: a setter ignores them, and a
+// constructor takes 0 (an empty path for a path) instead.
 #pragma once
 
 #include <QPointF>
 #include <QString>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace scrivel {
+
+inline bool isFinitePoint(const QPointF& point)
+{
+    return std::isfinite(point.x()) && std::isfinite(point.y());
+}
+
+inline bool areFinite(const std::vector<double>& values)
+{
+    return std::all_of(values.cbegin(), values.cend(), [](double v) { return std::isfinite(v); });
+}
+
+inline double finiteOrZero(double value)
+{
+    return std::isfinite(value) ? value : 0;
+}
 
 class FigurePath {
 public:
@@ -17,8 +36,12 @@ public:
         : _type(std::move(type))
         , _commands(std::move(commands))
         , _drawingData(std::move(drawingData))
-        , _position(position)
+        , _position(isFinitePoint(position) ? position : QPointF())
     {
+        if (!areFinite(_drawingData)) {
+            _commands.clear();
+            _drawingData.clear();
+        }
     }
 
     const QString& type() const { return _type; }
@@ -29,10 +52,18 @@ public:
     void setCommands(const std::vector<int>& commands) { _commands = commands; }
     std::vector<double>& drawingData() { return _drawingData; }
     const std::vector<double>& drawingData() const { return _drawingData; }
-    void setDrawingData(const std::vector<double>& drawingData) { _drawingData = drawingData; }
+    void setDrawingData(const std::vector<double>& drawingData)
+    {
+        if (areFinite(drawingData))
+            _drawingData = drawingData;
+    }
     QPointF& position() { return _position; }
     const QPointF& position() const { return _position; }
-    void setPosition(const QPointF& position) { _position = position; }
+    void setPosition(const QPointF& position)
+    {
+        if (isFinitePoint(position))
+            _position = position;
+    }
 
 private:
     QString _type;

@@ -28,6 +28,16 @@ void GeometryObject::setSelected(bool selected)
     _selectionLayer->setFilters({selectionGlow(SELECTED_COLOR, false)});
 }
 
+bool GeometryObject::hitsShape(const QPointF& globalPoint) const
+{
+    return visible() && _markContainer->hitTestPoint(globalPoint, true);
+}
+
+QRectF GeometryObject::shapeBounds(const stage::Node* space) const
+{
+    return _markContainer->bounds(space);
+}
+
 void GeometryObject::updateSelectionRectangle()
 {
     _selectionLayer->setVisible(showSelectionRectangle());

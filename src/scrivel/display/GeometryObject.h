@@ -18,6 +18,9 @@ public:
     void setSelected(bool selected) override;
     // These objects never edit and never send edit events.
     void setEditing(bool) override { }
+    // The mark alone counts: the selection frame and its glow are no part of the shape.
+    bool hitsShape(const QPointF& globalPoint) const override;
+    QRectF shapeBounds(const stage::Node* space) const override;
 
     const stage::Node& markContainer() const { return *_markContainer; }
     const stage::Node& selectionLayer() const { return *_selectionLayer; }

@@ -13,9 +13,14 @@ class LineObject : public GeometryObject {
 public:
     explicit LineObject(std::shared_ptr<LineDefinition> lineDefinition);
 
-    // The held definition itself; writing one stores it and draws it again.
+    // The held definition itself; writing one stores it and draws it again. A null one is
+    // refused and the held one stays (the constructor, given none, holds an empty one).
     const std::shared_ptr<LineDefinition>& lineDefinition() const { return _definition; }
     void setLineDefinition(std::shared_ptr<LineDefinition> lineDefinition);
+
+    std::optional<QVariant> setting(const QString& param) const override;
+    void changeSetting(const QString& param, const QVariant& value) override;
+    void writeDegrafa(degrafa::DocumentWriter& writer, const QString& index) const override;
 
 private:
     void render();

@@ -21,9 +21,9 @@ public:
         : FigurePath(std::move(type), std::move(commands), std::move(drawingData), position)
         , _strokeColor(strokeColor)
         , _strokeAlpha(strokeAlpha)
-        , _strokeSize(strokeSize)
-        , _width(width)
-        , _height(height)
+        , _strokeSize(finiteOrZero(strokeSize))
+        , _width(finiteOrZero(width))
+        , _height(finiteOrZero(height))
     {
     }
 
@@ -32,12 +32,24 @@ public:
     double strokeAlpha() const { return _strokeAlpha; }
     void setStrokeAlpha(double alpha) { _strokeAlpha = alpha; }
     double strokeSize() const { return _strokeSize; }
-    void setStrokeSize(double size) { _strokeSize = size; }
+    void setStrokeSize(double size)
+    {
+        if (std::isfinite(size))
+            _strokeSize = size;
+    }
     // The figure as it was made; moving or restyling the object later leaves these alone.
     double width() const { return _width; }
-    void setWidth(double width) { _width = width; }
+    void setWidth(double width)
+    {
+        if (std::isfinite(width))
+            _width = width;
+    }
     double height() const { return _height; }
-    void setHeight(double height) { _height = height; }
+    void setHeight(double height)
+    {
+        if (std::isfinite(height))
+            _height = height;
+    }
 
 private:
     std::int32_t _strokeColor;

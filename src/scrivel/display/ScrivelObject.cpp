@@ -18,6 +18,29 @@ void ScrivelObject::setEditing(bool editing)
     _editing = editing;
 }
 
+bool ScrivelObject::hitsShape(const QPointF& globalPoint) const
+{
+    return hitTestPoint(globalPoint, true);
+}
+
+QRectF ScrivelObject::shapeBounds(const stage::Node* space) const
+{
+    return bounds(space);
+}
+
+std::optional<QVariant> ScrivelObject::setting(const QString&) const
+{
+    return std::nullopt;
+}
+
+void ScrivelObject::changeSetting(const QString&, const QVariant&)
+{
+}
+
+void ScrivelObject::writeDegrafa(degrafa::DocumentWriter&, const QString&) const
+{
+}
+
 stage::GlowFilter ScrivelObject::selectionGlow(stage::Argb color, bool knockout)
 {
     stage::GlowFilter glow;

@@ -7,7 +7,15 @@
 #include "scrivel/events/ScrivelObjectEvent.h"
 #include "stage/display/Node.h"
 
+#include <QString>
+#include <QVariant>
+#include <optional>
+
 namespace scrivel {
+
+namespace degrafa {
+class DocumentWriter;
+}
 
 class ScrivelObject : public stage::Node {
     Q_OBJECT
@@ -29,6 +37,24 @@ public:
     // receiver still reads the old value during the notification.
     virtual void setEditing(bool editing);
     virtual bool editing() const { return _editing; }
+
+    // Whether the object's own drawn shape, without a selection frame or glow, covers the
+    // point (stage coordinates), and the bounds of that shape in `space`'s coordinates.
+    virtual bool hitsShape(const QPointF& globalPoint) const;
+    virtual QRectF shapeBounds(const stage::Node* space) const;
+    // An object with nothing in it, which the object manager does not keep once it is
+    // neither selected nor edited (an empty text).
+    virtual bool isEmpty() const { return false; }
+
+    // The value of a restylable setting (an EditableParams name), or none when this kind of
+    // object lacks it. Colours come as integers, sizes and alphas as reals, fonts as TextFont.
+    virtual std::optional<QVariant> setting(const QString& param) const;
+    // Applies `value` where this kind has `param`, through the object's definition or text
+    // settings so that it redraws; other names, and values that cannot be the setting, are
+    // ignored.
+    virtual void changeSetting(const QString& param, const QVariant& value);
+    // Writes the object into a "degrafa" document as the object at `index` of the list.
+    virtual void writeDegrafa(degrafa::DocumentWriter& writer, const QString& index) const;
 
 signals:
     void scrivelObjectEvent(const scrivel::ScrivelObjectEvent& event);

@@ -13,9 +13,14 @@ class ShapeObject : public GeometryObject {
 public:
     explicit ShapeObject(std::shared_ptr<ShapeDefinition> shapeDefinition);
 
-    // The held definition itself; writing one stores it and draws it again.
+    // The held definition itself; writing one stores it and draws it again. A null one is
+    // refused and the held one stays (the constructor, given none, holds an empty one).
     const std::shared_ptr<ShapeDefinition>& shapeDefinition() const { return _definition; }
     void setShapeDefinition(std::shared_ptr<ShapeDefinition> shapeDefinition);
+
+    std::optional<QVariant> setting(const QString& param) const override;
+    void changeSetting(const QString& param, const QVariant& value) override;
+    void writeDegrafa(degrafa::DocumentWriter& writer, const QString& index) const override;
 
 private:
     void render();

@@ -1,5 +1,8 @@
 #include "scrivel/display/TextObject.h"
 
+#include "scrivel/converters/DegrafaWriter.h"
+#include "scrivel/display/SettingValues.h"
+#include "scrivel/values/EditableParams.h"
 #include "stage/display/Stage.h"
 
 namespace scrivel {
@@ -153,6 +156,45 @@ void TextObject::applyEditing(bool editing, Focus focus)
     if (onStage)
         onStage->setFocus(_textLabel);
     _textLabel->setSelection(caret, caret);
+}
+
+std::optional<QVariant> TextObject::setting(const QString& param) const
+{
+    if (param == EditableParams::FONT)
+        return QVariant::fromValue(_textSetting->font());
+    if (param == EditableParams::TEXT_SIZE)
+        return _textSetting->textFormat()->size;
+    if (param == EditableParams::FILL_TEXT_COLOR)
+        return settings::colourValue(_textSetting->textFormat()->color);
+    return std::nullopt;
+}
+
+void TextObject::changeSetting(const QString& param, const QVariant& value)
+{
+    const std::shared_ptr<TextSettings> changed = _textSetting;
+    if (param == EditableParams::FONT) {
+        // Only a font names a font: a bare name would leave the style and the embedding unknown.
+        if (value.metaType() != QMetaType::fromType<TextFont>())
+            return;
+        changed->setFont(value.value<TextFont>());
+    } else if (param == EditableParams::TEXT_SIZE) {
+        // A text too small to see could never be found again to be restyled.
+        const std::optional<double> size = settings::wholeOf(value);
+        if (!size || *size < 1)
+            return;
+        changed->textFormat()->size = *size;
+    } else if (param == EditableParams::FILL_TEXT_COLOR) {
+        changed->textFormat()->color
+            = static_cast<stage::Argb>(settings::colourOf(value)) & 0xFFFFFF;
+    } else {
+        return;
+    }
+    setTextSetting(changed);
+}
+
+void TextObject::writeDegrafa(degrafa::DocumentWriter& writer, const QString& index) const
+{
+    writer.writeText({_textSetting, text(), pos()}, index);
 }
 
 int TextObject::caretUnderPointer() const

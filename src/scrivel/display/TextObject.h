@@ -36,6 +36,13 @@ public:
     // Ending: the selected or idle look, no focus, the caret back at the start.
     void setEditing(bool editing) override;
 
+    // An empty text is not kept once it is neither selected nor edited.
+    bool isEmpty() const override { return text().isEmpty(); }
+    std::optional<QVariant> setting(const QString& param) const override;
+    // The format is changed in place, so that its other attributes (bold among them) stay.
+    void changeSetting(const QString& param, const QVariant& value) override;
+    void writeDegrafa(degrafa::DocumentWriter& writer, const QString& index) const override;
+
     const TextBackground& background() const { return *_background; }
     const stage::TextBox& textLabel() const { return *_textLabel; }
 

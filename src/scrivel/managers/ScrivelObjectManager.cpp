@@ -3,17 +3,19 @@
 #include "scrivel/display/ScrivelObject.h"
 #include "scrivel/managers/ObjectSettings.h"
 
+#include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 namespace scrivel {
 
-ScrivelObjectManager::ScrivelObjectManager() = default;
-
-ScrivelObjectManager::~ScrivelObjectManager()
+ScrivelObjectManager::ScrivelObjectManager(stage::Node& objectLayer)
+    : _objectLayer(objectLayer)
 {
-    for (auto& [object, connection] : _watches)
-        disconnect(connection);
+    connect(&_objectLayer, &stage::Node::childRemoved, this, &ScrivelObjectManager::forget);
 }
+
+ScrivelObjectManager::~ScrivelObjectManager() = default;
 
 void ScrivelObjectManager::send(const QList<ScrivelObject*>& objects, QLatin1StringView type)
 {
@@ -22,40 +24,87 @@ void ScrivelObjectManager::send(const QList<ScrivelObject*>& objects, QLatin1Str
 
 // --- Registration ---------------------------------------------------------------------------
 
-void ScrivelObjectManager::addObject(ScrivelObject* object)
+bool ScrivelObjectManager::holds(const stage::Node* node) const
 {
-    if (!object || _objects.contains(object))
-        return;
-    if (!_objectContainer)
-        _objectContainer = object->parentNode();
-    // An object leaves the container only to be destroyed (the canvas detaches and drops it),
-    // so its end is where the manager lets go of it.
-    _watches[object]
-        = connect(object, &QObject::destroyed, this, [this, object] { removeObject(object); });
-    object->setShowSelectionRectangle(_showSelectionRectangle);
-    _objects.append(object);
+    return std::find(_objects.cbegin(), _objects.cend(), node) != _objects.cend();
 }
 
-void ScrivelObjectManager::removeObject(ScrivelObject* object)
+ScrivelObject* ScrivelObjectManager::add(std::unique_ptr<ScrivelObject> object)
 {
-    const auto watch = _watches.find(object);
-    if (watch != _watches.end()) {
-        disconnect(watch->second);
-        _watches.erase(watch);
-    }
+    ScrivelObject* added = _objectLayer.addChild(std::move(object));
+    if (!added)
+        return nullptr;
+    connect(
+        added, &ScrivelObject::scrivelObjectEvent, this, &ScrivelObjectManager::objectEventHandler);
+    added->setShowSelectionRectangle(_showSelectionRectangle);
+    _objects.append(added);
+    return added;
+}
+
+std::unique_ptr<stage::Node> ScrivelObjectManager::remove(ScrivelObject* object)
+{
+    if (!holds(object))
+        return nullptr;
+    // The layer's notification of the removal is what drops the object from the lists.
+    return _objectLayer.removeChild(object);
+}
+
+void ScrivelObjectManager::forget(stage::Node* child)
+{
+    if (!holds(child))
+        return;
+    auto* object = static_cast<ScrivelObject*>(child);
+    disconnect(object, nullptr, this, nullptr);
     _objects.removeAll(object);
     _selection.removeAll(object);
+    object->setSelected(false);
+}
+
+void ScrivelObjectManager::objectEventHandler(const ScrivelObjectEvent& event)
+{
+    emit scrivelObjectEvent(event);
+    if (event.type() != ScrivelObjectEvent::EXIT_EDIT || _endingEdits > 0)
+        return;
+    for (ScrivelObject* object : event.scrivelObjects()) {
+        if (!holds(object) || !object->isEmpty())
+            continue;
+        if (_removedEmpty.empty())
+            QTimer::singleShot(0, this, [this] { _removedEmpty.clear(); });
+        _removedEmpty.push_back(remove(object));
+    }
+}
+
+void ScrivelObjectManager::removeIfEmpty(ScrivelObject* object)
+{
+    if (holds(object) && object->isEmpty())
+        remove(object);
+}
+
+void ScrivelObjectManager::endEdit(ScrivelObject* object)
+{
+    ++_endingEdits;
+    object->setEditing(false);
+    --_endingEdits;
+    removeIfEmpty(object);
 }
 
 QList<ScrivelObject*> ScrivelObjectManager::objectList() const
 {
     QList<ScrivelObject*> list = _objects;
-    if (_objectContainer) {
-        std::stable_sort(list.begin(), list.end(), [this](ScrivelObject* a, ScrivelObject* b) {
-            return _objectContainer->childIndex(a) < _objectContainer->childIndex(b);
-        });
-    }
+    std::stable_sort(list.begin(), list.end(), [this](ScrivelObject* a, ScrivelObject* b) {
+        return _objectLayer.childIndex(a) < _objectLayer.childIndex(b);
+    });
     return list;
+}
+
+QList<ScrivelObject*> ScrivelObjectManager::objectsAtPoint(const QPointF& point) const
+{
+    QList<ScrivelObject*> found;
+    const QPointF global = _objectLayer.localToGlobal(point);
+    for (ScrivelObject* object : objectList())
+        if (object->hitsShape(global))
+            found.append(object);
+    return found;
 }
 
 // --- Questions ------------------------------------------------------------------------------
@@ -64,16 +113,16 @@ bool ScrivelObjectManager::areMultipleObjectTypesSelected() const
 {
     if (_selection.isEmpty())
         return false;
-    const ObjectKind first = objectKind(*_selection.front());
+    const QMetaObject* first = _selection.front()->metaObject();
     return std::any_of(_selection.begin() + 1, _selection.end(),
-        [first](const ScrivelObject* object) { return objectKind(*object) != first; });
+        [first](const ScrivelObject* object) { return object->metaObject() != first; });
 }
 
 bool ScrivelObjectManager::areMultipleValuesInSelection(const QString& param) const
 {
     std::optional<QVariant> before;
     for (const ScrivelObject* object : _selection) {
-        const std::optional<QVariant> value = readSetting(*object, param);
+        const std::optional<QVariant> value = object->setting(param);
         if (!value)
             continue;
         if (before && !sameSetting(param, *before, *value))
@@ -91,17 +140,37 @@ bool ScrivelObjectManager::areObjectsBeingEdited() const
 
 // --- Selection ------------------------------------------------------------------------------
 
+QList<ScrivelObject*> ScrivelObjectManager::withoutEmpty(const QList<ScrivelObject*>& objects)
+{
+    QList<ScrivelObject*> staying;
+    for (ScrivelObject* object : objects) {
+        removeIfEmpty(object);
+        if (holds(object))
+            staying.append(object);
+    }
+    return staying;
+}
+
 void ScrivelObjectManager::setSelection(const QList<ScrivelObject*>& list)
 {
-    _selection = list;
-    for (ScrivelObject* object : _selection)
+    _selection.clear();
+    for (ScrivelObject* object : list)
+        if (holds(object) && !_selection.contains(object))
+            _selection.append(object);
+    for (ScrivelObject* object : std::as_const(_selection))
         object->setSelected(true);
-    for (ScrivelObject* object : _objects) {
-        if (object->selected() && !_selection.contains(object)) {
+    QList<ScrivelObject*> left;
+    for (ScrivelObject* object : std::as_const(_objects))
+        if (object->selected() && !_selection.contains(object))
+            left.append(object);
+    for (ScrivelObject* object : std::as_const(left)) {
+        // Leaving edit mode is told to listeners, who may take objects off the layer.
+        if (holds(object)) {
             object->setSelected(false);
-            object->setEditing(false);
+            endEdit(object);
         }
     }
+    withoutEmpty(left);
     if (!_selection.isEmpty())
         send(_selection, ScrivelObjectEvent::SELECT);
 }
@@ -113,7 +182,7 @@ void ScrivelObjectManager::setSelectionByRectangle(
     bool selectedAny = false;
     for (auto it = _objects.rbegin(); it != _objects.rend(); ++it) {
         ScrivelObject* object = *it;
-        const QRectF bounds = object->bounds(_objectContainer);
+        const QRectF bounds = object->shapeBounds(&_objectLayer);
         const bool inside
             = rect.contains(bounds) || (includePartiallySelected && rect.intersects(bounds));
         if (object->selected() && !inside) {
@@ -126,6 +195,7 @@ void ScrivelObjectManager::setSelectionByRectangle(
             selectedAny = true;
         }
     }
+    deselected = withoutEmpty(deselected);
     if (!deselected.isEmpty())
         send(deselected, ScrivelObjectEvent::DESELECT);
     if (selectedAny)
@@ -134,7 +204,7 @@ void ScrivelObjectManager::setSelectionByRectangle(
 
 void ScrivelObjectManager::addToSelection(ScrivelObject* object)
 {
-    if (!object || object->selected())
+    if (!holds(object) || object->selected())
         return;
     object->setSelected(true);
     _selection.append(object);
@@ -143,11 +213,12 @@ void ScrivelObjectManager::addToSelection(ScrivelObject* object)
 
 void ScrivelObjectManager::removeFromSelection(ScrivelObject* object)
 {
-    if (!object || !object->selected())
+    if (!holds(object) || !object->selected())
         return;
     _selection.removeAll(object);
     object->setSelected(false);
-    send({object}, ScrivelObjectEvent::DESELECT);
+    if (!withoutEmpty({object}).isEmpty())
+        send({object}, ScrivelObjectEvent::DESELECT);
 }
 
 void ScrivelObjectManager::selectAll()
@@ -163,10 +234,14 @@ void ScrivelObjectManager::deselectAll()
     const QList<ScrivelObject*> former = _selection;
     _selection.clear();
     for (ScrivelObject* object : former) {
-        object->setSelected(false);
-        object->setEditing(false);
+        if (holds(object)) {
+            object->setSelected(false);
+            endEdit(object);
+        }
     }
-    send(former, ScrivelObjectEvent::DESELECT);
+    const QList<ScrivelObject*> staying = withoutEmpty(former);
+    if (!staying.isEmpty())
+        send(staying, ScrivelObjectEvent::DESELECT);
 }
 
 void ScrivelObjectManager::exitEditAll()
@@ -174,8 +249,8 @@ void ScrivelObjectManager::exitEditAll()
     // A copy: leaving edit mode notifies listeners, who may change the lists.
     const QList<ScrivelObject*> objects = _objects;
     for (auto it = objects.rbegin(); it != objects.rend(); ++it)
-        if ((*it)->editing())
-            (*it)->setEditing(false);
+        if (holds(*it) && (*it)->editing())
+            endEdit(*it);
 }
 
 void ScrivelObjectManager::deleteSelected()
@@ -184,15 +259,18 @@ void ScrivelObjectManager::deleteSelected()
     for (auto it = _selection.rbegin(); it != _selection.rend(); ++it)
         if (!(*it)->editing())
             doomed.append(*it);
-    if (!doomed.isEmpty())
-        send(doomed, ScrivelObjectEvent::DELETE);
+    if (doomed.isEmpty())
+        return;
+    send(doomed, ScrivelObjectEvent::DELETE);
+    for (ScrivelObject* object : std::as_const(doomed))
+        remove(object);
 }
 
 void ScrivelObjectManager::moveSelectedObjects(double xOffset, double yOffset)
 {
-    if (_selection.isEmpty())
+    if (_selection.isEmpty() || !std::isfinite(xOffset) || !std::isfinite(yOffset))
         return;
-    for (ScrivelObject* object : _selection)
+    for (ScrivelObject* object : std::as_const(_selection))
         object->setPos(object->x() + xOffset, object->y() + yOffset);
     send(_selection, ScrivelObjectEvent::MOVE);
 }
@@ -200,14 +278,14 @@ void ScrivelObjectManager::moveSelectedObjects(double xOffset, double yOffset)
 void ScrivelObjectManager::changeSettingsForSelectedObjects(const QVariantMap& settings)
 {
     for (auto entry = settings.begin(); entry != settings.end(); ++entry)
-        for (ScrivelObject* object : _selection)
-            writeSetting(*object, entry.key(), entry.value());
+        for (ScrivelObject* object : std::as_const(_selection))
+            object->changeSetting(entry.key(), entry.value());
 }
 
 void ScrivelObjectManager::setShowSelectionRectangle(bool show)
 {
     _showSelectionRectangle = show;
-    for (ScrivelObject* object : _objects)
+    for (ScrivelObject* object : std::as_const(_objects))
         object->setShowSelectionRectangle(show);
 }
 

@@ -1,20 +1,23 @@
-// Keeps the list of one canvas's drawn objects and which of them are selected, and tells the
-// canvas about every change of the selection through scrivelObjectEvent(). Each ScrivelCanvas
-// makes and owns one; the objects themselves belong to the canvas's object layer, and the
-// manager forgets an object the moment it leaves that layer. It deletes nothing itself: a
-// DELETE asks the canvas to detach the objects.
+// Keeps the drawn objects of one canvas's object layer and which of them are selected: it puts
+// objects on the layer and takes them off, selects by list, by rectangle and one by one, moves,
+// deletes and re-styles the selection, and tells of every change through scrivelObjectEvent(),
+// the objects' own edit notifications included, so that the canvas listens to the manager only.
+// Each ScrivelCanvas makes and owns one for its object layer, which outlives it; the objects
+// belong to the layer, and the manager forgets an object the moment it leaves the layer,
+// whoever takes it off.
 #pragma once
 
 #include "scrivel/events/ScrivelObjectEvent.h"
 
 #include <QList>
-#include <QMetaObject>
 #include <QObject>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
-#include <map>
+#include <memory>
+#include <vector>
 
 namespace stage {
 class Node;
@@ -27,17 +30,27 @@ class ScrivelObject;
 class ScrivelObjectManager : public QObject {
     Q_OBJECT
 public:
-    ScrivelObjectManager();
+    explicit ScrivelObjectManager(stage::Node& objectLayer);
     ~ScrivelObjectManager() override;
 
-    // Registers an object that already sits in its container; the first object registered
-    // names the container. Nothing is selected and nothing is sent.
-    void addObject(ScrivelObject* object);
-    // Drops the object from the objects and the selection, silently.
-    void removeObject(ScrivelObject* object);
+    // Puts the object on top of the object layer and registers it, unselected; nothing is
+    // sent. Gives the object as placed, or null for a null object.
+    ScrivelObject* add(std::unique_ptr<ScrivelObject> object);
+    // The same, giving the object as its own kind.
+    template <class T> T* add(std::unique_ptr<T> object)
+    {
+        return static_cast<T*>(add(std::unique_ptr<ScrivelObject>(std::move(object))));
+    }
+    // Takes a registered object off the layer, out of the lists, and hands it back; null for
+    // an object the manager does not hold.
+    std::unique_ptr<stage::Node> remove(ScrivelObject* object);
 
+    stage::Node& objectLayer() const { return _objectLayer; }
     // Every object in display order, bottom first.
     QList<ScrivelObject*> objectList() const;
+    // The objects whose own drawn shape (no selection frame, no glow) covers `point`, given in
+    // the layer's coordinates (canvas pixels); bottom first.
+    QList<ScrivelObject*> objectsAtPoint(const QPointF& point) const;
     // The selection in the order in which it was made.
     const QList<ScrivelObject*>& selection() const { return _selection; }
     int numberSelectedObjects() const { return static_cast<int>(_selection.size()); }
@@ -50,15 +63,20 @@ public:
     bool areMultipleValuesInSelection(const QString& param) const;
     bool areObjectsBeingEdited() const;
 
+    // An object with nothing in it (an empty text) is removed as soon as it stops being
+    // selected or edited, however that comes about; a DESELECT does not list it.
     void setSelection(const QList<ScrivelObject*>& list);
-    // `rect` is in the object container's coordinates.
+    // `rect` is in the layer's coordinates; the objects' drawn shapes count, not their frames.
     void setSelectionByRectangle(const QRectF& rect, bool includePartiallySelected = false);
     void addToSelection(ScrivelObject* object);
     void removeFromSelection(ScrivelObject* object);
     void selectAll();
     void deselectAll();
     void exitEditAll();
+    // Sends DELETE with the selected objects not being edited, which are still on the layer
+    // while it is sent, then removes and destroys them.
     void deleteSelected();
+    // Offsets that are not finite are ignored.
     void moveSelectedObjects(double xOffset, double yOffset);
     // Re-styles the selection: keys are EditableParams names; each value goes to the objects
     // whose kind has that setting. Sends nothing.
@@ -72,12 +90,25 @@ signals:
 
 private:
     void send(const QList<ScrivelObject*>& objects, QLatin1StringView type);
+    bool holds(const stage::Node* node) const;
+    // The layer let go of `child`, whoever took it.
+    void forget(stage::Node* child);
+    void objectEventHandler(const ScrivelObjectEvent& event);
+    // Removes the empty ones of `objects` and gives the others, in order.
+    QList<ScrivelObject*> withoutEmpty(const QList<ScrivelObject*>& objects);
+    void removeIfEmpty(ScrivelObject* object);
+    // Takes the object out of edit mode, and removes it when that leaves it empty.
+    void endEdit(ScrivelObject* object);
 
+    stage::Node& _objectLayer;
     QList<ScrivelObject*> _objects;
     QList<ScrivelObject*> _selection;
-    stage::Node* _objectContainer = nullptr;
     bool _showSelectionRectangle = true;
-    std::map<ScrivelObject*, QMetaObject::Connection> _watches;
+    // While the manager itself ends edits it removes the empty objects once each call has
+    // returned; an edit ended by anyone else is told mid-way through the object's own code,
+    // so the object is taken off then and destroyed once control has come back to the loop.
+    int _endingEdits = 0;
+    std::vector<std::unique_ptr<stage::Node>> _removedEmpty;
 };
 
 } // namespace scrivel

@@ -58,6 +58,7 @@ std::unique_ptr<Node> Node::removeChildAt(int index)
     children_.erase(children_.begin() + index);
     taken->parent_ = nullptr;
     taken->transformChanged();
+    emit childRemoved(taken.get());
     return taken;
 }
 

@@ -159,6 +159,9 @@ signals:
     void keyReleased(const stage::KeyEvent& event);
     void addedToStage();
     void removedFromStage();
+    // A child has just been taken out of this node, by whatever code; it is still alive,
+    // held by whoever took it.
+    void childRemoved(stage::Node* child);
 
 protected:
     // Content a subclass draws beneath its children, in its own coordinates, after the

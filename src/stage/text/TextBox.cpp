@@ -31,6 +31,9 @@ TextBox::TextBox()
 {
     doc_->setUndoRedoEnabled(false);
     doc_->setDocumentMargin(MARGIN);
+    // The document tells of changes of its contents only once it has a layout.
+    doc_->documentLayout();
+    connect(doc_.get(), &QTextDocument::contentsChange, this, &TextBox::followContents);
     connect(this, &Node::keyPressed, this, &TextBox::onKey);
     connect(this, &Node::pressed, this, &TextBox::onPress);
     connect(this, &Node::doubleTapped, this, &TextBox::onDoubleTap);
@@ -41,25 +44,9 @@ TextBox::~TextBox() = default;
 
 // --- Text ----------------------------------------------------------------------------------
 
-QString TextBox::text() const
-{
-    return doc_->toPlainText();
-}
-
 int TextBox::length() const
 {
     return doc_->characterCount() - 1;
-}
-
-void TextBox::setText(const QString& text)
-{
-    clearPreedit();
-    QString plain = text;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
-    cursor_.select(QTextCursor::Document);
-    cursor_.insertText(plain, charFormat(defaultFormat_));
-    textEdited();
-    selectionMoved();
 }
 
 // --- Formats -------------------------------------------------------------------------------

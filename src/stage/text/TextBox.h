@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QVariant>
 #include <memory>
+#include <vector>
 
 class QInputMethodEvent;
 class QTextCharFormat;
@@ -38,7 +39,9 @@ public:
     ~TextBox() override;
 
     // --- Text ------------------------------------------------------------------------------
-    // Line breaks are "\n"; "\r\n" and "\r" given to setText become "\n".
+    // The text exactly as given: every character, no-break spaces and line and paragraph
+    // separators included, and each line break as it was given ("\n", "\r\n", "\r" or
+    // U+2029). A break typed or pasted is "\n". Indexes count a break as one character.
     QString text() const;
     // Replaces the text, in the default format, and puts the caret at its end.
     void setText(const QString& text);
@@ -173,9 +176,16 @@ private:
     int cursorPositionAt(const QPointF& localPoint) const;
     QRectF caretRect(int position) const;
     void onFocusChanged(Node* previous, Node* current);
+    // Keeps `breaks_` in step with every change of the document's text, by whatever edit.
+    void followContents(int position, int removed, int added);
 
     std::unique_ptr<QTextDocument> doc_;
     QTextCursor cursor_;
+    // The document keeps no line break as it was given and shows no-break spaces as spaces
+    // in its plain text: its raw text (each break one U+2029) as of the last change, and the
+    // break that each of those U+2029 stands for, in order.
+    QString raw_;
+    std::vector<QString> breaks_;
     TextFormat defaultFormat_;
     bool embedFonts_ = false;
     AntiAliasType antiAlias_ = AntiAliasType::Normal;

@@ -182,31 +182,31 @@ TEST_F(CanvasTextTest, AnEmptyTextVanishesWhenDeselectedFirst)
     EXPECT_EQ(noteTypes(), (std::vector<QString> {EXIT_EDIT})) << "no DESELECT is passed on";
 }
 
-TEST_F(CanvasTextTest, OnlyTheFirstDeselectedTextCounts)
+TEST_F(CanvasTextTest, AnEmptyTextGoesWhereverItStandsInTheDeselection)
 {
     const struct {
         const char* name;
         bool emptyFirst;
-        bool emptyStays;
-        std::vector<QString> passedOn;
     } cases[] = {
-        {"empty text first", true, false, {}},
-        {"empty text behind another", false, true, {DESELECT}},
+        {"empty text first", true},
+        {"empty text behind another", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TextObject* full = typedText({20, 20}, u"kept"_qs);
         TextObject* empty = newText({20, 70});
-        empty->setEditing(false);
         const QPointer<TextObject> watched(empty);
         canvas->objectManager().setSelection(c.emptyFirst ? QList<ScrivelObject*> {empty, full}
                                                           : QList<ScrivelObject*> {full, empty});
         notes.clear();
 
         canvas->objectManager().deselectAll();
-        EXPECT_EQ(!watched.isNull(), c.emptyStays);
+        EXPECT_TRUE(watched.isNull());
         EXPECT_TRUE(onCanvas(full));
-        EXPECT_EQ(noteTypes(), c.passedOn);
+        EXPECT_EQ(noteTypes(), (std::vector<QString> {EXIT_EDIT, DESELECT}));
+        ASSERT_EQ(notes.size(), 2u);
+        EXPECT_EQ(notes.back().objects, QList<ScrivelObject*> {full})
+            << "the DESELECT lists the kept one only";
         removeAll();
     }
 }

@@ -60,11 +60,13 @@ private:
         LineType::SOLID, LineType::DASHED, LineType::DOTTED};
     inline static const QStringList SHAPE_TYPES {
         ShapeType::RECTANGLE, ShapeType::SQUARE, ShapeType::OVAL, ShapeType::CIRCLE};
-    // Spaces, line breaks, percent signs, escapes' look-alikes, markup and letters of other
-    // scripts, up to characters outside the basic plane.
+    // Spaces (no-break ones too), every kind of line break and separator, percent signs,
+    // escapes' look-alikes, markup and letters of other scripts, up to characters outside the
+    // basic plane.
     inline static const QStringList PIECES {u"a"_qs, u"Hello"_qs, u" "_qs, u"  "_qs, u"\n"_qs,
-        u"\t"_qs, u"%"_qs, u"100%"_qs, u"%41"_qs, u"%u0041"_qs, u"Żółć"_qs, u"Привет"_qs,
-        u"日本語"_qs, u"\U0001F600"_qs, u"<b>&amp;\"'</b>"_qs, u"@*_+-./"_qs, u"#ff"_qs};
+        u"\r"_qs, u"\r\n"_qs, u"\u00A0"_qs, u"\u2028"_qs, u"\u2029"_qs, u"\t"_qs, u"%"_qs,
+        u"100%"_qs, u"%41"_qs, u"%u0041"_qs, u"Żółć"_qs, u"Привет"_qs, u"日本語"_qs,
+        u"\U0001F600"_qs, u"<b>&amp;\"'</b>"_qs, u"@*_+-./"_qs, u"#ff"_qs};
     QString words()
     {
         QString result;

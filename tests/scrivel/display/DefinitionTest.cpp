@@ -2,6 +2,7 @@
 #include "scrivel/display/LineDefinition.h"
 #include "scrivel/display/ShapeDefinition.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace scrivel {
@@ -105,6 +106,53 @@ TEST(DefinitionTest, ConstructorCopiesTheCallersLists)
     data.assign(4, 9);
     EXPECT_EQ(shape.commands(), (std::vector<int> {1, 2}));
     EXPECT_EQ(shape.drawingData(), (std::vector<double> {0, 0, 5, 5}));
+}
+
+} // namespace
+} // namespace scrivel
+
+namespace scrivel {
+namespace {
+
+// Values that are not finite are out of range: the constructor takes 0 (an empty path for a
+// path with one), the setters keep what they hold.
+TEST(DefinitionTest, NonFinitePointsWidthsAndSizesAreIgnored)
+{
+    const double nan = std::nan("");
+    const double inf = INFINITY;
+    const BrushDefinition brush(
+        QStringLiteral("round"), 0, 1, inf, nan, {1, 2}, {0, 0, nan, 4}, QPointF(inf, 3));
+    EXPECT_EQ(brush.size(), 0);
+    EXPECT_EQ(brush.blur(), 0);
+    EXPECT_TRUE(brush.commands().empty());
+    EXPECT_TRUE(brush.drawingData().empty());
+    EXPECT_EQ(brush.position(), QPointF());
+
+    ShapeDefinition shape(
+        QStringLiteral("oval"), 0, 0, 1, 1, nan, -inf, inf, {1, 2}, {0, 0, 10, 10}, QPointF(5, 6));
+    EXPECT_EQ(shape.strokeSize(), 0);
+    EXPECT_EQ(shape.width(), 0);
+    EXPECT_EQ(shape.height(), 0);
+    EXPECT_EQ(shape.drawingData(), (std::vector<double> {0, 0, 10, 10}));
+
+    LineDefinition line(
+        QStringLiteral("solid"), 0, 1, 2, 10, 20, {1, 2}, {0, 0, 10, 20}, QPointF(1, 2));
+    line.setStrokeSize(nan);
+    line.setWidth(inf);
+    line.setHeight(-inf);
+    line.setDrawingData({0, 0, inf, 1});
+    line.setPosition(QPointF(nan, 0));
+    EXPECT_EQ(line.strokeSize(), 2);
+    EXPECT_EQ(line.width(), 10);
+    EXPECT_EQ(line.height(), 20);
+    EXPECT_EQ(line.drawingData(), (std::vector<double> {0, 0, 10, 20}));
+    EXPECT_EQ(line.position(), QPointF(1, 2));
+
+    BrushDefinition soft(QStringLiteral("round"), 0, 1, 4, 2, {}, {}, QPointF());
+    soft.setSize(inf);
+    soft.setBlur(inf);
+    EXPECT_EQ(soft.size(), 4);
+    EXPECT_EQ(soft.blur(), 2) << "an endless blur would be endless work";
 }
 
 } // namespace

@@ -1,7 +1,9 @@
+#include "scrivel/converters/DegrafaConverter.h"
 #include "scrivel/display/BrushObject.h"
 #include "scrivel/display/LineObject.h"
 #include "scrivel/display/MarkRendering.h"
 #include "scrivel/display/ShapeObject.h"
+#include "scrivel/managers/ScrivelObjectManager.h"
 #include "scrivel/values/BrushType.h"
 #include "scrivel/values/LineType.h"
 #include "scrivel/values/ShapeType.h"
@@ -138,6 +140,40 @@ TEST(GeometryObjectTest, UnknownLineTypeAndAbsentColoursDrawNothing)
         1, 1, 4, 40, 40, std::vector<int> {1, 2, 2, 2, 2},
         std::vector<double> {0, 0, 40, 0, 40, 40, 0, 40, 0, 0}, QPointF()));
     EXPECT_EQ(testing::inkedCount(render(shape)), 0);
+}
+
+} // namespace
+} // namespace scrivel
+
+namespace scrivel {
+namespace {
+
+// A null definition is refused: the object keeps the one it holds (an empty one when it was
+// made with none) and can be restyled and written like any other.
+TEST(GeometryObjectTest, ANullDefinitionIsRefusedAndTheHeldOneKept)
+{
+    ShapeObject shape(square());
+    const std::shared_ptr<ShapeDefinition> held = shape.shapeDefinition();
+    shape.setShapeDefinition(nullptr);
+    EXPECT_EQ(shape.shapeDefinition(), held);
+    EXPECT_EQ(render(shape).pixel(20, 20), 0xFF0000FFu);
+
+    stage::Node layer;
+    ScrivelObjectManager manager(layer);
+    auto* brush = manager.add(std::make_unique<BrushObject>(nullptr));
+    auto* line = manager.add(std::make_unique<LineObject>(nullptr));
+    auto* bare = manager.add(std::make_unique<ShapeObject>(nullptr));
+    ASSERT_NE(brush->brushDefinition(), nullptr);
+    ASSERT_NE(line->lineDefinition(), nullptr);
+    ASSERT_NE(bare->shapeDefinition(), nullptr);
+    manager.selectAll();
+    manager.changeSettingsForSelectedObjects(
+        {{QStringLiteral("FillTextColor"), 0xFF0000}, {QStringLiteral("StrokeSize"), 3}});
+    for (const ScrivelObject* object : manager.objectList())
+        EXPECT_EQ(testing::inkedCount(render(*object)), 0) << "an empty path draws nothing";
+    EXPECT_EQ(line->lineDefinition()->strokeSize(), 3);
+    EXPECT_EQ(brush->brushDefinition()->color(), 0xFF0000u);
+    EXPECT_FALSE(DegrafaConverter::to(manager.objectList()).isEmpty());
 }
 
 } // namespace

@@ -159,8 +159,7 @@ TEST_F(CanvasFillMembersTest, ClearingEmptiesTheRasterAndDeletesAllButTheObjectB
     class EditableObject : public ScrivelObject { };
     canvas->fill({150, 50}, BLUE);
     addShapes({QRectF(10, 10, 20, 20)});
-    auto* edited = canvas->objectLayer().addChild(std::make_unique<EditableObject>());
-    canvas->objectManager().addObject(edited);
+    auto* edited = canvas->objectManager().add(std::make_unique<EditableObject>());
     edited->setEditing(true);
     const int before = writes;
 

@@ -163,7 +163,7 @@ TEST_F(CanvasUndoTest, UndoAfterAResizeKeepsThePresentSize)
     EXPECT_EQ(pixel(200, 39), BLANK);
 }
 
-TEST_F(CanvasUndoTest, UndoRebuildsTheObjectsAndKeepsTheOneBeingEdited)
+TEST_F(CanvasUndoTest, UndoRebuildsTheObjectsAndEndsTheEditOfOneTheSnapshotLacks)
 {
     addShapes({QRectF(10, 10, 20, 20)});
     canvas->resetHistory(); // snapshot 0: the first shape
@@ -171,10 +171,9 @@ TEST_F(CanvasUndoTest, UndoRebuildsTheObjectsAndKeepsTheOneBeingEdited)
     strokeNumber(5); // snapshot 1: both shapes and the stroke
     TextFormat format;
     format.size = 16;
-    auto* edited = canvas->objectLayer().addChild(
+    auto* edited = canvas->objectManager().add(
         std::make_unique<TextObject>(TextSettings(TextFont {}, format)));
     edited->setText(u"note"_qs);
-    canvas->objectManager().addObject(edited);
     const auto positions = [this] {
         std::vector<double> xs;
         for (int i = 0; i < canvas->objectLayer().numChildren(); ++i)
@@ -184,19 +183,13 @@ TEST_F(CanvasUndoTest, UndoRebuildsTheObjectsAndKeepsTheOneBeingEdited)
 
     edited->setEditing(true);
     canvas->prevHistory();
-    EXPECT_EQ(canvas->objectLayer().childAt(0), edited) << "the edited one stays where it was";
-    EXPECT_EQ(positions(), (std::vector<double> {0, 10}));
-    EXPECT_EQ(canvas->objectManager().objectList().size(), 2);
+    EXPECT_EQ(positions(), (std::vector<double> {10})) << "no snapshot holds the text";
+    EXPECT_EQ(canvas->objectManager().objectList().size(), 1);
     EXPECT_FALSE(strokeShown(5));
-    // All objects are deselected at the end, which also ends the edit.
     EXPECT_TRUE(canvas->objectManager().selection().isEmpty());
-    EXPECT_FALSE(edited->editing());
-    EXPECT_EQ(edited->text(), u"note"_qs);
 
-    edited->setEditing(true);
     canvas->nextHistory();
-    EXPECT_EQ(canvas->objectLayer().childAt(0), edited);
-    EXPECT_EQ(positions(), (std::vector<double> {0, 10, 100}));
+    EXPECT_EQ(positions(), (std::vector<double> {10, 100}));
     EXPECT_TRUE(strokeShown(5));
 
     // Not being edited, it goes like any other object.

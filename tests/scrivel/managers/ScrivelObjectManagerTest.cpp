@@ -4,6 +4,8 @@
 #include "scrivel/converters/QtPrinters.h"
 #include "scrivel/values/EditableParams.h"
 
+#include <QPointer>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace scrivel {
@@ -21,12 +23,7 @@ protected:
             [this](
                 const ScrivelObjectEvent& e) { notes.emplace_back(e.type(), e.scrivelObjects()); });
     }
-    template <class T> T* add(std::unique_ptr<T> object)
-    {
-        T* added = container.addChild(std::move(object));
-        manager.addObject(added);
-        return added;
-    }
+    template <class T> T* add(std::unique_ptr<T> object) { return manager.add(std::move(object)); }
     void addBoxes()
     {
         a = add(shape(QRectF(0, 0, 10, 10)));
@@ -35,7 +32,7 @@ protected:
     }
 
     stage::Node container;
-    ScrivelObjectManager manager;
+    ScrivelObjectManager manager {container};
     std::vector<std::pair<QString, QList<ScrivelObject*>>> notes;
     ScrivelObject* a = nullptr;
     ScrivelObject* b = nullptr;
@@ -126,16 +123,25 @@ TEST_F(ObjectManagerTest, DeleteAndMoveAskAboutTheSelectionOnly)
     manager.moveSelectedObjects(3, 4);
     EXPECT_TRUE(notes.empty());
     manager.setSelection({a, c});
-    notes.clear();
-    manager.deleteSelected();
-    EXPECT_EQ(notes, (Notes {{DELETE, {c, a}}})) << "last selected first";
-    EXPECT_EQ(container.numChildren(), 3) << "the manager deletes nothing itself";
-    notes.clear();
     manager.moveSelectedObjects(3, -4);
     EXPECT_EQ(a->pos(), QPointF(3, -4));
     EXPECT_EQ(c->pos(), QPointF(43, -4));
     EXPECT_EQ(b->pos(), QPointF(20, 0));
-    EXPECT_EQ(notes, (Notes {{MOVE, {a, c}}}));
+    manager.moveSelectedObjects(std::nan(""), 1);
+    manager.moveSelectedObjects(1, INFINITY);
+    EXPECT_EQ(a->pos(), QPointF(3, -4)) << "offsets that are not finite are ignored";
+    notes.clear();
+    int onLayerDuringDelete = 0;
+    QObject::connect(&manager, &ScrivelObjectManager::scrivelObjectEvent,
+        [&](const ScrivelObjectEvent&) { onLayerDuringDelete = container.numChildren(); });
+    const QPointer<ScrivelObject> watchedA(a);
+    manager.deleteSelected();
+    EXPECT_EQ(notes, (Notes {{DELETE, {c, a}}})) << "last selected first";
+    EXPECT_EQ(onLayerDuringDelete, 3) << "the objects are there while DELETE is sent";
+    EXPECT_EQ(container.numChildren(), 1) << "then the manager removes them itself";
+    EXPECT_TRUE(watchedA.isNull());
+    EXPECT_EQ(manager.objectList(), QList<ScrivelObject*> {b});
+    EXPECT_TRUE(manager.selection().isEmpty());
 }
 
 TEST_F(ObjectManagerTest, QuestionsAboutTheSelection)

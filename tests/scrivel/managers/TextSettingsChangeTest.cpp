@@ -23,7 +23,6 @@ protected:
     {
         testsupport::registerShippedFonts();
         fonts = stage::fontList(stage::FontSet::Embedded);
-        container = stage.addChild(std::make_unique<stage::Node>());
     }
     ~TextSettingsChangeTest() override { stage.removeChildren(); }
 
@@ -33,32 +32,21 @@ protected:
         TextFormat format;
         format.size = size;
         format.color = color;
-        auto* added = container->addChild(std::make_unique<TextObject>(
+        auto* added = manager.add(std::make_unique<TextObject>(
             TextSettings(fonts.size() > font ? fonts[font] : TextFont {}, format)));
         added->setText(words);
-        manager.addObject(added);
         return added;
     }
-    ShapeObject* shape()
-    {
-        auto* added = container->addChild(managertest::shape(QRectF(0, 0, 10, 10)));
-        manager.addObject(added);
-        return added;
-    }
-    BrushObject* brush()
-    {
-        auto* added = container->addChild(managertest::brush(0x102030));
-        manager.addObject(added);
-        return added;
-    }
+    ShapeObject* shape() { return manager.add(managertest::shape(QRectF(0, 0, 10, 10))); }
+    BrushObject* brush() { return manager.add(managertest::brush(0x102030)); }
     static TextFormat shown(const TextObject* object)
     {
         return object->textLabel().textFormatAt(0);
     }
 
     stage::Stage stage {QSizeF(400, 300)};
-    stage::Node* container = nullptr;
-    ScrivelObjectManager manager;
+    stage::Node* container = stage.addChild(std::make_unique<stage::Node>());
+    ScrivelObjectManager manager {*container};
     std::vector<TextFont> fonts;
 };
 

@@ -63,6 +63,26 @@ TEST(NodeTree, RefusesWhatCannotBeAChild)
     EXPECT_EQ(root.numChildren(), 0);
 }
 
+TEST(NodeTree, TellsOfEveryChildTakenOutWhileTheChildIsStillAlive)
+{
+    Node root;
+    Node* a = root.addChild(named("a"));
+    Node* b = root.addChild(named("b"));
+    Node* c = root.addChild(named("c"));
+    QStringList log;
+    QObject::connect(&root, &Node::childRemoved, [&log, &root](Node* child) {
+        EXPECT_EQ(child->parentNode(), nullptr);
+        EXPECT_EQ(root.childIndex(child), -1);
+        log << child->objectName();
+    });
+    std::unique_ptr<Node> kept = root.removeChild(b);
+    c->takeFromParent();
+    root.removeChild(a->addChild(named("deep"))); // not a child: nothing taken, nothing told
+    root.removeChildren();
+    EXPECT_EQ(log, QStringList({"b", "c", "a"}));
+    EXPECT_EQ(kept.get(), b);
+}
+
 TEST(NodeTree, FindsChildrenByNameAndKnowsItsDescendants)
 {
     Node root;

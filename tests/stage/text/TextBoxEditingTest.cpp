@@ -214,10 +214,47 @@ TEST_F(TextBoxTest, MarkupIsShownLiterally)
     EXPECT_FALSE(box->textFormatAt(3).bold);
 }
 
-TEST_F(TextBoxTest, SetTextNormalisesLineBreaks)
+TEST_F(TextBoxTest, TheTextComesBackExactlyAsGivenThroughEditsElsewhere)
 {
-    box->setText("a\r\nb\rc");
-    EXPECT_EQ(box->text(), "a\nb\nc");
+    const QString given = QString::fromUtf16(u"a\u00A0b\u2028c\u2029d\re\r\nf\ng");
+    box->setText(given);
+    EXPECT_EQ(box->text(), given);
+    EXPECT_EQ(box->length(), given.size() - 1) << "a CRLF is one character of the box";
+
+    // A change of format changes no character.
+    box->setTextFormat({QString(), 20, 0xFF0000, true}, 0, box->length());
+    EXPECT_EQ(box->text(), given);
+
+    const struct {
+        const char* name;
+        int from, to; // the selection typed over, in the box's indexes
+        QString typed;
+        QString expected;
+    } cases[] = {
+        {"typing at the start", 0, 0, "x", "x" + given},
+        {"typing at the end", 13, 13, "x", given + "x"},
+        {"typing between two breaks", 9, 9, "x",
+            QString::fromUtf16(u"a\u00A0b\u2028c\u2029d\rex\r\nf\ng")},
+        {"a new line after a CR", 8, 8, "\n",
+            QString::fromUtf16(u"a\u00A0b\u2028c\u2029d\r\ne\r\nf\ng")},
+        {"typing over a break", 5, 8, "x", QString::fromUtf16(u"a\u00A0b\u2028cxe\r\nf\ng")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        box->setText(given);
+        focus();
+        box->setSelection(c.from, c.to);
+        type(c.typed);
+        EXPECT_EQ(box->text(), c.expected);
+    }
+
+    box->setText(given);
+    focus();
+    box->setSelection(5, 5);
+    key(Qt::Key_Delete); // the U+2029 after "c"
+    key(Qt::Key_Left);
+    key(Qt::Key_Backspace); // the U+2028 before "c"
+    EXPECT_EQ(box->text(), QString::fromUtf16(u"a\u00A0bcd\re\r\nf\ng"));
 }
 
 TEST_F(TextBoxTest, EveryChangeOfTheTextIsNotified)

@@ -1,0 +1,84 @@
+// The text of a TextBox as it was given: the document behind the box makes a paragraph of every
+// line break and shows no-break spaces as spaces in its plain text, so the box keeps beside it
+// which break each paragraph end stands for and builds the text from the document's raw text.
+#include "stage/text/TextBox.h"
+
+#include <QTextDocument>
+#include <algorithm>
+#include <vector>
+
+namespace stage {
+
+namespace {
+
+bool isBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator;
+}
+
+} // namespace
+
+QString TextBox::text() const
+{
+    QString text;
+    text.reserve(raw_.size() + 8);
+    std::size_t next = 0;
+    for (const QChar c : raw_) {
+        if (c != QChar::ParagraphSeparator) {
+            text += c;
+        } else {
+            text += next < breaks_.size() ? breaks_[next] : QStringLiteral("\n");
+            ++next;
+        }
+    }
+    return text;
+}
+
+void TextBox::followContents(int position, int removed, int added)
+{
+    const QString raw = doc_->toRawText();
+    const QStringView before = QStringView(raw_).mid(position, removed);
+    const QStringView after = QStringView(raw).mid(position, added);
+    // A change of formats alone reports its range as removed and added again.
+    if (before != after) {
+        const auto first = std::min(static_cast<std::size_t>(QStringView(raw_).left(position).count(
+                                        QChar::ParagraphSeparator)),
+            breaks_.size());
+        const auto gone
+            = std::min(static_cast<std::size_t>(before.count(QChar::ParagraphSeparator)),
+                breaks_.size() - first);
+        const auto begin = breaks_.begin() + static_cast<std::ptrdiff_t>(first);
+        breaks_.erase(begin, begin + static_cast<std::ptrdiff_t>(gone));
+        breaks_.insert(breaks_.begin() + static_cast<std::ptrdiff_t>(first),
+            static_cast<std::size_t>(after.count(QChar::ParagraphSeparator)), QStringLiteral("\n"));
+    }
+    raw_ = raw;
+}
+
+void TextBox::setText(const QString& text)
+{
+    clearPreedit();
+    // The document makes one paragraph of every break; which break it was is kept beside it.
+    QString plain;
+    plain.reserve(text.size());
+    std::vector<QString> breaks;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!isBreak(text[i])) {
+            plain += text[i];
+            continue;
+        }
+        const bool crlf = text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
+        breaks.push_back(crlf ? QStringLiteral("\r\n") : QString(text[i]));
+        if (crlf)
+            ++i;
+        plain += u'\n';
+    }
+    cursor_.select(QTextCursor::Document);
+    cursor_.insertText(plain, charFormat(defaultFormat_));
+    if (static_cast<std::size_t>(raw_.count(QChar::ParagraphSeparator)) == breaks.size())
+        breaks_ = std::move(breaks);
+    textEdited();
+    selectionMoved();
+}
+
+} // namespace stage
