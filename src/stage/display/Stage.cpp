@@ -38,6 +38,33 @@ void Stage::setFocus(Node* node)
     emit focusChanged(previous, node);
 }
 
+void Stage::addDismissable(QObject* owner, std::function<void()> dismiss)
+{
+    if (!owner || !dismiss)
+        return;
+    removeDismissable(owner);
+    dismissables_.push_back({owner, std::move(dismiss)});
+}
+
+void Stage::removeDismissable(const QObject* owner)
+{
+    std::erase_if(dismissables_,
+        [owner](const Dismissable& entry) { return !entry.owner || entry.owner == owner; });
+}
+
+bool Stage::dismissTopmost()
+{
+    while (!dismissables_.empty()) {
+        Dismissable top = std::move(dismissables_.back());
+        dismissables_.pop_back();
+        if (top.owner) {
+            top.dismiss(); // may register or remove others
+            return true;
+        }
+    }
+    return false;
+}
+
 QRegion Stage::takeDirtyRegion()
 {
     repaintPending_ = false;
