@@ -25,7 +25,6 @@ constexpr QPointF ERROR_BOX_POS {360, 870};
 constexpr QPointF SETTINGS_LIST_POS {0, 542};
 constexpr QRectF SETTINGS_WINDOW {0, 830, 723, 420}; // in the design area
 constexpr QPointF TEXT_PANEL_POS {34, 312};
-constexpr qreal LIST_VIEWPORT = 500;
 constexpr qreal PANEL_VIEWPORT = 800;
 constexpr qreal LIST_BUTTON_X = 0;
 constexpr qreal LIST_BUTTON_Y0 = 900;
