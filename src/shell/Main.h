@@ -24,6 +24,7 @@ class ErrorBox;
 class LookButton;
 class PushButton;
 class TextBox;
+class TouchScrollArea;
 class TouchScrollContainer;
 class Tween;
 } // namespace stage
@@ -98,6 +99,7 @@ private:
     void requestThumbnail();
     void thumbnailArrived(stage::Image image);
     void buildPicker();
+    stage::TouchScrollArea* tileRow() const;
     void removeTiles();
     void onClickSub(int index);
     void startModule(std::unique_ptr<stage::Module> module);
@@ -165,6 +167,8 @@ private:
     // A tile tap counts only without vertical travel (the rule) or sideways travel (the
     // row scrolls sideways).
     std::unique_ptr<stage::DragGuard> tileGuard_, tileRowGuard_;
+    QPointF tilePress_;
+    qreal rowOffset_ = 0; // how far the row was scrolled when a page was chosen
 
     // The chosen page and the module.
     QString xmlName2_, linkId_, linkInfo_, infoParentsTXT_;

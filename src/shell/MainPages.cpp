@@ -13,6 +13,8 @@
 #include "stage/text/TextBox.h"
 #include "stage/time/Tween.h"
 
+#include <cmath>
+
 namespace shell {
 
 namespace {
@@ -59,6 +61,7 @@ void Main::openCategory()
         layout::findNamed(*pages_, QString::fromLatin1(name))->setVisible(false);
     button(*pages_, "backBtn")->onTap().connect([this] { clickPlayAgain(); });
     layout::setUpScrolling(*pages_);
+    rowOffset_ = 0; // a new category starts at its first page
     stage::Node* holder = layout::findNamed(*pages_, QStringLiteral("menuHolder"));
     tileGuard_ = std::make_unique<stage::DragGuard>(holder);
     tileRowGuard_ = std::make_unique<stage::DragGuard>(
@@ -134,20 +137,37 @@ void Main::buildPicker()
     }
 
     stage::Node* holder = layout::findNamed(*pages_, QStringLiteral("menuHolder"));
+    // The row stands where the child left it, and the tiles come in from just right of its
+    // window.
+    const qreal startX = layout::TILE_START_X + rowOffset_;
     for (int i = 0; i < exNum_; ++i) {
         stage::Node* tile = holder->addChild(layout::makeTile());
         tile->setY(layout::TILE_Y);
         auto* thumb = layout::findNamed(*tile, QStringLiteral("thumb"))
                           ->addChild(std::make_unique<stage::Bitmap>(loadedThumbPics_[i], true));
         thumb->setScale(1 / THUMBNAIL_DETAIL);
-        connect(tile, &stage::Node::clicked, this,
-            [this, i](const stage::PointerEvent&) { onClickSub(i); });
+        // The release goes to the tile pressed, however far it has slid from under the finger
+        // since: a tap opens the tile that was under the finger at the press.
+        connect(tile, &stage::Node::pressed, this,
+            [this](const stage::PointerEvent& event) { tilePress_ = event.stagePos; });
+        connect(tile, &stage::Node::released, this, [this, i](const stage::PointerEvent& event) {
+            const QPointF travel = event.stagePos - tilePress_;
+            if (std::max(std::abs(travel.x()), std::abs(travel.y()))
+                <= stage::DragGuard::DRAG_THRESHOLD)
+                onClickSub(i);
+        });
         tiles_.push_back(tile);
-        tweens_.push_back(std::make_unique<stage::Tween>(tile, "x", layout::TILE_START_X,
-            layout::TILE_STEP * i, TILE_SLIDE_MS, QEasingCurve::InOutBack));
+        tweens_.push_back(std::make_unique<stage::Tween>(
+            tile, "x", startX, layout::TILE_STEP * i, TILE_SLIDE_MS, QEasingCurve::InOutBack));
     }
     for (auto& tween : tweens_)
         tween->start();
+    tileRow()->setScrollOffset(rowOffset_);
+}
+
+stage::TouchScrollArea* Main::tileRow() const
+{
+    return layout::find<stage::TouchScrollArea>(*pages_, QStringLiteral("scrolling"));
 }
 
 void Main::removeTiles()
@@ -168,6 +188,7 @@ void Main::onClickSub(int index)
     linkId_ = pageList_[index].idn;
     linkInfo_ = pageList_[index].inf;
     infoParentsTXT_ = pageList_[index].parents;
+    rowOffset_ = tileRow()->scrollOffset();
     removeTiles();
 
     stage::Node* cover = layout::findNamed(*pages_, QStringLiteral("whiteBG"));
