@@ -9,9 +9,11 @@
 #include "shell/CarouselRing.h"
 #include "shell/Catalogues.h"
 #include "shell/LanguageRecord.h"
+#include "shell/ParentalGate.h"
 #include "shell/SwipeTurns.h"
 #include "stage/load/Loader.h"
 #include "stage/load/Module.h"
+#include "stage/platform/ShareSheet.h"
 #include "stage/store/Store.h"
 
 #include <functional>
@@ -58,6 +60,8 @@ public:
     const QString& infoParentsTXT() const { return infoParentsTXT_; }
     stage::Node& homeScreen() const { return *home_; }
     stage::Node& pagesScreen() const { return *pages_; }
+    // The grown-up's check before sharing and the store; a test seeds its questions.
+    ParentalGate& gate() { return gate_; }
 
 protected:
     void stageChanged(stage::Stage* stage) override;
@@ -112,10 +116,13 @@ private:
     void openPanel(const QString& title, const QString& text);
     void closeAboutTOS();
     void shareMainClicked();
+    void share(const std::vector<stage::ShareItem>& items);
+    void showCopiedSign();
     void onRateApp();
     void settingsClicked();
     void settingsXClicked();
     void infoClicked();
+    void closeBox();
     void showInfoView(int view);
 
     stage::Loader& loader() const { return stage::Loader::instance(); }
@@ -177,6 +184,9 @@ private:
 
     stage::Node* panel_ = nullptr;
     std::unique_ptr<stage::TouchScrollContainer> panelScroll_;
+    ParentalGate gate_ {*this};
+    QPointer<stage::Node> copiedSign_;
+    std::unique_ptr<stage::Tween> copiedFade_;
     std::vector<std::pair<QPointer<stage::ErrorBox>, Topic>> errorBoxes_;
 };
 

@@ -9,7 +9,6 @@
 #include "stage/controls/PushButton.h"
 #include "stage/controls/TouchScrollArea.h"
 #include "stage/display/Bitmap.h"
-#include "stage/platform/ShareSheet.h"
 #include "stage/text/TextBox.h"
 #include "stage/time/Tween.h"
 
@@ -223,7 +222,9 @@ void Main::startModule(std::unique_ptr<stage::Module> module)
     for (const char* name : {"backSubBtn", "infoBtn", "share_mc"})
         layout::findNamed(*pages_, QString::fromLatin1(name))->setVisible(true);
     button(*pages_, "infoBtn")->onTap().connect([this] { infoClicked(); });
-    button(*pages_, "share_mc")->onTap().connect([this] { shareBtnClicked(); });
+    button(*pages_, "share_mc")->onTap().connect([this] {
+        gate_.ask([this] { shareBtnClicked(); });
+    });
     button(*pages_, "backSubBtn")->onTap().connect([this] { BackToSubCat(); });
 }
 
@@ -239,8 +240,9 @@ void Main::BackToSubCat()
 
 void Main::backToPicker()
 {
-    for (const char* name : {"backSubBtn", "infoBtn", "share_mc", "infoBox"})
+    for (const char* name : {"backSubBtn", "infoBtn", "share_mc"})
         layout::findNamed(*pages_, QString::fromLatin1(name))->setVisible(false);
+    closeBox();
     for (const char* name : {"backSubBtn", "infoBtn", "share_mc"})
         button(*pages_, name)->onTap().disconnect();
     pagesLoading_->setVisible(true);
@@ -273,8 +275,7 @@ void Main::shareBtnClicked()
     stage::DrawingSource* canvas = target_ ? target_->canvas() : nullptr;
     if (!canvas)
         return;
-    stage::ShareSheet::instance().share(
-        {canvas->drawing(), QString::fromLatin1(PRODUCT_NAME), record_.clickedRateAndLink}, this);
+    share({canvas->drawing(), QString::fromLatin1(PRODUCT_NAME), record_.clickedRateAndLink});
 }
 
 } // namespace shell

@@ -9,6 +9,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace stage {
@@ -69,6 +70,12 @@ void setUpScrolling(stage::Node& pages);
 std::unique_ptr<stage::Node> makeTile();
 // A text panel `TermsMC` with `closeInfo`, `tosTitleHolder`/`tosTitle` and `tosHolder`/`tosField`.
 std::unique_ptr<stage::Node> makeTextPanel();
+// The grown-up's check `parentalGate`: over a shade, the card `gateCard` with the pictogram
+// `grownup`, the question `gateQuestionF`, the answer buttons `answer0` to `answer2` (labels
+// `answerF0` to `answerF2`) and `closeGate`.
+std::unique_ptr<stage::Node> makeParentalGate(const QString& question, const QStringList& answers);
+// The wordless sign `copiedSign` that the items are on the clipboard, in the middle.
+std::unique_ptr<stage::Node> makeCopiedSign();
 // The information box's two views.
 void showInfoView(stage::Node& infoBox, int view);
 // Sets a button's label, keeping it fitted to the button and centred on its face.

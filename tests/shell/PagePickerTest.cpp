@@ -196,6 +196,7 @@ TEST_F(PagePickerTest, SharingTheDrawingSendsThePictureTheNameAndTheLink)
     tap(main->tiles()[0]);
     releaseAll();
     tap(named("share_mc"));
+    passGate();
     ASSERT_EQ(shareSheet.shares.size(), 1u);
     const auto& items = shareSheet.shares[0];
     ASSERT_EQ(items.size(), 3u);
