@@ -9,7 +9,7 @@ namespace shell::layout {
 
 namespace {
 
-constexpr QRectF GATE_CARD {70, 380, 580, 720};
+constexpr QRectF GATE_CARD {70, 400, 580, 660};
 constexpr qreal GATE_ICON = 150;
 constexpr QSizeF ANSWER_BUTTON {156, 132};
 constexpr qreal COPIED_SIGN = 220;
