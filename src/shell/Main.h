@@ -1,9 +1,10 @@
 // The app's shell: the one object that owns every screen before colouring (the language
 // chooser, the category carousel, the settings list, the page picker, the text panels and the
-// information box) and leads the child from the first language choice to the colouring module
-// and back. The app creates it once and puts it on the stage, which owns it. It reaches the
-// colouring module only by name, through the loader's module registry, and hands each instance
-// the chosen page as its ModuleHost.
+// information box), puts a grown-up's check before anything that leads out of the app, and
+// leads the child from the first language choice to the colouring module and back. The app
+// creates it once and puts it on the stage, which owns it. It reaches the colouring module only
+// by name, through the loader's module registry, and hands each instance the chosen page as its
+// ModuleHost.
 #pragma once
 
 #include "shell/CarouselRing.h"
