@@ -16,7 +16,11 @@ Stage::Stage(QSizeF designSize)
     setObjectName(QStringLiteral("stage"));
 }
 
-Stage::~Stage() = default;
+Stage::~Stage()
+{
+    // The nodes go while the stage is whole: closing popups still unregister with it.
+    removeChildren();
+}
 
 void Stage::setBackground(Argb rgb)
 {

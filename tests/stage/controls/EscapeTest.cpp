@@ -112,5 +112,28 @@ TEST_F(EscapeTest, RegisteringAgainMovesAPopupToTheTop)
     EXPECT_EQ(escapesReached, 1);
 }
 
+// A panel that unregisters itself when it goes, as the shell's panels do when they close.
+class SelfClosingPanel : public stage::Node {
+public:
+    ~SelfClosingPanel() override
+    {
+        if (stage::Stage* onStage = stage())
+            onStage->removeDismissable(this);
+    }
+};
+
+TEST_F(EscapeTest, AStageCanGoWithPopupsStillOpen)
+{
+    auto other = std::make_unique<stage::Stage>(QSizeF(720, 1280));
+    auto* panel = other->make<SelfClosingPanel>();
+    other->addDismissable(panel, [] {});
+    auto* otherList = other->make<stage::DropDown>(QSizeF(300, 64));
+    otherList->setEntries({{QStringLiteral("one"), 1}});
+    otherList->open();
+    ASSERT_TRUE(otherList->isOpen());
+    other.reset(); // the panel and the open list unregister from a stage that is still whole
+    SUCCEED();
+}
+
 } // namespace
 } // namespace controlstest
