@@ -18,7 +18,9 @@ Stage::Stage(QSizeF designSize)
 
 Stage::~Stage()
 {
-    // The nodes go while the stage is whole: closing popups still unregister with it.
+    // The nodes go while the stage is whole, so closing popups still unregister with it; what
+    // listens to the stage hears nothing of its going.
+    disconnect(this, nullptr, nullptr, nullptr);
     removeChildren();
 }
 
