@@ -4,6 +4,14 @@
 #include "stage/controls/SvgIcon.h"
 #include "stage/controls/Theme.h"
 
+#include <QFile>
+
+// Resource initialisers of a static library are linked only when something calls them.
+static void initShellIcons()
+{
+    Q_INIT_RESOURCE(shell_icons);
+}
+
 namespace shell::layout {
 
 namespace {
@@ -48,6 +56,16 @@ QByteArray shareIcon()
     return svg("<g fill='#fff'><circle cx='35' cy='11' r='6'/><circle cx='13' cy='24' r='6'/>"
                "<circle cx='35' cy='37' r='6'/></g><path d='M35 11L13 24L35 37' fill='none' "
                "stroke='#fff' stroke-width='4'/>");
+}
+
+QByteArray shellIcon(const QString& name)
+{
+    static const bool loaded = (initShellIcons(), true);
+    (void)loaded;
+    QFile file(QStringLiteral(":/shell/icons/%1.svg").arg(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
 }
 
 std::unique_ptr<stage::PushButton> makeIconButton(

@@ -25,6 +25,8 @@ QByteArray closeIcon();
 QByteArray backIcon();
 QByteArray infoIcon();
 QByteArray shareIcon();
+// A pictogram drawn for the shell in data/ui, by name ("grownup", "copied"); empty if unknown.
+QByteArray shellIcon(const QString& name);
 
 // A square icon-only push button of the given colour.
 std::unique_ptr<stage::PushButton> makeIconButton(

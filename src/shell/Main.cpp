@@ -103,10 +103,11 @@ void Main::connectBottomButtons(bool connected)
     }
     bottomButtons_[0]->onTap().connect(
         [this] { openPanel(record_.clickedTosName, record_.clickedTosTXT); });
-    bottomButtons_[1]->onTap().connect([this] { shareMainClicked(); });
+    // Sharing and the store lead out of the app: a grown-up's check comes first.
+    bottomButtons_[1]->onTap().connect([this] { gate_.ask([this] { shareMainClicked(); }); });
     bottomButtons_[2]->onTap().connect(
         [this] { openPanel(record_.clickedPrivacyName, record_.clickedPrivacyTXT); });
-    bottomButtons_[3]->onTap().connect([this] { onRateApp(); });
+    bottomButtons_[3]->onTap().connect([this] { gate_.ask([this] { onRateApp(); }); });
 }
 
 void Main::showErrorBox(Topic topic, std::function<void()> retry)

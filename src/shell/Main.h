@@ -1,17 +1,20 @@
 // The app's shell: the one object that owns every screen before colouring (the language
 // chooser, the category carousel, the settings list, the page picker, the text panels and the
-// information box) and leads the child from the first language choice to the colouring module
-// and back. The app creates it once and puts it on the stage, which owns it. It reaches the
-// colouring module only by name, through the loader's module registry, and hands each instance
-// the chosen page as its ModuleHost.
+// information box), puts a grown-up's check before anything that leads out of the app, and
+// leads the child from the first language choice to the colouring module and back. The app
+// creates it once and puts it on the stage, which owns it. It reaches the colouring module only
+// by name, through the loader's module registry, and hands each instance the chosen page as its
+// ModuleHost.
 #pragma once
 
 #include "shell/CarouselRing.h"
 #include "shell/Catalogues.h"
 #include "shell/LanguageRecord.h"
+#include "shell/ParentalGate.h"
 #include "shell/SwipeTurns.h"
 #include "stage/load/Loader.h"
 #include "stage/load/Module.h"
+#include "stage/platform/ShareSheet.h"
 #include "stage/store/Store.h"
 
 #include <functional>
@@ -24,6 +27,7 @@ class ErrorBox;
 class LookButton;
 class PushButton;
 class TextBox;
+class TouchScrollArea;
 class TouchScrollContainer;
 class Tween;
 } // namespace stage
@@ -57,6 +61,8 @@ public:
     const QString& infoParentsTXT() const { return infoParentsTXT_; }
     stage::Node& homeScreen() const { return *home_; }
     stage::Node& pagesScreen() const { return *pages_; }
+    // The grown-up's check before sharing and the store; a test seeds its questions.
+    ParentalGate& gate() { return gate_; }
 
 protected:
     void stageChanged(stage::Stage* stage) override;
@@ -98,6 +104,7 @@ private:
     void requestThumbnail();
     void thumbnailArrived(stage::Image image);
     void buildPicker();
+    stage::TouchScrollArea* tileRow() const;
     void removeTiles();
     void onClickSub(int index);
     void startModule(std::unique_ptr<stage::Module> module);
@@ -110,10 +117,13 @@ private:
     void openPanel(const QString& title, const QString& text);
     void closeAboutTOS();
     void shareMainClicked();
+    void share(const std::vector<stage::ShareItem>& items);
+    void showCopiedSign();
     void onRateApp();
     void settingsClicked();
     void settingsXClicked();
     void infoClicked();
+    void closeBox();
     void showInfoView(int view);
 
     stage::Loader& loader() const { return stage::Loader::instance(); }
@@ -165,6 +175,8 @@ private:
     // A tile tap counts only without vertical travel (the rule) or sideways travel (the
     // row scrolls sideways).
     std::unique_ptr<stage::DragGuard> tileGuard_, tileRowGuard_;
+    QPointF tilePress_;
+    qreal rowOffset_ = 0; // how far the row was scrolled when a page was chosen
 
     // The chosen page and the module.
     QString xmlName2_, linkId_, linkInfo_, infoParentsTXT_;
@@ -173,6 +185,9 @@ private:
 
     stage::Node* panel_ = nullptr;
     std::unique_ptr<stage::TouchScrollContainer> panelScroll_;
+    ParentalGate gate_ {*this};
+    QPointer<stage::Node> copiedSign_;
+    std::unique_ptr<stage::Tween> copiedFade_;
     std::vector<std::pair<QPointer<stage::ErrorBox>, Topic>> errorBoxes_;
 };
 

@@ -6,11 +6,30 @@
 #include "stage/controls/LookButton.h"
 #include "stage/controls/TouchScrollContainer.h"
 
+#include <cmath>
+
 namespace shell {
 
 namespace {
+
 const QString LANG_LINK = QStringLiteral("lang.xml");
+
+// A list is seen through the clip of its parent. It scrolls until its last button stands
+// wholly inside that window and no farther, whatever the window's height and however far the
+// background reaches past the last button: the viewport handed to the scrolling is the one
+// that ends the scroll range there.
+qreal viewportReachingLastButton(const stage::Node& list, const stage::Node* lastButton)
+{
+    const qreal height = list.bounds().height() * std::abs(list.scaleY());
+    const std::optional<QRectF>& window = list.parentNode()->clipRect();
+    if (!lastButton || !window)
+        return height;
+    const qreal lastBottom
+        = list.mapTo(list.parentNode(), lastButton->bounds(&list).bottomLeft()).y();
+    return height - std::max(0.0, lastBottom - window->bottom());
 }
+
+} // namespace
 
 void Main::loadCatalogue(ListKind kind)
 {
@@ -62,7 +81,9 @@ void Main::buildList(ListKind kind, std::vector<LanguageEntry> entries)
         connect(button, &stage::Node::clicked, this,
             [this, kind, i](const stage::PointerEvent&) { onLangBtnClick(kind, i); });
     }
-    listScroll_ = std::make_unique<stage::TouchScrollContainer>(container, layout::LIST_VIEWPORT);
+    listScroll_ = std::make_unique<stage::TouchScrollContainer>(container,
+        viewportReachingLastButton(
+            *container, langButtons_.empty() ? nullptr : langButtons_.back()));
 }
 
 void Main::onLangBtnClick(ListKind kind, int index)

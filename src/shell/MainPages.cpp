@@ -9,9 +9,10 @@
 #include "stage/controls/PushButton.h"
 #include "stage/controls/TouchScrollArea.h"
 #include "stage/display/Bitmap.h"
-#include "stage/platform/ShareSheet.h"
 #include "stage/text/TextBox.h"
 #include "stage/time/Tween.h"
+
+#include <cmath>
 
 namespace shell {
 
@@ -59,6 +60,7 @@ void Main::openCategory()
         layout::findNamed(*pages_, QString::fromLatin1(name))->setVisible(false);
     button(*pages_, "backBtn")->onTap().connect([this] { clickPlayAgain(); });
     layout::setUpScrolling(*pages_);
+    rowOffset_ = 0; // a new category starts at its first page
     stage::Node* holder = layout::findNamed(*pages_, QStringLiteral("menuHolder"));
     tileGuard_ = std::make_unique<stage::DragGuard>(holder);
     tileRowGuard_ = std::make_unique<stage::DragGuard>(
@@ -134,20 +136,37 @@ void Main::buildPicker()
     }
 
     stage::Node* holder = layout::findNamed(*pages_, QStringLiteral("menuHolder"));
+    // The row stands where the child left it, and the tiles come in from just right of its
+    // window.
+    const qreal startX = layout::TILE_START_X + rowOffset_;
     for (int i = 0; i < exNum_; ++i) {
         stage::Node* tile = holder->addChild(layout::makeTile());
         tile->setY(layout::TILE_Y);
         auto* thumb = layout::findNamed(*tile, QStringLiteral("thumb"))
                           ->addChild(std::make_unique<stage::Bitmap>(loadedThumbPics_[i], true));
         thumb->setScale(1 / THUMBNAIL_DETAIL);
-        connect(tile, &stage::Node::clicked, this,
-            [this, i](const stage::PointerEvent&) { onClickSub(i); });
+        // The release goes to the tile pressed, however far it has slid from under the finger
+        // since: a tap opens the tile that was under the finger at the press.
+        connect(tile, &stage::Node::pressed, this,
+            [this](const stage::PointerEvent& event) { tilePress_ = event.stagePos; });
+        connect(tile, &stage::Node::released, this, [this, i](const stage::PointerEvent& event) {
+            const QPointF travel = event.stagePos - tilePress_;
+            if (std::max(std::abs(travel.x()), std::abs(travel.y()))
+                <= stage::DragGuard::DRAG_THRESHOLD)
+                onClickSub(i);
+        });
         tiles_.push_back(tile);
-        tweens_.push_back(std::make_unique<stage::Tween>(tile, "x", layout::TILE_START_X,
-            layout::TILE_STEP * i, TILE_SLIDE_MS, QEasingCurve::InOutBack));
+        tweens_.push_back(std::make_unique<stage::Tween>(
+            tile, "x", startX, layout::TILE_STEP * i, TILE_SLIDE_MS, QEasingCurve::InOutBack));
     }
     for (auto& tween : tweens_)
         tween->start();
+    tileRow()->setScrollOffset(rowOffset_);
+}
+
+stage::TouchScrollArea* Main::tileRow() const
+{
+    return layout::find<stage::TouchScrollArea>(*pages_, QStringLiteral("scrolling"));
 }
 
 void Main::removeTiles()
@@ -168,6 +187,7 @@ void Main::onClickSub(int index)
     linkId_ = pageList_[index].idn;
     linkInfo_ = pageList_[index].inf;
     infoParentsTXT_ = pageList_[index].parents;
+    rowOffset_ = tileRow()->scrollOffset();
     removeTiles();
 
     stage::Node* cover = layout::findNamed(*pages_, QStringLiteral("whiteBG"));
@@ -202,7 +222,9 @@ void Main::startModule(std::unique_ptr<stage::Module> module)
     for (const char* name : {"backSubBtn", "infoBtn", "share_mc"})
         layout::findNamed(*pages_, QString::fromLatin1(name))->setVisible(true);
     button(*pages_, "infoBtn")->onTap().connect([this] { infoClicked(); });
-    button(*pages_, "share_mc")->onTap().connect([this] { shareBtnClicked(); });
+    button(*pages_, "share_mc")->onTap().connect([this] {
+        gate_.ask([this] { shareBtnClicked(); });
+    });
     button(*pages_, "backSubBtn")->onTap().connect([this] { BackToSubCat(); });
 }
 
@@ -218,8 +240,9 @@ void Main::BackToSubCat()
 
 void Main::backToPicker()
 {
-    for (const char* name : {"backSubBtn", "infoBtn", "share_mc", "infoBox"})
+    for (const char* name : {"backSubBtn", "infoBtn", "share_mc"})
         layout::findNamed(*pages_, QString::fromLatin1(name))->setVisible(false);
+    closeBox();
     for (const char* name : {"backSubBtn", "infoBtn", "share_mc"})
         button(*pages_, name)->onTap().disconnect();
     pagesLoading_->setVisible(true);
@@ -252,8 +275,7 @@ void Main::shareBtnClicked()
     stage::DrawingSource* canvas = target_ ? target_->canvas() : nullptr;
     if (!canvas)
         return;
-    stage::ShareSheet::instance().share(
-        {canvas->drawing(), QString::fromLatin1(PRODUCT_NAME), record_.clickedRateAndLink}, this);
+    share({canvas->drawing(), QString::fromLatin1(PRODUCT_NAME), record_.clickedRateAndLink});
 }
 
 } // namespace shell

@@ -3,16 +3,23 @@
 #include "shell/Dispose.h"
 #include "shell/Main.h"
 #include "shell/ShellLayout.h"
+#include "shell/StoreLinks.h"
 #include "stage/controls/LookButton.h"
 #include "stage/controls/PushButton.h"
 #include "stage/controls/TouchScrollContainer.h"
+#include "stage/display/Stage.h"
 #include "stage/platform/LinkOpener.h"
 #include "stage/platform/ShareSheet.h"
 #include "stage/text/TextBox.h"
+#include "stage/time/Tween.h"
 
 #include <QUrl>
 
 namespace shell {
+
+namespace {
+constexpr int COPIED_SIGN_MS = 1300;
+}
 
 void Main::openPanel(const QString& title, const QString& text)
 {
@@ -28,6 +35,8 @@ void Main::openPanel(const QString& title, const QString& text)
     field->setText(text);
     panelScroll_ = std::make_unique<stage::TouchScrollContainer>(
         layout::findNamed(*panel_, QStringLiteral("tosHolder")), layout::PANEL_VIEWPORT);
+    if (stage::Stage* onStage = stage())
+        onStage->addDismissable(panel_, [this] { closeAboutTOS(); });
 }
 
 void Main::closeAboutTOS()
@@ -36,6 +45,8 @@ void Main::closeAboutTOS()
     if (!panel_)
         return;
     layout::find<stage::PushButton>(*panel_, QStringLiteral("closeInfo"))->onTap().disconnect();
+    if (stage::Stage* onStage = stage())
+        onStage->removeDismissable(panel_);
     panelScroll_.reset();
     dispose(panel_);
     panel_ = nullptr;
@@ -43,13 +54,44 @@ void Main::closeAboutTOS()
 
 void Main::shareMainClicked()
 {
-    stage::ShareSheet::instance().share(
-        {QString::fromLatin1(PRODUCT_NAME), record_.clickedRateAndLink}, this);
+    share({QString::fromLatin1(PRODUCT_NAME), record_.clickedRateAndLink});
+}
+
+void Main::share(const std::vector<stage::ShareItem>& items)
+{
+    stage::ShareSheet& sheet = stage::ShareSheet::instance();
+    // Where the items only go to the clipboard, nothing else shows that they went.
+    const bool copies = sheet.copiesToClipboard();
+    sheet.share(items, this, [this, copies](stage::ShareOutcome outcome) {
+        if (copies && outcome == stage::ShareOutcome::Completed)
+            showCopiedSign();
+    });
+}
+
+void Main::showCopiedSign()
+{
+    copiedFade_.reset();
+    dispose(copiedSign_.data());
+    copiedSign_ = addChild(layout::makeCopiedSign());
+    // Held for most of its time, then gone quickly: an exponential ease-in of the fade.
+    copiedFade_ = std::make_unique<stage::Tween>(
+        copiedSign_.data(), "alpha", 1, 0, COPIED_SIGN_MS, QEasingCurve::InExpo);
+    connect(copiedFade_.get(), &stage::Tween::finished, this, [this] {
+        dispose(copiedSign_.data());
+        copiedSign_ = nullptr;
+    });
+    copiedFade_->start();
 }
 
 void Main::onRateApp()
 {
-    stage::LinkOpener::instance().open(QUrl(record_.clickedRateAndLink));
+    // Only the store's own links, built from the package id, are ever opened.
+    const std::optional<QString> id = storePackageId(record_.clickedRateAndLink);
+    if (!id)
+        return;
+    stage::LinkOpener& links = stage::LinkOpener::instance();
+    if (!links.open(marketLink(*id)))
+        links.open(storeWebPage(*id));
 }
 
 void Main::settingsClicked()
@@ -77,12 +119,20 @@ void Main::infoClicked()
 {
     stage::Node* box = layout::findNamed(*pages_, QStringLiteral("infoBox"));
     box->setVisible(true);
-    layout::find<stage::PushButton>(*box, QStringLiteral("closeInfo"))
-        ->onTap()
-        .connect([this, box] {
-            box->setVisible(false);
-            showInfoView(1);
-        });
+    layout::find<stage::PushButton>(*box, QStringLiteral("closeInfo"))->onTap().connect([this] {
+        closeBox();
+    });
+    showInfoView(1);
+    if (stage::Stage* onStage = stage())
+        onStage->addDismissable(box, [this] { closeBox(); });
+}
+
+void Main::closeBox()
+{
+    stage::Node* box = layout::findNamed(*pages_, QStringLiteral("infoBox"));
+    if (stage::Stage* onStage = stage())
+        onStage->removeDismissable(box);
+    box->setVisible(false);
     showInfoView(1);
 }
 

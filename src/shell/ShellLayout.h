@@ -9,6 +9,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace stage {
@@ -25,7 +26,6 @@ constexpr QPointF ERROR_BOX_POS {360, 870};
 constexpr QPointF SETTINGS_LIST_POS {0, 542};
 constexpr QRectF SETTINGS_WINDOW {0, 830, 723, 420}; // in the design area
 constexpr QPointF TEXT_PANEL_POS {34, 312};
-constexpr qreal LIST_VIEWPORT = 500;
 constexpr qreal PANEL_VIEWPORT = 800;
 constexpr qreal LIST_BUTTON_X = 0;
 constexpr qreal LIST_BUTTON_Y0 = 900;
@@ -72,6 +72,12 @@ void setUpScrolling(stage::Node& pages);
 std::unique_ptr<stage::Node> makeTile();
 // A text panel `TermsMC` with `closeInfo`, `tosTitleHolder`/`tosTitle` and `tosHolder`/`tosField`.
 std::unique_ptr<stage::Node> makeTextPanel();
+// The grown-up's check `parentalGate`: over a shade, the card `gateCard` with the pictogram
+// `grownup`, the question `gateQuestionF`, the answer buttons `answer0` to `answer2` (labels
+// `answerF0` to `answerF2`) and `closeGate`.
+std::unique_ptr<stage::Node> makeParentalGate(const QString& question, const QStringList& answers);
+// The wordless sign `copiedSign` that the items are on the clipboard, in the middle.
+std::unique_ptr<stage::Node> makeCopiedSign();
 // The information box's two views.
 void showInfoView(stage::Node& infoBox, int view);
 // Sets a button's label, keeping it fitted to the button and centred on its face.

@@ -87,5 +87,105 @@ TEST_F(LanguageListTest, ACatalogueArrivingAfterTheSettingsClosedBuildsNoList)
     EXPECT_EQ(main->imageHolders().size(), 3u);
 }
 
+// Seven languages, as many as the shipped catalogue holds, so the list is longer than its
+// window: language i has the id i + 1.
+class SevenLanguagesTest : public ShellTest {
+protected:
+    explicit SevenLanguagesTest(bool settingsList)
+        : settingsList_(settingsList)
+    {
+        QByteArray xml = "<alang>";
+        for (int i = 1; i <= 7; ++i)
+            xml += languageXml(QString::number(i), QStringLiteral("l%1").arg(i));
+        loader.addFile("lang.xml", xml + "</alang>");
+    }
+    bool settingsList() const { return settingsList_; }
+    // Opens the list of the case: the first-run list, or the settings list over a carousel.
+    void openList()
+    {
+        if (!settingsList()) {
+            start();
+            releaseAll();
+            return;
+        }
+        storeChoice("1", "en");
+        start();
+        releaseAll();
+        tap(named("settings"));
+        releaseAll();
+    }
+    // The bottom of the window the list is seen through, in design units.
+    qreal windowBottom() const
+    {
+        return settingsList() ? layout::SETTINGS_WINDOW.bottom() : layout::DESIGN_HEIGHT;
+    }
+    // Drags the list up by `distance` with a finger that rests before it lifts.
+    void scrollUp(qreal distance)
+    {
+        const QPointF from(360, windowBottom() - 60);
+        stage.pointerDown(from);
+        for (int step = 1; step <= 20; ++step) {
+            clock.advance(16);
+            stage.pointerMove(from - QPointF(0, distance * step / 20));
+        }
+        clock.advance(300);
+        stage.pointerUp(from - QPointF(0, distance));
+    }
+    QRectF shownAt(int i) const { return main->langButtons().at(i)->bounds(&stage); }
+
+private:
+    bool settingsList_;
+};
+
+class LanguageReachTest : public SevenLanguagesTest,
+                          public ::testing::WithParamInterface<std::tuple<bool, int>> {
+protected:
+    LanguageReachTest()
+        : SevenLanguagesTest(std::get<0>(GetParam()))
+    {
+    }
+};
+
+class LanguageListEndTest : public SevenLanguagesTest, public ::testing::WithParamInterface<bool> {
+protected:
+    LanguageListEndTest()
+        : SevenLanguagesTest(GetParam())
+    {
+    }
+};
+
+TEST_P(LanguageReachTest, EveryLanguageCanBeScrolledIntoTheWindowAndChosen)
+{
+    const int i = std::get<1>(GetParam());
+    openList();
+    ASSERT_EQ(main->langButtons().size(), 7u);
+    const qreal below = shownAt(i).bottom() - windowBottom();
+    if (below > 0)
+        scrollUp(below + 20);
+    EXPECT_LE(shownAt(i).bottom(), windowBottom() + 0.5);
+    tap(main->langButtons().at(i));
+    EXPECT_EQ(main->record().clickedLid, QString::number(i + 1));
+    EXPECT_TRUE(main->langButtons().empty());
+}
+
+TEST_P(LanguageListEndTest, TheListStopsWithItsLastButtonAtTheWindowsBottom)
+{
+    openList();
+    ASSERT_EQ(main->langButtons().size(), 7u);
+    scrollUp(2000);
+    EXPECT_NEAR(shownAt(6).bottom(), windowBottom(), 0.5);
+    EXPECT_EQ(main->record().clickedLid, settingsList() ? "1" : ""); // the drag chose nothing
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLists, LanguageReachTest,
+    ::testing::Combine(::testing::Bool(), ::testing::Range(0, 7)), [](const auto& info) {
+        return QStringLiteral("%1_language%2")
+            .arg(std::get<0>(info.param) ? "settings" : "firstRun")
+            .arg(std::get<1>(info.param) + 1)
+            .toStdString();
+    });
+INSTANTIATE_TEST_SUITE_P(BothLists, LanguageListEndTest, ::testing::Bool(),
+    [](const auto& info) { return std::string(info.param ? "settings" : "firstRun"); });
+
 } // namespace
 } // namespace shell::test

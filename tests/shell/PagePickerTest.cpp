@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "stage/controls/TouchScrollArea.h"
 #include "stage/time/Clock.h"
 
 namespace shell::test {
@@ -78,7 +79,81 @@ TEST_P(TileDragTest, ATileOpensOnlyWithoutTravel)
 
 INSTANTIATE_TEST_SUITE_P(Travel, TileDragTest,
     ::testing::Values(Drag {0, 10, true}, Drag {0, -10, true}, Drag {0, 11, false},
-        Drag {0, -11, false}, Drag {11, 0, false}));
+        Drag {0, -11, false}, Drag {11, 0, false}, Drag {-11, 0, false}, Drag {10, 0, true}));
+
+TEST_F(PagePickerTest, ScrollingTheRowSidewaysOverATileNeverOpensAPage)
+{
+    loader.addFile("sub2.xml", pageXml(20));
+    openPickerAtRest();
+    const auto* row = layout::find<stage::TouchScrollArea>(*main, "scrolling");
+    const QPointF from = centre(main->tiles()[1]);
+    stage.pointerDown(from);
+    for (int step = 1; step <= 10; ++step) {
+        clock.advance(16);
+        stage.pointerMove(from - QPointF(30 * step, 0));
+    }
+    clock.advance(300);
+    stage.pointerUp(from - QPointF(300, 0));
+    EXPECT_NEAR(row->scrollOffset(), 300, 0.5);
+    EXPECT_FALSE(loader.pending().contains(Main::MODULE_NAME()));
+}
+
+// The left edge of every tile on the stage, in design units.
+std::vector<qreal> tileLefts(const Main& main, const stage::Stage& stage)
+{
+    std::vector<qreal> lefts;
+    for (const stage::Node* tile : main.tiles())
+        lefts.push_back(tile->mapTo(&stage, QPointF()).x());
+    return lefts;
+}
+
+TEST_F(PagePickerTest, ComingBackTheTilesSlideInFromJustRightOfTheWindowWhereverTheRowStands)
+{
+    loader.addFile("sub2.xml", pageXml(20));
+    openPickerAtRest();
+    auto* row = layout::find<stage::TouchScrollArea>(*main, "scrolling");
+    for (qreal offset : {1500.0, row->maxScroll()}) {
+        row->setScrollOffset(offset);
+        ASSERT_EQ(row->scrollOffset(), offset);
+        tap(QPointF(360, centre(main->tiles()[0]).y())); // whichever tile is in the middle
+        releaseAll();
+        tap(named("backSubBtn"));
+        releaseAll();
+        ASSERT_EQ(main->tiles().size(), 20u);
+        for (qreal left : tileLefts(*main, stage)) // where the first visit's slide starts
+            EXPECT_EQ(left, row->window().left() + 800) << offset;
+        clock.advance(3000);
+        EXPECT_EQ(row->scrollOffset(), offset); // the row stays where the child left it
+        const std::vector<qreal> rest = tileLefts(*main, stage);
+        for (int i = 0; i < 20; ++i)
+            EXPECT_NEAR(rest[i], row->window().left() + 220 * i - offset, 0.01) << i;
+    }
+}
+
+TEST_F(PagePickerTest, ATapOnASlidingTileOpensTheTileThatWasUnderTheFingerAtThePress)
+{
+    loader.addFile("sub2.xml", pageXml(20));
+    startOnCarousel();
+    openFrontCategory();
+    clock.advance(1400);
+    // The tiles still slide in, overlapping, each over the one before.
+    const QPointF at(700, centre(main->tiles()[0]).y());
+    const auto under = [&] {
+        const auto& tiles = main->tiles();
+        const auto found = std::find(tiles.begin(), tiles.end(), stage.pointerTargetAt(at));
+        return found == tiles.end() ? -1 : static_cast<int>(found - tiles.begin());
+    };
+    const int pressed = under();
+    ASSERT_GE(pressed, 0);
+    stage.pointerDown(at);
+    clock.advance(300);
+    ASSERT_NE(under(), pressed); // another tile, or none, is under the finger now
+    stage.pointerUp(at);
+    ASSERT_TRUE(loader.pending().contains(Main::MODULE_NAME()));
+    releaseAll();
+    ASSERT_EQ(modules.size(), 1u);
+    EXPECT_EQ(modules[0]->linkId, QStringLiteral("p%1.png").arg(pressed));
+}
 
 TEST_F(PagePickerTest, EachPageGetsAFreshModuleAndComingBackReusesTheThumbnails)
 {
@@ -121,6 +196,7 @@ TEST_F(PagePickerTest, SharingTheDrawingSendsThePictureTheNameAndTheLink)
     tap(main->tiles()[0]);
     releaseAll();
     tap(named("share_mc"));
+    passGate();
     ASSERT_EQ(shareSheet.shares.size(), 1u);
     const auto& items = shareSheet.shares[0];
     ASSERT_EQ(items.size(), 3u);

@@ -30,6 +30,7 @@ TEST_F(PanelsTest, APanelDisconnectsTheBottomButtonsUntilItCloses)
     EXPECT_EQ(text("tosField"), "en privacy text");
     tap(layout::findNamed(*named("TermsMC"), "closeInfo"));
     tap(named("rateApp_BTN"));
+    passGate();
     EXPECT_EQ(opened, std::vector<QUrl> {QUrl("market://details?id=en")});
 }
 
@@ -58,6 +59,7 @@ TEST_F(PanelsTest, SharingTheAppSendsTheNameThenTheLink)
 {
     startOnCarousel();
     tap(named("about_BTN"));
+    passGate();
     ASSERT_EQ(shareSheet.shares.size(), 1u);
     const auto& items = shareSheet.shares[0];
     ASSERT_EQ(items.size(), 2u);

@@ -96,7 +96,20 @@ void ShellTest::storeChoice(const QString& lid, const QString& tag)
 Main& ShellTest::start()
 {
     main = stage.make<Main>();
+    main->gate().seed(18);
     return *main;
+}
+
+void ShellTest::answerGate(bool right)
+{
+    ASSERT_TRUE(main->gate().isOpen());
+    const ParentalGate::Question& question = *main->gate().question();
+    for (int i = 0; i < 3; ++i) {
+        if ((question.answers[i] == question.rightAnswer()) == right) {
+            tap(layout::findNamed(*main->gate().panel(), QStringLiteral("answer%1").arg(i)));
+            return;
+        }
+    }
 }
 
 void ShellTest::chooseFirstLanguage()

@@ -20,13 +20,18 @@
 
 namespace shell::test {
 
+// Records every share; as a desktop's stand-in (`copies`) it reports each one completed.
 class RecordingShareSheet : public stage::ShareSheet {
 public:
-    void share(const std::vector<stage::ShareItem>& items, QObject*, Done) override
+    void share(const std::vector<stage::ShareItem>& items, QObject*, Done done) override
     {
         shares.push_back(items);
+        if (copies && done)
+            done(stage::ShareOutcome::Completed);
     }
+    bool copiesToClipboard() const override { return copies; }
     std::vector<std::vector<stage::ShareItem>> shares;
+    bool copies = false;
 };
 
 class FakeDrawing : public stage::DrawingSource {
@@ -80,6 +85,10 @@ protected:
     // and come to rest.
     void openPickerAtRest();
 
+    // Answers the open grown-up's check rightly or wrongly.
+    void answerGate(bool right);
+    void passGate() { answerGate(true); }
+
     void tap(QPointF at);
     void tap(const stage::Node* node);
     // A press, a vertical drag by `dy` in steps, and a release, all at the node's centre x.
@@ -100,8 +109,11 @@ protected:
     QTemporaryDir home;
     stage::TestLoader loader;
     RecordingShareSheet shareSheet;
-    std::vector<QUrl> opened;
+    std::vector<QUrl> opened; // what the system took
+    bool marketOpens = true; // whether a store app takes market: links
     stage::LinkOpener links {[this](const QUrl& url) {
+        if (url.scheme() == "market" && !marketOpens)
+            return false;
         opened.push_back(url);
         return true;
     }};

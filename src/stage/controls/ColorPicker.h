@@ -1,9 +1,9 @@
 // A colour picker: a swatch of the chosen colour, and on a tap a grid of the child palette over
 // everything else on the stage. A tap on a swatch of the grid chooses its colour, closes the
-// grid and runs the change handler; a press outside closes it without a choice. Optionally the
-// grid shows a text field with the colour's hex value, in which a colour can be typed (Enter
-// chooses it). Colours set from code run no handler. Owned by its parent node; the open grid
-// belongs to the stage.
+// grid and runs the change handler; a press outside or Escape closes it without a choice.
+// Optionally the grid shows a text field with the colour's hex value, in which a colour can be
+// typed (Enter chooses it). Colours set from code run no handler. Owned by its parent node; the
+// open grid belongs to the stage.
 #pragma once
 
 #include "stage/controls/Button.h"

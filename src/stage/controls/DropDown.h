@@ -1,6 +1,6 @@
 // A drop-down list: a closed box showing the chosen entry's label, and on a tap a list of every
 // entry over everything else on the stage. The list scrolls by touch and wheel when it is long
-// (the font list can hold hundreds), and closes on a choice or on a press outside it. The
+// (the font list can hold hundreds), and closes on a choice, a press outside it or Escape. The
 // change handler runs only when the user picks a different entry; entries and the chosen index
 // set from code run nothing. Owned by its parent node; the open list belongs to the stage.
 #pragma once

@@ -30,11 +30,18 @@ QPointer<Popup> Popup::open(
     popup->graphics().beginFill(0x000000, BACKDROP_ALPHA);
     popup->graphics().drawRect(0, 0, size.width(), size.height());
     popup->graphics().endFill();
-    return stage.addChild(std::move(popup));
+    Popup* opened = stage.addChild(std::move(popup));
+    stage.addDismissable(opened, [guard = QPointer<Popup>(opened)] {
+        if (guard && guard->outside_)
+            guard->outside_();
+    });
+    return opened;
 }
 
 void Popup::close()
 {
+    if (Stage* onStage = stage())
+        onStage->removeDismissable(this);
     takeFromParent();
 }
 

@@ -16,7 +16,13 @@ Stage::Stage(QSizeF designSize)
     setObjectName(QStringLiteral("stage"));
 }
 
-Stage::~Stage() = default;
+Stage::~Stage()
+{
+    // The nodes go while the stage is whole, so closing popups still unregister with it; what
+    // listens to the stage hears nothing of its going.
+    disconnect(this, nullptr, nullptr, nullptr);
+    removeChildren();
+}
 
 void Stage::setBackground(Argb rgb)
 {
@@ -36,6 +42,33 @@ void Stage::setFocus(Node* node)
         return;
     focus_ = node;
     emit focusChanged(previous, node);
+}
+
+void Stage::addDismissable(QObject* owner, std::function<void()> dismiss)
+{
+    if (!owner || !dismiss)
+        return;
+    removeDismissable(owner);
+    dismissables_.push_back({owner, std::move(dismiss)});
+}
+
+void Stage::removeDismissable(const QObject* owner)
+{
+    std::erase_if(dismissables_,
+        [owner](const Dismissable& entry) { return !entry.owner || entry.owner == owner; });
+}
+
+bool Stage::dismissTopmost()
+{
+    while (!dismissables_.empty()) {
+        Dismissable top = std::move(dismissables_.back());
+        dismissables_.pop_back();
+        if (top.owner) {
+            top.dismiss(); // may register or remove others
+            return true;
+        }
+    }
+    return false;
 }
 
 QRegion Stage::takeDirtyRegion()

@@ -1,7 +1,7 @@
 // The root of the display tree: its design size (the area shown whole on any screen), pointer,
 // touch, wheel, gesture and key dispatch, keyboard focus, gesture recognition (double tap,
-// swipe, pinch) and repaint requests. The window host and the tests feed input through the
-// same entry points, in stage units.
+// swipe, pinch), the stack of open popups that Escape closes, and repaint requests. The window host
+// and the tests feed input through the same entry points, in stage units.
 #pragma once
 
 #include "stage/display/Backdrop.h"
@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QRegion>
 #include <QSizeF>
+#include <functional>
+#include <vector>
 
 namespace stage {
 
@@ -64,6 +66,15 @@ public:
     Node* focus() const { return focus_.data(); }
     void setFocus(Node* node);
 
+    // --- Popups that Escape closes ---------------------------------------------------------
+    // A panel, box or open list registers while it is open, with how it closes; Escape closes
+    // the one registered last (one per press) and reaches nothing else. With none open, Escape
+    // is an ordinary key. An owner that is destroyed drops out by itself.
+    void addDismissable(QObject* owner, std::function<void()> dismiss);
+    void removeDismissable(const QObject* owner);
+    // Closes the popup registered last; false when none is open.
+    bool dismissTopmost();
+
     // --- Painting -------------------------------------------------------------------------
     // The part of the stage that needs painting since the last takeDirtyRegion().
     QRegion takeDirtyRegion();
@@ -99,6 +110,11 @@ private:
     QSizeF designSize_;
     Argb background_ = 0xFFFFFF;
     QPointer<Node> focus_;
+    struct Dismissable {
+        QPointer<QObject> owner;
+        std::function<void()> dismiss;
+    };
+    std::vector<Dismissable> dismissables_;
     bool shift_ = false;
     QRegion dirty_;
     bool repaintPending_ = false;

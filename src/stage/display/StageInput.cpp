@@ -298,6 +298,8 @@ void Stage::wheelAt(const QPointF& pos, int delta)
 void Stage::keyDown(int key, const QString& text, Qt::KeyboardModifiers modifiers)
 {
     shift_ = key == Qt::Key_Shift || modifiers.testFlag(Qt::ShiftModifier);
+    if (key == Qt::Key_Escape && dismissTopmost())
+        return;
     KeyEvent event;
     event.target = focus_ ? focus_.data() : this;
     event.key = key;

@@ -10,6 +10,7 @@ class DesktopShareSheet : public ShareSheet {
 public:
     void share(
         const std::vector<ShareItem>& items, QObject* receiver = nullptr, Done done = {}) override;
+    bool copiesToClipboard() const override { return true; }
 };
 
 } // namespace stage

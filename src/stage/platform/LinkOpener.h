@@ -13,7 +13,7 @@ namespace stage {
 
 class LinkOpener : public Installable<LinkOpener> {
 public:
-    // How the link reaches the system; QDesktopServices::openUrl unless a test says otherwise.
+    // How the link reaches the system; openOnDesktop() unless a test says otherwise.
     using SystemOpen = std::function<bool(const QUrl&)>;
 
     explicit LinkOpener(SystemOpen systemOpen = {});
@@ -24,6 +24,11 @@ public:
     virtual bool open(const QUrl& link);
 
     static bool isOpenable(const QUrl& link);
+    // A desktop's opener program takes any link and reports success even where nothing opens
+    // it, so a link outside the web and mail is handed on only when the desktop names a
+    // program for its scheme (its mimeapps.list or mimeinfo.cache files); else false.
+    static bool openOnDesktop(const QUrl& link);
+    static bool desktopHandlesScheme(const QString& scheme);
     static std::unique_ptr<LinkOpener> createDefault();
 
 private:

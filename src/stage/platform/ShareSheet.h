@@ -31,6 +31,10 @@ public:
         const std::vector<ShareItem>& items, QObject* receiver = nullptr, Done done = {})
         = 0;
 
+    // Whether the items go to the clipboard rather than to an app the user picks (a
+    // desktop's stand-in): the app then shows that they went.
+    virtual bool copiesToClipboard() const { return false; }
+
     static std::unique_ptr<ShareSheet> createDefault();
 };
 

@@ -1,5 +1,8 @@
 #include "stage/platform/LinkOpener.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -50,6 +53,59 @@ TEST(LinkOpener, ALinkTheSystemRefusesIsReportedAsNotOpened)
     });
     EXPECT_FALSE(opener.open(QUrl("market://details?id=x")));
     EXPECT_EQ(asked, 1);
+}
+
+} // namespace
+} // namespace stage
+
+namespace stage {
+namespace {
+
+// A desktop whose only configuration is the given mimeapps.list.
+class DesktopSchemes : public ::testing::Test {
+protected:
+    DesktopSchemes()
+    {
+        for (const char* name :
+            {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_DATA_DIRS"})
+            saved.emplace_back(name, qgetenv(name));
+        qputenv("XDG_CONFIG_HOME", (dir.path() + "/config").toUtf8());
+        qputenv("XDG_CONFIG_DIRS", (dir.path() + "/etc").toUtf8());
+        qputenv("XDG_DATA_HOME", (dir.path() + "/data").toUtf8());
+        qputenv("XDG_DATA_DIRS", (dir.path() + "/share").toUtf8());
+        QDir().mkpath(dir.path() + "/config");
+    }
+    ~DesktopSchemes() override
+    {
+        for (const auto& [name, value] : saved)
+            value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    }
+    void writeMimeApps(const QByteArray& text)
+    {
+        QFile file(dir.path() + "/config/mimeapps.list");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    QTemporaryDir dir;
+    std::vector<std::pair<const char*, QByteArray>> saved;
+};
+
+TEST_F(DesktopSchemes, ASchemeCountsAsHandledOnlyWhenTheDesktopNamesAProgramForIt)
+{
+    EXPECT_FALSE(LinkOpener::desktopHandlesScheme("market"));
+    writeMimeApps("[Default Applications]\nx-scheme-handler/market=store.desktop\n"
+                  "x-scheme-handler/empty=\n[Removed Associations]\n"
+                  "x-scheme-handler/itms-apps=old.desktop\n");
+    EXPECT_TRUE(LinkOpener::desktopHandlesScheme("market"));
+    EXPECT_TRUE(LinkOpener::desktopHandlesScheme("MARKET"));
+    EXPECT_FALSE(LinkOpener::desktopHandlesScheme("empty"));
+    EXPECT_FALSE(LinkOpener::desktopHandlesScheme("itms-apps"));
+    EXPECT_FALSE(LinkOpener::desktopHandlesScheme("smb"));
+}
+
+TEST_F(DesktopSchemes, AStoreLinkNothingOpensIsReportedAsNotOpened)
+{
+    EXPECT_FALSE(LinkOpener().open(QUrl("market://details?id=com.hueloo.colouring")));
 }
 
 } // namespace
