@@ -44,6 +44,7 @@ public:
     // --- The hand-off record, read by the colouring module ----------------------------------
     QString linkId() const override { return linkId_; }
     QString linkInfo() const override { return linkInfo_; }
+    QString languageId() const override { return linkLanguage_; }
 
     // --- State, for the app's own checks ----------------------------------------------------
     const LanguageRecord& record() const { return record_; }
@@ -167,7 +168,7 @@ private:
     std::unique_ptr<stage::DragGuard> tileGuard_, tileRowGuard_;
 
     // The chosen page and the module.
-    QString xmlName2_, linkId_, linkInfo_, infoParentsTXT_;
+    QString xmlName2_, linkId_, linkInfo_, infoParentsTXT_, linkLanguage_;
     stage::Module* target_ = nullptr;
     stage::LoadId moduleLoad_ = 0;
 
