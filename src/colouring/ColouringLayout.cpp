@@ -17,18 +17,21 @@ constexpr double TOOL_W = 82;
 constexpr double TOOL_H = 88;
 constexpr double TOOL_X0 = 14;
 constexpr double TOOL_STEP = 87;
-// Below the canvas: captions in the strip that only an enlarged canvas covers, two lines of
-// readable text tall, and everything a finger uses below the clip rectangle.
+// Below the canvas: captions in the strip that only an enlarged canvas covers, and everything
+// a finger uses below the clip rectangle. The list's caption has two lines of readable text;
+// the sliders stand lower, so that theirs have three.
 constexpr double CAPTION_Y = CANVAS_Y + CANVAS_SIZE.height();
 constexpr double TARGET_Y = CLIP_RECT.bottom() + 8;
 constexpr double CAPTION_H = TARGET_Y - 2 - CAPTION_Y;
+constexpr double SLIDER_Y = DESIGN_SIZE.height() - 2 - SLIDER_SIZE.height();
+constexpr double SLIDER_CAPTION_H = SLIDER_Y - 2 - CAPTION_Y;
 constexpr double PICKER_X = 8;
-constexpr double SLIDER_X0 = 97;
+constexpr double SLIDER_X0 = 102;
 constexpr double SLIDER_STEP = 114;
 // Each caption is centred over its slider, with this much room between neighbouring captions.
-constexpr double CAPTION_GAP = 6;
-constexpr double COMBO_X = 428;
-constexpr QSizeF COMBO_SIZE(200, 72);
+constexpr double CAPTION_GAP = 4;
+constexpr double COMBO_X = 432;
+constexpr QSizeF COMBO_SIZE(196, 72);
 constexpr QSizeF ZOOM_SLIDER_SIZE(MIN_TOUCH, 150);
 constexpr double ZOOM_SLIDER_X = DESIGN_SIZE.width() - 8 - ZOOM_SLIDER_SIZE.width();
 // The wheel zoom's hint, over the zoom slider, whose value it explains.
@@ -84,9 +87,10 @@ std::vector<LayoutItem> build()
         const double x = SLIDER_X0 + i * SLIDER_STEP;
         const double captionX = x + (SLIDER_SIZE.width() - SLIDER_STEP + CAPTION_GAP) / 2;
         items.push_back({labels[i], ControlKind::Label,
-            QRectF(captionX, CAPTION_Y, SLIDER_STEP - CAPTION_GAP, CAPTION_H), {}, captions[i]});
+            QRectF(captionX, CAPTION_Y, SLIDER_STEP - CAPTION_GAP, SLIDER_CAPTION_H), {},
+            captions[i]});
         items.push_back(
-            {sliders[i], ControlKind::Slider, QRectF(QPointF(x, TARGET_Y), SLIDER_SIZE), {}, {}});
+            {sliders[i], ControlKind::Slider, QRectF(QPointF(x, SLIDER_Y), SLIDER_SIZE), {}, {}});
     }
     items.insert(items.end(),
         {
@@ -99,7 +103,7 @@ std::vector<LayoutItem> build()
                 QRectF(COMBO_X, TARGET_Y + COMBO_SIZE.height() + 16, COMBO_SIZE.width(), MIN_TOUCH),
                 {}, QStringLiteral("Outline")},
             {QStringLiteral("zoom_slider_mc"), ControlKind::Slider,
-                QRectF(QPointF(ZOOM_SLIDER_X, TARGET_Y), ZOOM_SLIDER_SIZE), {}, {}},
+                QRectF(QPointF(ZOOM_SLIDER_X, SLIDER_Y), ZOOM_SLIDER_SIZE), {}, {}},
         });
     return items;
 }

@@ -42,7 +42,9 @@ QString breakParagraph(
         const Piece& piece = pieces[i];
         const QString joined
             = line + (piece.afterSoftHyphen ? QString() : QStringLiteral(" ")) + piece.text;
-        if (widthOf(joined) <= width) {
+        // Where the line may end at the next soft hyphen, it must have room for the hyphen.
+        const bool hyphenNext = i + 1 < pieces.size() && pieces[i + 1].afterSoftHyphen;
+        if (widthOf(hyphenNext ? joined + QLatin1Char('-') : joined) <= width) {
             line = joined;
             continue;
         }

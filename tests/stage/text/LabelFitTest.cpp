@@ -30,7 +30,9 @@ TEST(BreakLines, BreaksBetweenWordsAndAtSoftHyphensOnly)
         // Without a soft hyphen a long word stays whole, however narrow the box.
         {"Nutzungsbedingungen", 12, "Nutzungsbedingungen"},
         {"Politique de confi" + SHY + "dentialité", 12, "Politique de\nconfi-\ndentialité"},
-        {"Политика конфи" + SHY + "денци" + SHY + "альности", 14, "Политика конфи-\nденциальности"},
+        // A line that ends at a soft hyphen keeps room for the hyphen.
+        {"Политика конфи" + SHY + "денци" + SHY + "альности", 14,
+            "Политика\nконфиденци-\nальности"},
         // A break the text already has stays where it is.
         {"One\nTwo words", 20, "One\nTwo words"},
         {"", 5, ""},
