@@ -201,6 +201,8 @@ std::unique_ptr<stage::Node> makeLanguageButton(const QString& name)
     g.endFill();
     stage::TextBox* field = button->addChild(stage::theme::makeLabel(name, 44, 0xFFFFFF));
     field->setObjectName(QStringLiteral("langField"));
+    field->setProperty("faceWidth", LANG_BUTTON_WIDTH);
+    field->setProperty("faceHeight", LANG_BUTTON_HEIGHT - 12);
     field->setPos(
         (LANG_BUTTON_WIDTH - field->width()) / 2, (LANG_BUTTON_HEIGHT - 12 - field->height()) / 2);
     return button;

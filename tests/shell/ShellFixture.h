@@ -61,6 +61,9 @@ QByteArray pageXml(int n);
 class ShellTest : public stage::test::ManualClockTest {
 protected:
     ShellTest();
+    // Reads the data files from `dataFolder` (such as the shipped data) instead of the fixture
+    // data.
+    explicit ShellTest(const QString& dataFolder);
     ~ShellTest() override;
 
     // Fixture data: lang.xml with languages 1 ("en") and 3 ("de"); menu1.xml and menu3.xml with
