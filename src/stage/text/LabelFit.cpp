@@ -2,6 +2,7 @@
 
 #include "stage/text/TextBox.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace stage {
@@ -14,12 +15,16 @@ struct Piece {
     bool afterSoftHyphen;
 };
 
-std::vector<Piece> piecesOf(const QString& paragraph)
+// The pieces between spaces, and also between the syllables at soft hyphens when
+// `atSoftHyphens`; otherwise the soft hyphens are dropped.
+std::vector<Piece> piecesOf(const QString& paragraph, bool atSoftHyphens)
 {
     std::vector<Piece> pieces;
     QString current;
     bool afterSoftHyphen = false;
     for (const QChar c : paragraph) {
+        if (c == SOFT_HYPHEN && !atSoftHyphens)
+            continue;
         if (c == QLatin1Char(' ') || c == SOFT_HYPHEN) {
             pieces.push_back({current, afterSoftHyphen});
             current.clear();
@@ -32,10 +37,9 @@ std::vector<Piece> piecesOf(const QString& paragraph)
     return pieces;
 }
 
-QString breakParagraph(
-    const QString& paragraph, qreal width, const std::function<qreal(const QString&)>& widthOf)
+QStringList fillLines(const std::vector<Piece>& pieces, qreal width,
+    const std::function<qreal(const QString&)>& widthOf)
 {
-    const std::vector<Piece> pieces = piecesOf(paragraph);
     QStringList lines;
     QString line = pieces.front().text;
     for (std::size_t i = 1; i < pieces.size(); ++i) {
@@ -52,6 +56,19 @@ QString breakParagraph(
         line = piece.text;
     }
     lines.push_back(line);
+    return lines;
+}
+
+// Breaking between words reads best; a long word is broken at its soft hyphens only where the
+// lines would not fit otherwise.
+QString breakParagraph(
+    const QString& paragraph, qreal width, const std::function<qreal(const QString&)>& widthOf)
+{
+    QStringList lines = fillLines(piecesOf(paragraph, false), width, widthOf);
+    const bool fits = std::all_of(
+        lines.begin(), lines.end(), [&](const QString& line) { return widthOf(line) <= width; });
+    if (!fits && paragraph.contains(SOFT_HYPHEN))
+        lines = fillLines(piecesOf(paragraph, true), width, widthOf);
     return lines.join(QLatin1Char('\n'));
 }
 

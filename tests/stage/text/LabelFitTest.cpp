@@ -33,6 +33,8 @@ TEST(BreakLines, BreaksBetweenWordsAndAtSoftHyphensOnly)
         // A line that ends at a soft hyphen keeps room for the hyphen.
         {"Политика конфи" + SHY + "денци" + SHY + "альности", 14,
             "Политика\nконфиденци-\nальности"},
+        // Between words first: a word is broken only where it does not fit whole.
+        {"Политика конфи" + SHY + "денци" + SHY + "альности", 20, "Политика\nконфиденциальности"},
         // A break the text already has stays where it is.
         {"One\nTwo words", 20, "One\nTwo words"},
         {"", 5, ""},
