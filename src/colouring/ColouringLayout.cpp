@@ -31,7 +31,7 @@ constexpr double SLIDER_STEP = 114;
 // Each caption is centred over its slider, with this much room between neighbouring captions.
 constexpr double CAPTION_GAP = 4;
 constexpr double COMBO_X = 432;
-constexpr QSizeF COMBO_SIZE(196, 72);
+constexpr QSizeF COMBO_SIZE(208, 72);
 constexpr QSizeF ZOOM_SLIDER_SIZE(MIN_TOUCH, 150);
 constexpr double ZOOM_SLIDER_X = DESIGN_SIZE.width() - 8 - ZOOM_SLIDER_SIZE.width();
 // The wheel zoom's hint, over the zoom slider, whose value it explains.

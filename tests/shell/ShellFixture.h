@@ -43,10 +43,11 @@ public:
         ++inits;
         linkId = host.linkId();
         linkInfo = host.linkInfo();
+        language = host.languageId();
     }
     stage::DrawingSource* canvas() const override { return &drawing; }
     int inits = 0;
-    QString linkId, linkInfo;
+    QString linkId, linkInfo, language;
     mutable FakeDrawing drawing;
 };
 
