@@ -12,14 +12,14 @@
 #include "stage/controls/SvgIcon.h"
 #include "stage/controls/Theme.h"
 #include "stage/display/Stage.h"
+#include "stage/text/LabelFit.h"
 #include "stage/text/TextBox.h"
 
 namespace colouring {
 
 namespace {
 
-// Captions wrap onto a second line rather than run into the next caption.
-constexpr double LABEL_SIZE = 20;
+constexpr double CAPTION_SIZE = stage::MIN_READABLE_SIZE;
 
 std::unique_ptr<stage::Node> zoomLook(QSizeF size, const QString& icon, stage::Argb fill)
 {
@@ -72,12 +72,12 @@ std::unique_ptr<stage::Node> makeControl(const LayoutItem& item, const PaletteVi
         return slider;
     }
     case ControlKind::Label: {
-        auto label = stage::theme::makeLabel({}, LABEL_SIZE);
+        auto label = stage::theme::makeLabel({}, CAPTION_SIZE);
         label->setAutoSize(false);
         label->setMultiline(true);
-        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignHCenter);
         label->setSize(size.width(), size.height());
-        label->setText(item.caption);
+        showCaption(*label, item.caption);
         label->setMouseEnabled(false);
         return label;
     }
@@ -96,10 +96,27 @@ std::unique_ptr<stage::Node> makeControl(const LayoutItem& item, const PaletteVi
 
 } // namespace
 
-PaletteView layoutPaletteView()
+void showCaption(stage::TextBox& label, const QString& text)
 {
-    const auto caption
-        = [](const char* label) { return layoutItem(QString::fromLatin1(label))->caption; };
+    stage::fitLabel(label, text, QSizeF(label.width(), label.height()), CAPTION_SIZE);
+}
+
+void showLayoutTexts(stage::Node& screen, const ColouringTexts& texts)
+{
+    for (const LayoutItem& item : colouringLayout()) {
+        stage::Node* control = screen.childByName(item.name);
+        if (auto* label = qobject_cast<stage::TextBox*>(control))
+            showCaption(*label, texts.text(item.caption));
+        else if (auto* box = qobject_cast<stage::CheckBox*>(control))
+            box->setLabel(texts.text(item.caption));
+    }
+}
+
+PaletteView layoutPaletteView(const ColouringTexts& texts)
+{
+    const auto caption = [&texts](const char* label) {
+        return texts.text(layoutItem(QString::fromLatin1(label))->caption);
+    };
     PaletteView view;
     view.sliders[0] = {true, caption("slider_label_txt"), 1, true, 2, 40, 1, 2};
     view.sliders[1] = {true, caption("slider_2_label_txt"), 1, true, 0, 1, 0.1, 1};

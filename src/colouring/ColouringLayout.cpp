@@ -17,21 +17,25 @@ constexpr double TOOL_W = 82;
 constexpr double TOOL_H = 88;
 constexpr double TOOL_X0 = 14;
 constexpr double TOOL_STEP = 87;
-// Below the canvas: captions in the strip that only an enlarged canvas covers, everything a
-// finger uses below the clip rectangle.
-constexpr double CAPTION_Y = 1404;
-constexpr double CAPTION_H = 56;
+// Below the canvas: captions in the strip that only an enlarged canvas covers, and everything
+// a finger uses below the clip rectangle. The list's caption has two lines of readable text;
+// the sliders stand lower, so that theirs have three.
+constexpr double CAPTION_Y = CANVAS_Y + CANVAS_SIZE.height();
 constexpr double TARGET_Y = CLIP_RECT.bottom() + 8;
+constexpr double CAPTION_H = TARGET_Y - 2 - CAPTION_Y;
+constexpr double SLIDER_Y = DESIGN_SIZE.height() - 2 - SLIDER_SIZE.height();
+constexpr double SLIDER_CAPTION_H = SLIDER_Y - 2 - CAPTION_Y;
 constexpr double PICKER_X = 8;
-constexpr double SLIDER_X0 = 96;
-constexpr double SLIDER_STEP = 104;
-constexpr double CAPTION_INSET = 6; // a caption starts this far left of its slider
-constexpr double COMBO_X = 414;
-constexpr QSizeF COMBO_SIZE(212, 72);
-constexpr double ZOOM_SLIDER_X = 636;
+constexpr double SLIDER_X0 = 102;
+constexpr double SLIDER_STEP = 114;
+// Each caption is centred over its slider, with this much room between neighbouring captions.
+constexpr double CAPTION_GAP = 4;
+constexpr double COMBO_X = 432;
+constexpr QSizeF COMBO_SIZE(208, 72);
+constexpr QSizeF ZOOM_SLIDER_SIZE(MIN_TOUCH, 150);
+constexpr double ZOOM_SLIDER_X = DESIGN_SIZE.width() - 8 - ZOOM_SLIDER_SIZE.width();
 // The wheel zoom's hint, over the zoom slider, whose value it explains.
-constexpr double HINT_X = 550;
-constexpr QSizeF ZOOM_SLIDER_SIZE(76, 150);
+constexpr double HINT_X = 558;
 
 QString iconOf(ToolKind kind)
 {
@@ -81,15 +85,17 @@ std::vector<LayoutItem> build()
         QStringLiteral("Brush Size"), QStringLiteral("Brush Alpha"), QStringLiteral("Brush Blur")};
     for (int i = 0; i < 3; ++i) {
         const double x = SLIDER_X0 + i * SLIDER_STEP;
+        const double captionX = x + (SLIDER_SIZE.width() - SLIDER_STEP + CAPTION_GAP) / 2;
         items.push_back({labels[i], ControlKind::Label,
-            QRectF(x - CAPTION_INSET, CAPTION_Y, SLIDER_STEP - 4, CAPTION_H), {}, captions[i]});
+            QRectF(captionX, CAPTION_Y, SLIDER_STEP - CAPTION_GAP, SLIDER_CAPTION_H), {},
+            captions[i]});
         items.push_back(
-            {sliders[i], ControlKind::Slider, QRectF(QPointF(x, TARGET_Y), SLIDER_SIZE), {}, {}});
+            {sliders[i], ControlKind::Slider, QRectF(QPointF(x, SLIDER_Y), SLIDER_SIZE), {}, {}});
     }
     items.insert(items.end(),
         {
             {QStringLiteral("combo_label_txt"), ControlKind::Label,
-                QRectF(COMBO_X, CAPTION_Y, HINT_X - 6 - COMBO_X, CAPTION_H), {},
+                QRectF(COMBO_X, CAPTION_Y, HINT_X - CAPTION_GAP - COMBO_X, CAPTION_H), {},
                 QStringLiteral("Brush Shapes")},
             {QStringLiteral("combo_list"), ControlKind::DropDown,
                 QRectF(QPointF(COMBO_X, TARGET_Y), COMBO_SIZE), {}, {}},
@@ -97,7 +103,7 @@ std::vector<LayoutItem> build()
                 QRectF(COMBO_X, TARGET_Y + COMBO_SIZE.height() + 16, COMBO_SIZE.width(), MIN_TOUCH),
                 {}, QStringLiteral("Outline")},
             {QStringLiteral("zoom_slider_mc"), ControlKind::Slider,
-                QRectF(QPointF(ZOOM_SLIDER_X, TARGET_Y), ZOOM_SLIDER_SIZE), {}, {}},
+                QRectF(QPointF(ZOOM_SLIDER_X, SLIDER_Y), ZOOM_SLIDER_SIZE), {}, {}},
         });
     return items;
 }

@@ -42,6 +42,8 @@ void DCLS::init(stage::ModuleHost& refDoc)
     theP = &refDoc;
     _fileXML = refDoc.linkId();
     _imgInfoXML = refDoc.linkInfo();
+    _texts = ColouringTexts::forLanguage(refDoc.languageId());
+    showLayoutTexts(*this, _texts);
     // The stage always shows the whole design area and turns two fingers into gestures, so
     // there are no input or scale modes to set here.
     stage::Loader::instance().loadImage(
@@ -115,10 +117,10 @@ void DCLS::connectControls()
     }
     control<stage::LookButton>("zoom_mc")->onTap().connect([this] { zoomEnabled(); });
 
-    PaletteLists lists = makePaletteLists(stage::fontList());
+    PaletteLists lists = makePaletteLists(stage::fontList(), _texts);
     _tools = std::make_unique<ColouringTools>(lists.fonts.front());
-    _palette = std::make_unique<Palette>(
-        *_tools, std::move(lists), layoutPaletteView(), static_cast<PaletteCanvas&>(*this));
+    _palette = std::make_unique<Palette>(*_tools, std::move(lists), layoutPaletteView(_texts),
+        static_cast<PaletteCanvas&>(*this), _texts);
 
     auto* stroke = control<stage::ColorPicker>("stroke_color_mc");
     stroke->setSelectedColor(_palette->view().strokePicker.color);

@@ -4,6 +4,7 @@
 // to its back button; the screen owns its controls, the canvas and the tools.
 #pragma once
 
+#include "colouring/ColouringTexts.h"
 #include "colouring/ColouringTools.h"
 #include "colouring/Palette.h"
 #include "colouring/SaveName.h"
@@ -99,6 +100,7 @@ private:
     stage::ModuleHost* theP = nullptr;
     QString _fileXML;
     QString _imgInfoXML;
+    ColouringTexts _texts; // in the language the shell handed over
     scrivel::ScrivelCanvas* _canvas = nullptr;
     stage::Node* _clip = nullptr;
     stage::Node* _overlay = nullptr;

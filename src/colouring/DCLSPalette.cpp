@@ -1,5 +1,6 @@
 // The colouring screen's palette handlers: tools, sliders, history, clear, outline, keys and
 // selected texts.
+#include "colouring/ColouringControls.h"
 #include "colouring/ColouringLayout.h"
 #include "colouring/DCLS.h"
 #include "colouring/ItemButton.h"
@@ -56,7 +57,7 @@ void DCLS::showPalette()
         auto* label = control<stage::TextBox>(LABELS[i]);
         slider->setVisible(shown.visible);
         label->setVisible(shown.visible);
-        label->setText(shown.caption);
+        showCaption(*label, shown.caption);
         label->setAlpha(shown.captionAlpha);
         slider->setEnabled(shown.enabled);
         slider->setRange(shown.minimum, shown.maximum);
@@ -67,7 +68,6 @@ void DCLS::showPalette()
     auto* comboLabel = control<stage::TextBox>("combo_label_txt");
     combo->setVisible(view.combo.visible);
     comboLabel->setVisible(view.combo.visible);
-    comboLabel->setText(view.combo.caption);
     if (view.combo.atSecondSliderPlace) {
         combo->setPos(control<stage::Slider>(SLIDERS[1])->x(), _comboStart.y());
         comboLabel->setPos(
@@ -76,6 +76,7 @@ void DCLS::showPalette()
         combo->setPos(_comboStart.x(), _comboStart.y());
         comboLabel->setPos(_comboLabelStart.x(), _comboLabelStart.y());
     }
+    showCaption(*comboLabel, view.combo.caption);
     std::vector<stage::DropDownEntry> entries;
     const std::vector<QString> labels = _palette->lists().labels(view.combo.list);
     for (const QString& text : labels)

@@ -26,8 +26,9 @@ public:
     // `layoutView` is what the controls show as the layout made them; the palette starts from
     // it with the brush active and marked, the fill picker red, the stroke picker green and
     // disabled, and the brush shapes in the list. The brush becomes the canvas's tool.
+    // The captions are in the language of `texts`.
     Palette(ColouringTools& tools, PaletteLists lists, const PaletteView& layoutView,
-        PaletteCanvas& canvas);
+        PaletteCanvas& canvas, ColouringTexts texts = {});
 
     // A tap on a tool button: resets the controls, sets them for the tool, gives the tool
     // its settings and makes it the canvas's active tool.
@@ -65,6 +66,7 @@ private:
     RememberedSettings _settings;
     PaletteView _view;
     ToolKind _activeTool = ToolKind::Brush;
+    ColouringTexts _texts;
 };
 
 } // namespace colouring

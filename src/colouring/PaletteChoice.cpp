@@ -33,12 +33,13 @@ void setRange(SliderView& slider, double minimum, double maximum)
 
 } // namespace
 
-Palette::Palette(
-    ColouringTools& tools, PaletteLists lists, const PaletteView& layoutView, PaletteCanvas& canvas)
+Palette::Palette(ColouringTools& tools, PaletteLists lists, const PaletteView& layoutView,
+    PaletteCanvas& canvas, ColouringTexts texts)
     : _tools(tools)
     , _lists(std::move(lists))
     , _canvas(canvas)
     , _view(layoutView)
+    , _texts(std::move(texts))
 {
     _view.marked = ToolKind::Brush;
     _view.fillPicker = {true, _settings._fillColor};
@@ -99,7 +100,7 @@ void Palette::chooseBrush(BrushTool& tool, bool eraser)
 {
     _view.strokePicker.enabled = false;
     _view.fillPicker.enabled = !eraser;
-    _view.combo.caption = QStringLiteral("Brush Shapes");
+    _view.combo.caption = _texts.text(QStringLiteral("Brush Shapes"));
     _view.combo.list = ListKind::BrushShapes;
     _view.combo.index = _settings._brushShapeIndex;
 
@@ -109,13 +110,13 @@ void Palette::chooseBrush(BrushTool& tool, bool eraser)
     tool.setSize(_settings._brushSize);
     tool.setType(_lists.brushShapes.at(_view.combo.index).value);
 
-    setSlider(_view.sliders[0], QStringLiteral("Brush Size"), tool.size());
+    setSlider(_view.sliders[0], _texts.text(QStringLiteral("Brush Size")), tool.size());
     SliderView& alpha = _view.sliders[1];
-    setSlider(alpha, QStringLiteral("Brush Alpha"), tool.alpha());
+    setSlider(alpha, _texts.text(QStringLiteral("Brush Alpha")), tool.alpha());
     setLook(alpha, !eraser);
     alpha.step = 0.1;
     SliderView& blur = _view.sliders[2];
-    setSlider(blur, QStringLiteral("Brush Blur"), tool.blur());
+    setSlider(blur, _texts.text(QStringLiteral("Brush Blur")), tool.blur());
     setLook(blur, !eraser);
     setRange(blur, 0, BLUR_MAX);
     if (!eraser)
@@ -127,7 +128,7 @@ void Palette::chooseBrush(BrushTool& tool, bool eraser)
 // nothing for a line, is hidden rather than left showing another tool's setting.
 void Palette::chooseLine()
 {
-    _view.combo.caption = QStringLiteral("Line Style");
+    _view.combo.caption = _texts.text(QStringLiteral("Line Style"));
     _view.combo.list = ListKind::LineStyles;
     _view.combo.index = _settings._lineStyleIndex;
 
@@ -135,9 +136,9 @@ void Palette::chooseLine()
     _tools.line.setAlpha(_settings._strokeAlpha);
     _tools.line.setType(_lists.lineStyles.at(_view.combo.index).value);
 
-    setSlider(_view.sliders[0], QStringLiteral("Line Size"), _tools.line.lineWidth());
+    setSlider(_view.sliders[0], _texts.text(QStringLiteral("Line Size")), _tools.line.lineWidth());
     SliderView& alpha = _view.sliders[1];
-    setSlider(alpha, QStringLiteral("Line Alpha"), _tools.line.alpha());
+    setSlider(alpha, _texts.text(QStringLiteral("Line Alpha")), _tools.line.alpha());
     setLook(alpha, true);
     alpha.step = 0.1;
     _view.sliders[2].visible = false;
@@ -153,13 +154,13 @@ void Palette::chooseShape(bool oval)
     shape.setFillAlpha(_settings._fillAlpha);
     shape.setType(oval ? ShapeType::OVAL : ShapeType::RECTANGLE);
 
-    setSlider(_view.sliders[0], QStringLiteral("Stroke Size"), shape.strokeWidth());
+    setSlider(_view.sliders[0], _texts.text(QStringLiteral("Stroke Size")), shape.strokeWidth());
     SliderView& strokeAlpha = _view.sliders[1];
-    setSlider(strokeAlpha, QStringLiteral("Stroke Alpha"), shape.strokeAlpha());
+    setSlider(strokeAlpha, _texts.text(QStringLiteral("Stroke Alpha")), shape.strokeAlpha());
     setLook(strokeAlpha, true);
     strokeAlpha.step = 0.1;
     SliderView& fillAlpha = _view.sliders[2];
-    setSlider(fillAlpha, QStringLiteral("Fill Alpha"), shape.fillAlpha());
+    setSlider(fillAlpha, _texts.text(QStringLiteral("Fill Alpha")), shape.fillAlpha());
     setLook(fillAlpha, true);
     setRange(fillAlpha, 0, 1);
     fillAlpha.step = 0.1;
@@ -170,14 +171,14 @@ void Palette::chooseTextTools(bool giveSettings)
     _view.strokePicker.enabled = false;
     _view.sliders[1].visible = false;
     _view.sliders[2].visible = false;
-    _view.combo.caption = QStringLiteral("Font");
+    _view.combo.caption = _texts.text(QStringLiteral("Font"));
     _view.combo.list = ListKind::Fonts;
     _view.combo.index = _settings._fontIndex;
     _view.combo.atSecondSliderPlace = true;
 
     SliderView& size = _view.sliders[0];
     setRange(size, TEXT_SIZE_MIN, TEXT_SIZE_MAX);
-    setSlider(size, QStringLiteral("Text Size"), textToolSize());
+    setSlider(size, _texts.text(QStringLiteral("Text Size")), textToolSize());
     if (giveSettings)
         renewTextSettings(size.value);
 }

@@ -40,24 +40,24 @@ int PaletteLists::size(ListKind kind) const
     return 0;
 }
 
-PaletteLists makePaletteLists(const std::vector<stage::Font>& fonts)
+PaletteLists makePaletteLists(const std::vector<stage::Font>& fonts, const ColouringTexts& texts)
 {
     using scrivel::BrushType;
     using scrivel::LineType;
     PaletteLists lists;
     lists.brushShapes = {
-        {QStringLiteral("Round"), BrushType::ROUND},
-        {QStringLiteral("Square"), BrushType::SQUARE},
-        {QStringLiteral("Diamond"), BrushType::DIAMOND},
-        {QStringLiteral("Vertical"), BrushType::VERTICAL_LINE},
-        {QStringLiteral("Horizontal"), BrushType::HORIZONTAL_LINE},
-        {QStringLiteral("Forward"), BrushType::FORWARD_LINE},
-        {QStringLiteral("Backward"), BrushType::BACKWARD_LINE},
+        {texts.text(QStringLiteral("Round")), BrushType::ROUND},
+        {texts.text(QStringLiteral("Square")), BrushType::SQUARE},
+        {texts.text(QStringLiteral("Diamond")), BrushType::DIAMOND},
+        {texts.text(QStringLiteral("Vertical")), BrushType::VERTICAL_LINE},
+        {texts.text(QStringLiteral("Horizontal")), BrushType::HORIZONTAL_LINE},
+        {texts.text(QStringLiteral("Forward")), BrushType::FORWARD_LINE},
+        {texts.text(QStringLiteral("Backward")), BrushType::BACKWARD_LINE},
     };
     lists.lineStyles = {
-        {QStringLiteral("Solid"), LineType::SOLID},
-        {QStringLiteral("Dotted"), LineType::DOTTED},
-        {QStringLiteral("Dashed"), LineType::DASHED},
+        {texts.text(QStringLiteral("Solid")), LineType::SOLID},
+        {texts.text(QStringLiteral("Dotted")), LineType::DOTTED},
+        {texts.text(QStringLiteral("Dashed")), LineType::DASHED},
     };
     for (const stage::Font& font : fonts)
         lists.fonts.push_back({font.name, font.style, font.embedded});

@@ -3,6 +3,7 @@
 // font list comes from the platform's fonts and always holds at least one entry.
 #pragma once
 
+#include "colouring/ColouringTexts.h"
 #include "scrivel/display/TextSettings.h"
 #include "stage/text/Fonts.h"
 
@@ -29,9 +30,11 @@ struct PaletteLists {
     int size(ListKind kind) const;
 };
 
-// The brush shapes and line styles in their fixed order, and the given fonts as they come
-// (stage::fontList() sorts them by name). With no fonts at all the list holds the device's
-// default family, so that the text tool always has a first font.
-PaletteLists makePaletteLists(const std::vector<stage::Font>& fonts);
+// The brush shapes and line styles in their fixed order, labelled in the language of `texts`,
+// and the given fonts as they come (stage::fontList() sorts them by name). With no fonts at
+// all the list holds the device's default family, so that the text tool always has a first
+// font.
+PaletteLists makePaletteLists(
+    const std::vector<stage::Font>& fonts, const ColouringTexts& texts = {});
 
 } // namespace colouring

@@ -17,10 +17,12 @@ constexpr qreal LANG_BUTTON_WIDTH = 500;
 constexpr qreal LANG_BUTTON_HEIGHT = 120;
 constexpr qreal LIST_X = (DESIGN_WIDTH - LANG_BUTTON_WIDTH) / 2;
 constexpr qreal BG_TOP = LIST_BUTTON_Y0 - 20;
-constexpr QSizeF MENU_BUTTON {168, 100};
-constexpr qreal MENU_Y = 1282;
 constexpr qreal GROUND_TOP = 1262;
 constexpr qreal CRAYON_BOX_TOP = 1570;
+// The bottom menu: two rows of two buttons, wide enough for a long label on two lines.
+constexpr qreal MENU_GAP = 16;
+constexpr QSizeF MENU_BUTTON {(DESIGN_WIDTH - 3 * MENU_GAP) / 2, 76};
+constexpr qreal MENU_Y = 1274;
 
 // A crayon standing on the bottom edge, tip up: the strip under the menu is a crayon box.
 void drawCrayon(stage::Graphics& g, qreal x, qreal top, stage::Argb colour)
@@ -50,7 +52,7 @@ void drawCrayonBox(stage::Graphics& g)
     const stage::Argb colours[] = {BERRY, 0xFF8A3D, SUN, LEAF, 0x2EC4B6, 0x3FA9F5, GRAPE, 0xA0522D};
     constexpr qreal STEP = 80;
     for (int i = 0; i < 8; ++i)
-        drawCrayon(g, 44 + i * STEP, 1425 + (i % 3) * 18, colours[i]);
+        drawCrayon(g, 44 + i * STEP, 1452 + (i % 3) * 18, colours[i]);
     g.beginFill(SUN); // the box's front, with a darker rim
     g.drawRect(0, CRAYON_BOX_TOP, DESIGN_WIDTH, DESIGN_HEIGHT - CRAYON_BOX_TOP);
     g.endFill();
@@ -166,13 +168,13 @@ void buildHomeScreen(stage::Node& home)
         stage::Argb colour;
     } buttons[] = {{"tos_BTN", "tosF", 0x3FA9F5}, {"about_BTN", "aboutF", LEAF},
         {"rate_BTN", "rateF", GRAPE}, {"rateApp_BTN", "rateAppF", BERRY}};
-    const qreal gap = (DESIGN_WIDTH - 4 * MENU_BUTTON.width()) / 5;
     for (int i = 0; i < 4; ++i) {
         auto button = std::make_unique<stage::PushButton>(QString(), MENU_BUTTON);
         button->setObjectName(QString::fromLatin1(buttons[i].button));
         button->face().setColor(buttons[i].colour);
         addFittedLabel(*button, QString::fromLatin1(buttons[i].label), MENU_BUTTON);
-        button->setPos(gap + i * (MENU_BUTTON.width() + gap), MENU_Y);
+        button->setPos(MENU_GAP + (i % 2) * (MENU_BUTTON.width() + MENU_GAP),
+            MENU_Y + (i / 2) * (MENU_BUTTON.height() + MENU_GAP / 2));
         holder->addChild(std::move(button));
     }
 
@@ -209,6 +211,8 @@ std::unique_ptr<stage::Node> makeLanguageButton(const QString& name)
     g.endFill();
     stage::TextBox* field = button->addChild(stage::theme::makeLabel(name, 44, 0xFFFFFF));
     field->setObjectName(QStringLiteral("langField"));
+    field->setProperty("faceWidth", LANG_BUTTON_WIDTH);
+    field->setProperty("faceHeight", LANG_BUTTON_HEIGHT - 12);
     field->setPos(
         (LANG_BUTTON_WIDTH - field->width()) / 2, (LANG_BUTTON_HEIGHT - 12 - field->height()) / 2);
     return button;

@@ -3,6 +3,7 @@
 #include "shell/ShellLayout.h"
 #include "stage/controls/SvgIcon.h"
 #include "stage/controls/Theme.h"
+#include "stage/text/LabelFit.h"
 
 #include <QFile>
 
@@ -16,7 +17,8 @@ namespace shell::layout {
 
 namespace {
 
-constexpr qreal MIN_LABEL_SIZE = 12;
+// Room kept free between a label and the sides of its face.
+constexpr qreal LABEL_INSET = 8;
 
 QByteArray svg(const char* body)
 {
@@ -82,6 +84,7 @@ stage::TextBox* addFittedLabel(
     stage::Node& button, const QString& name, QSizeF face, qreal size, stage::Argb colour)
 {
     stage::TextBox* label = button.addChild(stage::theme::makeLabel({}, size, colour));
+    label->setAlignment(Qt::AlignHCenter);
     label->setProperty("labelSize", size);
     label->setObjectName(name);
     // The face's size travels with the label, for fitting and centring later texts.
@@ -92,31 +95,10 @@ stage::TextBox* addFittedLabel(
 
 void setFittedLabel(stage::TextBox& label, const QString& text)
 {
-    const qreal width = label.property("faceWidth").toReal() - 16;
-    const qreal height = label.property("faceHeight").toReal();
-    QString shown = text;
-    stage::TextFormat format = label.defaultTextFormat();
-    format.size = label.property("labelSize").toReal();
-    const auto apply = [&] {
-        label.setDefaultTextFormat(format);
-        label.setText(shown);
-    };
-    apply();
-    // A long label breaks at its middle space, then shrinks until it fits the plate.
-    if (label.width() > width && shown.contains(QLatin1Char(' '))) {
-        const qsizetype middle = shown.size() / 2;
-        const qsizetype before = shown.lastIndexOf(QLatin1Char(' '), middle);
-        const qsizetype after = shown.indexOf(QLatin1Char(' '), middle);
-        const qsizetype at
-            = before < 0 || (after >= 0 && after - middle < middle - before) ? after : before;
-        shown[at] = QLatin1Char('\n');
-        apply();
-    }
-    while ((label.width() > width || label.height() > height) && format.size > MIN_LABEL_SIZE) {
-        format.size -= 1;
-        apply();
-    }
-    label.setPos((width + 16 - label.width()) / 2, (height - label.height()) / 2);
+    const QSizeF face(label.property("faceWidth").toReal(), label.property("faceHeight").toReal());
+    const QSizeF room(face.width() - 2 * LABEL_INSET, face.height());
+    stage::fitLabel(label, text, room, label.property("labelSize").toReal());
+    label.setPos((face.width() - label.width()) / 2, (face.height() - label.height()) / 2);
 }
 
 } // namespace shell::layout

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "stage/controls/PushButton.h"
+#include "stage/text/LabelFit.h"
 #include "stage/text/TextBox.h"
 
 #include <QByteArray>
@@ -31,8 +32,8 @@ QByteArray shellIcon(const QString& name);
 // A square icon-only push button of the given colour.
 std::unique_ptr<stage::PushButton> makeIconButton(
     const QString& name, const QByteArray& svg, stage::Argb color, qreal size = 96);
-// A label for a button face: sized to fit `width`, centred on the face's plate.
+// A label for a button face, its lines centred; setFittedLabel() fits its texts to the face.
 stage::TextBox* addFittedLabel(stage::Node& button, const QString& name, QSizeF face,
-    qreal size = 22, stage::Argb colour = 0xFFFFFF);
+    qreal size = stage::MIN_READABLE_SIZE, stage::Argb colour = 0xFFFFFF);
 
 } // namespace shell::layout

@@ -48,6 +48,7 @@ public:
     // --- The hand-off record, read by the colouring module ----------------------------------
     QString linkId() const override { return linkId_; }
     QString linkInfo() const override { return linkInfo_; }
+    QString languageId() const override { return linkLanguage_; }
 
     // --- State, for the app's own checks ----------------------------------------------------
     const LanguageRecord& record() const { return record_; }
@@ -179,7 +180,7 @@ private:
     qreal rowOffset_ = 0; // how far the row was scrolled when a page was chosen
 
     // The chosen page and the module.
-    QString xmlName2_, linkId_, linkInfo_, infoParentsTXT_;
+    QString xmlName2_, linkId_, linkInfo_, infoParentsTXT_, linkLanguage_;
     stage::Module* target_ = nullptr;
     stage::LoadId moduleLoad_ = 0;
 

@@ -186,6 +186,7 @@ void Main::onClickSub(int index)
     xmlName2_ = MODULE_NAME();
     linkId_ = pageList_[index].idn;
     linkInfo_ = pageList_[index].inf;
+    linkLanguage_ = record_.clickedLid;
     infoParentsTXT_ = pageList_[index].parents;
     rowOffset_ = tileRow()->scrollOffset();
     removeTiles();

@@ -107,7 +107,7 @@ TEST_F(BuiltControlsTest, EveryCaptionFitsItsLabelWhole)
                 = qobject_cast<stage::TextBox*>(screen.childByName(QString::fromLatin1(name)));
             ASSERT_NE(label, nullptr) << name;
             for (const char* caption : row.captions) {
-                label->setText(QString::fromLatin1(caption));
+                showCaption(*label, QString::fromLatin1(caption));
                 SCOPED_TRACE(std::string(name) + ": " + caption);
                 EXPECT_LE(label->textWidth(), label->width() - 4);
                 EXPECT_LE(label->textHeight(), label->height() - 4);

@@ -21,6 +21,8 @@ class Host : public stage::ModuleHost {
 public:
     QString linkId() const override { return QString::fromLatin1(PAGE); }
     QString linkInfo() const override { return QStringLiteral("A cat on a mat"); }
+    QString languageId() const override { return language; }
+    QString language; // none: the screen stays English
 };
 
 class KeptDocuments : public stage::DocumentService {
@@ -53,9 +55,10 @@ inline QImage pagePicture()
 
 class ScreenTest : public stage::test::ManualClockTest {
 protected:
-    explicit ScreenTest(const QImage& page = pagePicture())
+    explicit ScreenTest(const QImage& page = pagePicture(), const QString& language = {})
         : stage(DESIGN_SIZE)
     {
+        host.language = language;
         stage::Loader::setInstance(&loader);
         stage::DocumentService::setInstance(&documents);
         loader.addImage(QString::fromLatin1(PAGE), page);

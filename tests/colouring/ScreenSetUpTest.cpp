@@ -51,7 +51,8 @@ TEST_F(ScreenTest, IsReadyWithTheCanvasTheOutlineAndTheBrush)
             {"slider_3_label_txt", "Brush Blur"}, {"combo_label_txt", "Brush Shapes"}};
     for (const auto& [label, caption] : captions) {
         EXPECT_TRUE(find<stage::TextBox>(label)->visible()) << label;
-        EXPECT_EQ(find<stage::TextBox>(label)->text(), caption) << label;
+        // A caption longer than its place breaks onto a second line.
+        EXPECT_EQ(find<stage::TextBox>(label)->text().replace('\n', ' '), caption) << label;
     }
     EXPECT_EQ(find<stage::TextBox>("click_message_txt")->alpha(), 0);
 
@@ -79,7 +80,7 @@ TEST_F(ScreenTest, TappingAToolButtonSetsThePaletteAndMarksIt)
     EXPECT_TRUE(find<ItemButton>("rectangle_tool_mc")->selected());
     EXPECT_FALSE(find<ItemButton>("brush_tool_mc")->selected());
     EXPECT_EQ(canvas().activeTool(), &screen->tools()->shape);
-    EXPECT_EQ(find<stage::TextBox>("slider_3_label_txt")->text(), "Fill Alpha");
+    EXPECT_EQ(find<stage::TextBox>("slider_3_label_txt")->text(), "Fill\nAlpha");
     EXPECT_FALSE(find<stage::DropDown>("combo_list")->visible());
     EXPECT_TRUE(find<stage::ColorPicker>("stroke_color_mc")->enabled());
 

@@ -45,6 +45,13 @@ QByteArray pageXml(int n)
 }
 
 ShellTest::ShellTest()
+    : ShellTest(QString())
+{
+    addFixtureData();
+}
+
+ShellTest::ShellTest(const QString& dataFolder)
+    : loader(dataFolder)
 {
     qputenv("HUELOO_HOME", home.path().toUtf8());
     stage::Loader::setInstance(&loader);
@@ -52,7 +59,6 @@ ShellTest::ShellTest()
     stage::LinkOpener::setInstance(&links);
     loader.modules().add(
         Main::MODULE_NAME(), [this] { return std::make_unique<FakeModule>(modules); });
-    addFixtureData();
 }
 
 ShellTest::~ShellTest()

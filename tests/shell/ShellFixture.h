@@ -48,10 +48,11 @@ public:
         ++inits;
         linkId = host.linkId();
         linkInfo = host.linkInfo();
+        language = host.languageId();
     }
     stage::DrawingSource* canvas() const override { return &drawing; }
     int inits = 0;
-    QString linkId, linkInfo;
+    QString linkId, linkInfo, language;
     mutable FakeDrawing drawing;
 };
 
@@ -66,6 +67,9 @@ QByteArray pageXml(int n);
 class ShellTest : public stage::test::ManualClockTest {
 protected:
     ShellTest();
+    // Reads the data files from `dataFolder` (such as the shipped data) instead of the fixture
+    // data.
+    explicit ShellTest(const QString& dataFolder);
     ~ShellTest() override;
 
     // Fixture data: lang.xml with languages 1 ("en") and 3 ("de"); menu1.xml and menu3.xml with

@@ -18,6 +18,9 @@ public:
     virtual QString linkId() const = 0;
     // A text that goes with it, for the module to keep.
     virtual QString linkInfo() const = 0;
+    // The id of the language the child chose ("1" English to "7" Russian), for the module's
+    // own texts; a host that names none leaves the module in English.
+    virtual QString languageId() const { return {}; }
 };
 
 // Something that can flatten what it shows into one image, which then belongs to the caller.

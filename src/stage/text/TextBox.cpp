@@ -21,8 +21,6 @@ namespace {
 constexpr int REQUESTED_FONT_PROPERTY = QTextFormat::UserProperty + 1;
 // Likewise the size, which may have a fraction that a pixel size cannot hold.
 constexpr int REQUESTED_SIZE_PROPERTY = QTextFormat::UserProperty + 2;
-// The empty margin between the box's edge and its text.
-constexpr qreal MARGIN = 2;
 } // namespace
 
 TextBox::TextBox()
@@ -30,7 +28,7 @@ TextBox::TextBox()
     , cursor_(doc_.get())
 {
     doc_->setUndoRedoEnabled(false);
-    doc_->setDocumentMargin(MARGIN);
+    doc_->setDocumentMargin(TEXT_MARGIN);
     // The document tells of changes of its contents only once it has a layout.
     doc_->documentLayout();
     connect(doc_.get(), &QTextDocument::contentsChange, this, &TextBox::followContents);
@@ -174,7 +172,11 @@ void TextBox::relayout()
     doc_->setTextWidth(wordWrap_ ? width_ : -1);
     QTextOption option = doc_->defaultTextOption();
     option.setWrapMode(wordWrap_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setAlignment(alignment_);
     doc_->setDefaultTextOption(option);
+    // Without a width to wrap at, lines are aligned across the widest of them (or the box).
+    if (!wordWrap_ && alignment_ != Qt::AlignLeft)
+        doc_->setTextWidth(autoSize_ ? doc_->idealWidth() : width_);
     if (autoSize_) {
         const QSizeF size = doc_->size();
         if (!wordWrap_)
@@ -209,6 +211,14 @@ void TextBox::setMultiline(bool on)
     multiline_ = on;
 }
 
+void TextBox::setAlignment(Qt::Alignment horizontal)
+{
+    if (horizontal == alignment_)
+        return;
+    alignment_ = horizontal;
+    relayout();
+}
+
 void TextBox::setWordWrap(bool on)
 {
     if (on == wordWrap_)
@@ -219,12 +229,12 @@ void TextBox::setWordWrap(bool on)
 
 qreal TextBox::textWidth() const
 {
-    return doc_->idealWidth() - 2 * MARGIN;
+    return doc_->idealWidth() - 2 * TEXT_MARGIN;
 }
 
 qreal TextBox::textHeight() const
 {
-    return doc_->size().height() - 2 * MARGIN;
+    return doc_->size().height() - 2 * TEXT_MARGIN;
 }
 
 // --- Interaction and looks -----------------------------------------------------------------

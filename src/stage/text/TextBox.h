@@ -35,6 +35,9 @@ enum class GridFitType {
 class TextBox : public Node {
     Q_OBJECT
 public:
+    // The empty margin between the box's edge and its text.
+    static constexpr qreal TEXT_MARGIN = 2;
+
     TextBox();
     ~TextBox() override;
 
@@ -83,9 +86,16 @@ public:
     void setMultiline(bool on);
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool on);
+    // How each line stands across the box: Qt::AlignLeft (at the start), AlignHCenter or
+    // AlignRight.
+    Qt::Alignment alignment() const { return alignment_; }
+    void setAlignment(Qt::Alignment horizontal);
     // The size of the laid-out text itself, without the 2-unit margin around it.
     qreal textWidth() const;
     qreal textHeight() const;
+    // Where the laid-out lines stand in the box (this node's coordinates), aligned as they are;
+    // empty for an empty text.
+    QRectF textRect() const;
 
     // --- Interaction -----------------------------------------------------------------------
     // An editable box takes typing, cutting, pasting and composed input while it has focus.
@@ -194,6 +204,7 @@ private:
     bool autoSize_ = false;
     bool multiline_ = false;
     bool wordWrap_ = false;
+    Qt::Alignment alignment_ = Qt::AlignLeft;
     bool editable_ = false;
     bool selectable_ = true;
     bool background_ = false;

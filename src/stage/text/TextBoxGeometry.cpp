@@ -40,6 +40,20 @@ int TextBox::charIndexAtPoint(const QPointF& localPoint) const
     return -1;
 }
 
+QRectF TextBox::textRect() const
+{
+    QRectF lines;
+    for (QTextBlock block = doc_->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QRectF line = layout->lineAt(i).naturalTextRect().translated(layout->position());
+            if (line.width() > 0)
+                lines = lines.united(line);
+        }
+    }
+    return lines;
+}
+
 int TextBox::cursorPositionAt(const QPointF& localPoint) const
 {
     const int position = doc_->documentLayout()->hitTest(localPoint, Qt::FuzzyHit);

@@ -1,0 +1,141 @@
+// The colouring screen in each of the seven languages: every caption, the check box's label
+// and the hint are in that language, drawn at a readable size, inside their places and clear
+// of each other, whichever tool is chosen; a language or text the module's file lacks stays
+// English.
+#include "ScreenFixture.h"
+#include "colouring/ColouringTexts.h"
+#include "scrivel/values/BrushType.h"
+#include "stage/controls/DropDown.h"
+#include "stage/text/LabelFit.h"
+#include "stage/text/TextBox.h"
+#include "support/ShippedData.h"
+#include "support/ShownLabels.h"
+
+namespace colouring::test {
+namespace {
+
+using testsupport::describe;
+using testsupport::ShownLabel;
+
+// The stage rectangle a label must keep within: its own place for a caption (where the text
+// tools move the list's caption, it takes its place along), the place of the control that
+// holds it otherwise.
+QRectF placeOf(const ShownLabel& shown)
+{
+    const std::optional<LayoutItem> item = layoutItem(shown.element->objectName());
+    if (!item)
+        return {};
+    if (shown.element != shown.label)
+        return item->rect;
+    return QRectF(shown.label->localToGlobal(QPointF()), item->rect.size());
+}
+
+class ReadableLabels : public ScreenTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    static void SetUpTestSuite() { testsupport::registerShippedFonts(); }
+    ReadableLabels()
+        : ScreenTest(pagePicture(), QString::fromLatin1(GetParam()))
+    {
+    }
+    void SetUp() override { load(); }
+
+    void expectReadable(const char* when)
+    {
+        SCOPED_TRACE(when);
+        const std::vector<ShownLabel> labels = testsupport::shownLabels(*screen);
+        EXPECT_FALSE(labels.empty());
+        for (const ShownLabel& shown : labels) {
+            SCOPED_TRACE(describe(shown));
+            EXPECT_GE(shown.smallestSize, stage::MIN_READABLE_SIZE);
+            EXPECT_TRUE(placeOf(shown).contains(shown.drawn))
+                << shown.drawn.x() << "," << shown.drawn.y() << " " << shown.drawn.width() << "x"
+                << shown.drawn.height();
+            EXPECT_FALSE(shown.text.contains(stage::SOFT_HYPHEN));
+            for (const ShownLabel& other : labels) {
+                if (&other != &shown) {
+                    EXPECT_FALSE(shown.drawn.adjusted(-2, -2, 2, 2).intersects(other.drawn))
+                        << describe(other);
+                }
+            }
+        }
+    }
+};
+
+TEST_P(ReadableLabels, EveryLabelOfEveryToolIsReadableInItsPlace)
+{
+    expectReadable("as the page arrives");
+    for (ToolKind kind : ALL_TOOL_KINDS) {
+        tap(toolButtonName(kind).toLatin1().constData());
+        expectReadable(toolButtonName(kind).toLatin1().constData());
+    }
+    // The hint shows while the canvas is wheel-zoomed.
+    tap("brush_tool_mc");
+    stage.wheelAt(QPointF(300, 1300), 3);
+    ASSERT_EQ(find<stage::TextBox>("click_message_txt")->alpha(), 1);
+    expectReadable("wheel-zoomed");
+}
+
+TEST_P(ReadableLabels, CaptionsAndEntriesAreInTheChosenLanguage)
+{
+    const ColouringTexts texts = ColouringTexts::forLanguage(QString::fromLatin1(GetParam()));
+    // A line that ends in a hyphen was broken at a soft hyphen, any other between words.
+    const auto shows = [this](const char* name, const QString& text) {
+        const QString shown = find<stage::TextBox>(name)->text();
+        EXPECT_EQ(QString(shown).replace("-\n", "").replace('\n', ' '),
+            QString(text).remove(stage::SOFT_HYPHEN))
+            << name;
+    };
+    tap("rectangle_tool_mc");
+    shows("slider_label_txt", texts.text("Stroke Size"));
+    shows("slider_2_label_txt", texts.text("Stroke Alpha"));
+    tap("line_tool_mc");
+    shows("combo_label_txt", texts.text("Line Style"));
+    auto* combo = find<stage::DropDown>("combo_list");
+    EXPECT_EQ(combo->chosenEntry()->label, texts.text("Solid"));
+    tap("brush_tool_mc");
+    EXPECT_EQ(combo->chosenEntry()->label, texts.text("Round"));
+    EXPECT_EQ(screen->tools()->brush.type(), scrivel::BrushType::ROUND);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReadableLabels,
+    ::testing::Values("1", "2", "3", "4", "5", "6", "7"),
+    [](const ::testing::TestParamInfo<const char*>& info) {
+        return std::string("lid") + info.param;
+    });
+
+TEST(ColouringTextsTest, EveryLanguageOfTheFileDiffersFromEnglishWhereItSpeaks)
+{
+    const ColouringTexts english = ColouringTexts::forLanguage(QStringLiteral("1"));
+    EXPECT_EQ(english.text("Brush Size"), "Brush Size");
+    EXPECT_EQ(ColouringTexts::forLanguage(QStringLiteral("3")).text("Font"), "Schrift");
+    EXPECT_EQ(ColouringTexts::forLanguage(QStringLiteral("7")).text("Font"), "Шрифт");
+}
+
+TEST(ColouringTextsTest, WhatTheFileLacksStaysEnglish)
+{
+    const QByteArray xml = "<colouringTexts>"
+                           "<text><t lid=\"1\">Font</t><t lid=\"3\">Schrift</t></text>"
+                           "<text><t lid=\"1\">Outline</t><t lid=\"3\"> </t></text>"
+                           "<text><t lid=\"3\">Waise</t></text>"
+                           "</colouringTexts>";
+    const struct {
+        const char* lid;
+        const char* english;
+        const char* shown;
+    } cases[] = {
+        {"3", "Font", "Schrift"}, {"3", "Outline", "Outline"}, // empty in the file
+        {"3", "Brush Size", "Brush Size"}, // not in the file
+        {"6", "Font", "Font"}, // a language the file does not hold
+        {"", "Font", "Font"}, // no language handed over
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::string(row.lid) + " " + row.english);
+        EXPECT_EQ(ColouringTexts::fromXml(xml, QString::fromLatin1(row.lid)).text(row.english),
+            QString::fromUtf8(row.shown));
+    }
+    EXPECT_EQ(ColouringTexts::fromXml("<colouringTexts><text>", "3").text("Font"), "Font");
+    EXPECT_EQ(ColouringTexts::fromXml({}, "3").text("Font"), "Font");
+}
+
+} // namespace
+} // namespace colouring::test
