@@ -18,7 +18,6 @@ namespace {
 
 const char* const SLIDERS[3] = {"slider_mc", "slider_2_mc", "slider_3_mc"};
 const char* const LABELS[3] = {"slider_label_txt", "slider_2_label_txt", "slider_3_label_txt"};
-constexpr double DISABLED_ALPHA = 0.5;
 
 } // namespace
 
@@ -116,10 +115,11 @@ void DCLS::historyLengthChangeHandler()
     setHistoryButton(*control<stage::PushButton>("redo_btn"), length > 0 && position != length - 1);
 }
 
+// A disabled push button already shows itself at half opacity; dimming it here as well would
+// take it down to a quarter.
 void DCLS::setHistoryButton(stage::PushButton& button, bool enabled)
 {
     button.setEnabled(enabled);
-    button.setAlpha(enabled ? 1 : DISABLED_ALPHA);
 }
 
 void DCLS::clearCanvasHandler()
@@ -164,7 +164,8 @@ void DCLS::keyHandler(const stage::KeyEvent& event, bool pressed)
             _canvas->setMouseDrag(pressed);
         return;
     }
-    if (!pressed || !event.control)
+    // While a text is being edited its keys belong to the text, Ctrl+Z included.
+    if (!pressed || !event.control || _canvas->objectManager().areObjectsBeingEdited())
         return;
     const bool redo = event.key == Qt::Key_Y || (event.key == Qt::Key_Z && event.shift);
     const bool undo = event.key == Qt::Key_Z && !event.shift;

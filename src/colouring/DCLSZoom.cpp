@@ -15,7 +15,12 @@ void DCLS::zoomEnabled()
     _zoomConnections = {
         connect(_canvas, &stage::Node::pinched, this,
             [this](const stage::PinchEvent& event) {
-                _zoom->zoomHandler(event.scaleX, event.scaleY, event.localPos(_canvas));
+                // A second finger turns the drag into a pinch: from then on only the pinch
+                // moves the canvas, so a pinch held at scale 2 leaves it where it was.
+                if (event.phase == stage::PinchEvent::Phase::Begin)
+                    _zoom->onCanvasMouseUp();
+                else if (event.phase == stage::PinchEvent::Phase::Update)
+                    _zoom->zoomHandler(event.scaleX, event.scaleY, event.localPos(_canvas));
             }),
         connect(_canvas, &stage::Node::pressed, this,
             [this](const stage::PointerEvent& event) { _zoom->onCanvasMouseDown(event.stagePos); }),
