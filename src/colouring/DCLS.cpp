@@ -4,6 +4,7 @@
 #include "colouring/ColouringControls.h"
 #include "colouring/ColouringLayout.h"
 #include "colouring/ItemButton.h"
+#include "colouring/SaveFeedback.h"
 #include "stage/controls/CheckBox.h"
 #include "stage/controls/ColorPicker.h"
 #include "stage/controls/DropDown.h"
@@ -33,8 +34,10 @@ DCLS::DCLS(LocalClock clock)
 
 DCLS::~DCLS()
 {
-    // The zoom view watches the stage through the canvas, which goes with this node.
+    // The zoom view watches the stage through the canvas, which goes with this node, and the
+    // save button's tween belongs to the button.
     _zoom.reset();
+    _saveFeedback.reset();
 }
 
 void DCLS::init(stage::ModuleHost& refDoc)
@@ -157,12 +160,19 @@ void DCLS::connectControls()
     undo->onTap().connect([this] { historyHandler(true); });
     redo->onTap().connect([this] { historyHandler(false); });
     control<stage::PushButton>("clear_btn")->onTap().connect([this] { clearCanvasHandler(); });
-    control<stage::PushButton>("save_btn")->onTap().connect([this] { saveHandler(); });
+    auto* save = control<stage::PushButton>("save_btn");
+    save->onTap().connect([this] { saveHandler(); });
+    _saveFeedback = std::make_unique<SaveFeedback>(*save, *this);
 }
 
 stage::DrawingSource* DCLS::canvas() const
 {
     return _canvas ? const_cast<DCLS*>(this) : nullptr;
+}
+
+stage::UnsavedWork* DCLS::unsavedWork()
+{
+    return _canvas ? this : nullptr;
 }
 
 stage::Image DCLS::drawing()

@@ -6,6 +6,7 @@
 
 #include "colouring/ColouringTools.h"
 #include "colouring/Palette.h"
+#include "colouring/PictureChanges.h"
 #include "colouring/SaveName.h"
 #include "colouring/ZoomPan.h"
 #include "scrivel/ScrivelCanvas.h"
@@ -29,8 +30,12 @@ class TextBox;
 namespace colouring {
 
 class ItemButton;
+class SaveFeedback;
 
-class DCLS : public stage::Module, private PaletteCanvas, private stage::DrawingSource {
+class DCLS : public stage::Module,
+             private PaletteCanvas,
+             private stage::DrawingSource,
+             private stage::UnsavedWork {
     Q_OBJECT
 public:
     static constexpr unsigned HISTORY_LEVELS = 10;
@@ -44,6 +49,8 @@ public:
     void init(stage::ModuleHost& refDoc) override;
     // The flattened picture, for the shell's share button; null until the page has loaded.
     stage::DrawingSource* canvas() const override;
+    // The picture, for the shell to ask before leaving; null until the page has loaded.
+    stage::UnsavedWork* unsavedWork() override;
     // The drawing canvas itself; null until the page has loaded.
     scrivel::ScrivelCanvas* drawingCanvas() const { return _canvas; }
     const QString& fileXML() const { return _fileXML; }
@@ -55,6 +62,7 @@ public:
     const ColouringTools* tools() const { return _tools.get(); }
     bool zoomMode() const { return _zoomMode; }
     stage::Node* overlay_mc() const { return _overlay; }
+    const SaveFeedback* saveFeedback() const { return _saveFeedback.get(); }
 
     // --- Handlers ---------------------------------------------------------------------------
     void scrollHandler(const stage::WheelEvent& event);
@@ -94,6 +102,12 @@ private:
     void changeSettingsForSelectedObjects(const SelectedTextSettings& settings) override;
     // DrawingSource.
     stage::Image drawing() override;
+    // UnsavedWork.
+    bool hasUnsavedChanges() const override;
+    void saveChanges(QObject* receiver, Saved done) override;
+
+    // Saving (DCLSSave.cpp): stores the picture and shows the outcome on the save button.
+    void save(QObject* receiver, Saved done);
 
     LocalClock _clock;
     stage::ModuleHost* theP = nullptr;
@@ -106,6 +120,8 @@ private:
     std::unique_ptr<ColouringTools> _tools;
     std::unique_ptr<Palette> _palette;
     std::unique_ptr<ZoomPan> _zoom;
+    PictureChanges _changes;
+    std::unique_ptr<SaveFeedback> _saveFeedback;
     bool _zoomMode = false;
     QPointF _comboStart;
     QPointF _comboLabelStart;

@@ -96,11 +96,13 @@ void DCLS::historyHandler(bool undo)
     auto* redoButton = control<stage::PushButton>("redo_btn");
     if (undo) {
         _canvas->prevHistory();
+        _changes.steppedTo(_canvas->historyPosition());
         if (_canvas->historyPosition() == 0)
             setHistoryButton(*undoButton, false);
         setHistoryButton(*redoButton, true);
     } else {
         _canvas->nextHistory();
+        _changes.steppedTo(_canvas->historyPosition());
         if (_canvas->historyPosition() + 1 >= _canvas->historyLength())
             setHistoryButton(*redoButton, false);
         setHistoryButton(*undoButton, true);
@@ -111,6 +113,7 @@ void DCLS::historyLengthChangeHandler()
 {
     const unsigned length = _canvas->historyLength();
     const unsigned position = _canvas->historyPosition();
+    _changes.written(length);
     setHistoryButton(*control<stage::PushButton>("undo_btn"), length > 0 && position != 0);
     setHistoryButton(*control<stage::PushButton>("redo_btn"), length > 0 && position != length - 1);
 }

@@ -30,6 +30,8 @@ class Tween;
 
 namespace shell {
 
+class LeaveDialog;
+
 class Main : public stage::Node, public stage::ModuleHost {
     Q_OBJECT
 public:
@@ -57,6 +59,8 @@ public:
     const QString& infoParentsTXT() const { return infoParentsTXT_; }
     stage::Node& homeScreen() const { return *home_; }
     stage::Node& pagesScreen() const { return *pages_; }
+    // The question before leaving a changed picture, while it shows.
+    LeaveDialog* leaveDialog() const { return leaveDialog_; }
 
 protected:
     void stageChanged(stage::Stage* stage) override;
@@ -105,6 +109,10 @@ private:
     void backToPicker();
     void clickPlayAgain();
     void shareBtnClicked();
+
+    // Leaving a changed picture (MainLeaving.cpp).
+    void askBeforeLeaving(std::function<void()> leave);
+    bool closeRequested();
 
     // Bottom menu, settings and panels (MainPanels.cpp).
     void openPanel(const QString& title, const QString& text);
@@ -170,6 +178,7 @@ private:
     QString xmlName2_, linkId_, linkInfo_, infoParentsTXT_;
     stage::Module* target_ = nullptr;
     stage::LoadId moduleLoad_ = 0;
+    LeaveDialog* leaveDialog_ = nullptr;
 
     stage::Node* panel_ = nullptr;
     std::unique_ptr<stage::TouchScrollContainer> panelScroll_;
