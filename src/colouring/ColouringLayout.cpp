@@ -32,6 +32,10 @@ constexpr double ZOOM_SLIDER_X = 636;
 // The wheel zoom's hint, over the zoom slider, whose value it explains.
 constexpr double HINT_X = 550;
 constexpr QSizeF ZOOM_SLIDER_SIZE(76, 150);
+// The zoom slider's caption, a magnifier, at the right end of the captions' strip, where the
+// wheel zoom's hint stands while it shows.
+constexpr double ZOOM_CAPTION_SIDE = 52;
+constexpr double ZOOM_CAPTION_X = DESIGN_SIZE.width() - 8 - ZOOM_CAPTION_SIDE;
 
 QString iconOf(ToolKind kind)
 {
@@ -98,6 +102,10 @@ std::vector<LayoutItem> build()
                 {}, QStringLiteral("Outline")},
             {QStringLiteral("zoom_slider_mc"), ControlKind::Slider,
                 QRectF(QPointF(ZOOM_SLIDER_X, TARGET_Y), ZOOM_SLIDER_SIZE), {}, {}},
+            {QStringLiteral("zoom_slider_icon"), ControlKind::Picture,
+                QRectF(ZOOM_CAPTION_X, CAPTION_Y + (CAPTION_H - ZOOM_CAPTION_SIDE) / 2,
+                    ZOOM_CAPTION_SIDE, ZOOM_CAPTION_SIDE),
+                QStringLiteral("magnifier"), {}},
         });
     return items;
 }
@@ -122,7 +130,7 @@ std::optional<LayoutItem> layoutItem(const QString& name)
 
 bool isTouchTarget(ControlKind kind)
 {
-    return kind != ControlKind::Label;
+    return kind != ControlKind::Label && kind != ControlKind::Picture;
 }
 
 } // namespace colouring

@@ -3,6 +3,7 @@
 
 #include "colouring/ColouringControls.h"
 #include "colouring/ColouringLayout.h"
+#include "colouring/Icons.h"
 #include "colouring/ItemButton.h"
 #include "colouring/SaveFeedback.h"
 #include "stage/controls/CheckBox.h"
@@ -11,6 +12,7 @@
 #include "stage/controls/LookButton.h"
 #include "stage/controls/PushButton.h"
 #include "stage/controls/Slider.h"
+#include "stage/controls/SvgIcon.h"
 #include "stage/display/Bitmap.h"
 #include "stage/display/Stage.h"
 #include "stage/load/Loader.h"
@@ -48,7 +50,8 @@ void DCLS::init(stage::ModuleHost& refDoc)
     // The stage always shows the whole design area and turns two fingers into gestures, so
     // there are no input or scale modes to set here.
     stage::Loader::instance().loadImage(
-        _fileXML, this, [this](stage::Image picture) { picLoaded(std::move(picture)); });
+        _fileXML, this, [this](stage::Image picture) { picLoaded(std::move(picture)); },
+        [this](const stage::LoadError&) { showBrokenPage(); });
     for (int i = 0; i < 3; ++i)
         control<stage::Slider>(SLIDERS[i])->onChange().connect([this, i](qreal value) {
             sliderHandler(i, value);
@@ -57,14 +60,31 @@ void DCLS::init(stage::ModuleHost& refDoc)
 
 void DCLS::picLoaded(stage::Image picture)
 {
-    if (picture.isNull() || _canvas)
+    if (_canvas)
         return;
+    if (picture.isNull())
+        return showBrokenPage();
     control<stage::TextBox>("click_message_txt")->setAlpha(0);
     buildCanvas(std::move(picture));
     connectControls();
     // The palette made the brush the canvas's tool; its sliders stay as the layout made them.
     control<ItemButton>("brush_tool_mc")->setSelected(true);
     showPalette();
+}
+
+// A page that cannot be opened shows a torn picture where the page would be; the screen stays
+// bare otherwise, and the shell's Back button leaves it as ever.
+void DCLS::showBrokenPage()
+{
+    if (_canvas || childByName(BROKEN_PAGE_NAME))
+        return;
+    const QSizeF side(BROKEN_PAGE_SIDE, BROKEN_PAGE_SIDE);
+    auto sign = stage::SvgIcon::fromFile(colouringIconPath(QStringLiteral("broken_page")), side);
+    sign->setObjectName(BROKEN_PAGE_NAME);
+    sign->setMouseEnabled(false);
+    sign->setPos(CANVAS_X + (PICTURE_SIZE.width() - side.width()) / 2,
+        CANVAS_Y + (PICTURE_SIZE.height() - side.height()) / 2);
+    addChild(std::move(sign));
 }
 
 void DCLS::buildCanvas(stage::Image picture)
@@ -117,6 +137,9 @@ void DCLS::connectControls()
             [this, kind](const stage::PointerEvent&) { toolHandler(kind); });
     }
     control<stage::LookButton>("zoom_mc")->onTap().connect([this] { zoomEnabled(); });
+    control<stage::Slider>("zoom_slider_mc")->onChange().connect([this](qreal value) {
+        setWheelZoom(value);
+    });
 
     PaletteLists lists = makePaletteLists(stage::fontList());
     _tools = std::make_unique<ColouringTools>(lists.fonts.front());
@@ -151,6 +174,7 @@ void DCLS::connectControls()
         showPalette();
     });
     _comboStart = combo->pos();
+    _comboSize = combo->size();
     _comboLabelStart = control<stage::TextBox>("combo_label_txt")->pos();
 
     auto* undo = control<stage::PushButton>("undo_btn");

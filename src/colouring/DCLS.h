@@ -40,6 +40,9 @@ class DCLS : public stage::Module,
 public:
     static constexpr unsigned HISTORY_LEVELS = 10;
     inline static const QString MODULE_NAME = QStringLiteral("scrivel_advanced_demo2");
+    // The sign shown on the canvas's place when the page picture cannot be loaded.
+    inline static const QString BROKEN_PAGE_NAME = QStringLiteral("broken_page_mc");
+    static constexpr double BROKEN_PAGE_SIDE = 320;
 
     // `clock` gives the local time for the saved file's name.
     explicit DCLS(LocalClock clock = systemLocalTime);
@@ -76,6 +79,7 @@ private:
         return qobject_cast<T*>(childByName(QString::fromLatin1(name)));
     }
     void picLoaded(stage::Image picture);
+    void showBrokenPage();
     void buildCanvas(stage::Image picture);
     void connectControls();
     std::unique_ptr<stage::Node> makeOverlay() const;
@@ -95,6 +99,7 @@ private:
     // Zoom (DCLSZoom.cpp).
     void zoomEnabled();
     void zoomDisabled();
+    void setWheelZoom(double zoom);
 
     // PaletteCanvas.
     void setActiveTool(scrivel::ITool& tool) override;
@@ -124,6 +129,7 @@ private:
     std::unique_ptr<SaveFeedback> _saveFeedback;
     bool _zoomMode = false;
     QPointF _comboStart;
+    QSizeF _comboSize;
     QPointF _comboLabelStart;
     QList<QMetaObject::Connection> _zoomConnections;
     QMetaObject::Connection _keyPress;

@@ -68,11 +68,14 @@ void DCLS::showPalette()
     comboLabel->setVisible(view.combo.visible);
     comboLabel->setText(view.combo.caption);
     if (view.combo.atSecondSliderPlace) {
-        combo->setPos(control<stage::Slider>(SLIDERS[1])->x(), _comboStart.y());
+        const double x = control<stage::Slider>(SLIDERS[1])->x();
+        combo->setPos(x, _comboStart.y());
+        combo->setSize({FONT_LIST_RIGHT - x, _comboSize.height()});
         comboLabel->setPos(
             control<stage::TextBox>(LABELS[1])->x() + COMBO_LABEL_SHIFT, _comboLabelStart.y());
     } else {
         combo->setPos(_comboStart.x(), _comboStart.y());
+        combo->setSize(_comboSize);
         comboLabel->setPos(_comboLabelStart.x(), _comboLabelStart.y());
     }
     std::vector<stage::DropDownEntry> entries;

@@ -52,9 +52,19 @@ void DCLS::zoomDisabled()
 
 void DCLS::scrollHandler(const stage::WheelEvent& event)
 {
-    _canvas->setZoom(_canvas->zoom() + event.delta / 3.0);
+    setWheelZoom(_canvas->zoom() + event.delta / 3.0);
+}
+
+// The wheel and the zoom slider both land here: the canvas refuses a zoom outside its limits,
+// and the slider and the hint then show what the canvas took.
+void DCLS::setWheelZoom(double zoom)
+{
+    _canvas->setZoom(zoom);
     control<stage::Slider>("zoom_slider_mc")->setValue(_canvas->zoom());
-    control<stage::TextBox>("click_message_txt")->setAlpha(_canvas->zoom() > 1 ? 1 : 0);
+    // The hint takes the magnifier's place while it shows; the two share the captions' strip.
+    const bool zoomed = _canvas->zoom() > 1;
+    control<stage::TextBox>("click_message_txt")->setAlpha(zoomed ? 1 : 0);
+    childByName(QStringLiteral("zoom_slider_icon"))->setVisible(!zoomed);
 }
 
 } // namespace colouring
