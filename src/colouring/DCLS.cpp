@@ -78,6 +78,7 @@ void DCLS::showBrokenPage()
 {
     if (_canvas || childByName(BROKEN_PAGE_NAME))
         return;
+    control<stage::TextBox>("click_message_txt")->setAlpha(0);
     const QSizeF side(BROKEN_PAGE_SIDE, BROKEN_PAGE_SIDE);
     auto sign = stage::SvgIcon::fromFile(colouringIconPath(QStringLiteral("broken_page")), side);
     sign->setObjectName(BROKEN_PAGE_NAME);

@@ -39,7 +39,7 @@ void SaveFeedback::succeeded(const stage::Image& picture, const QRectF& from)
     copy->setMouseEnabled(false);
     _copy = _screen.addChild(std::move(copy));
     const QRectF target = _button.bounds(&_screen);
-    const double fromScale = from.width() / small.width();
+    const double fromScale = from.width() * COPY_START_SHARE / small.width();
     const double toScale = target.width() * ICON_SHARE / small.width();
     const QPointF fromCentre = from.center();
     const QSizeF smallSize = small.size();

@@ -25,6 +25,8 @@ public:
     static constexpr int SHOW_MS = 1000;
     // The copy lands in the button in this share of the time, then the tick stays alone.
     static constexpr double FLIGHT_SHARE = 0.7;
+    // The copy starts at this share of the page's width, over the page's middle.
+    static constexpr double COPY_START_SHARE = 1.0 / 3;
     static constexpr double SHAKE_AMPLITUDE = 12;
     static constexpr int SHAKES = 3;
     inline static const QString COPY_NAME = QStringLiteral("save_copy_mc");
@@ -35,7 +37,8 @@ public:
     SaveFeedback(stage::PushButton& button, stage::Node& screen);
     ~SaveFeedback();
 
-    // The picture was stored: the tick, and `picture` flying from `from` into the button.
+    // The picture was stored: the tick, and a small copy of `picture` flying from the middle
+    // of `from` (where the page stands) into the button.
     void succeeded(const stage::Image& picture, const QRectF& from);
     // It was not: the shake and the cross.
     void failed();

@@ -131,12 +131,14 @@ TEST_F(BrokenPage, APageThatCannotBeOpenedShowsABrokenPictureSign)
         const QRectF page(CANVAS_X, CANVAS_Y, PICTURE_SIZE.width(), PICTURE_SIZE.height());
         EXPECT_TRUE(page.contains(place));
         EXPECT_GE(place.width(), 200);
-        // The sign is drawn where the page would be, and nothing else changes.
+        // The sign is drawn where the page would be; else only the wheel zoom's hint goes.
+        const QRectF hint = layoutItem("click_message_txt")->rect;
+        EXPECT_EQ(find<stage::TextBox>("click_message_txt")->alpha(), 0);
         const QImage after = stage.grab();
         int changed = 0;
         for (int y = 0; y < after.height(); y += 4)
             for (int x = 0; x < after.width(); x += 4) {
-                if (after.pixel(x, y) != before.pixel(x, y)) {
+                if (after.pixel(x, y) != before.pixel(x, y) && !hint.contains(QPointF(x, y))) {
                     ++changed;
                     EXPECT_TRUE(place.contains(QPointF(x, y))) << x << "," << y;
                 }

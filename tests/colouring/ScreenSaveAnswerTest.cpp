@@ -80,7 +80,7 @@ TEST_F(SaveAnswer, ASuccessTurnsTheButtonIntoATickWhileThePictureFliesIn)
     EXPECT_GT(pixelsLike(button(), TICK_GREEN), 200);
     EXPECT_EQ(pixelsLike(button(), CROSS_RED), 0);
 
-    // The copy starts over the page and lands in the button.
+    // A small copy starts over the middle of the page and lands in the button.
     stage::Node* copy = flyingCopy();
     ASSERT_NE(copy, nullptr);
     const QPointF buttonCentre = find<stage::PushButton>("save_btn")->bounds(&stage).center();
@@ -88,7 +88,8 @@ TEST_F(SaveAnswer, ASuccessTurnsTheButtonIntoATickWhileThePictureFliesIn)
         const QPointF d = copy->bounds(&stage).center() - buttonCentre;
         return std::hypot(d.x(), d.y());
     };
-    EXPECT_NEAR(copy->bounds(&stage).width(), 720, 2);
+    EXPECT_NEAR(copy->bounds(&stage).width(), 240, 2);
+    EXPECT_NEAR(copy->bounds(&stage).center().y(), CANVAS_Y + CANVAS_SIZE.height() / 2, 2);
     double last = distance();
     for (int ms = 100; ms <= 700; ms += 100) {
         clock.advance(100);
