@@ -179,6 +179,7 @@ private:
     stage::Module* target_ = nullptr;
     stage::LoadId moduleLoad_ = 0;
     LeaveDialog* leaveDialog_ = nullptr;
+    bool savingToLeave_ = false;
 
     stage::Node* panel_ = nullptr;
     std::unique_ptr<stage::TouchScrollContainer> panelScroll_;

@@ -17,7 +17,8 @@ void Main::askBeforeLeaving(std::function<void()> leave)
     stage::UnsavedWork* work = target_ ? target_->unsavedWork() : nullptr;
     if (!work || !work->hasUnsavedChanges())
         return leave();
-    if (leaveDialog_)
+    // One question at a time, and none while a save on the way out is still landing.
+    if (leaveDialog_ || savingToLeave_)
         return;
     auto dialog = std::make_unique<LeaveDialog>(QSizeF(layout::DESIGN_WIDTH, layout::DESIGN_HEIGHT),
         [this, work, leave = std::move(leave)](LeaveDialog::Answer answer) {
@@ -25,7 +26,9 @@ void Main::askBeforeLeaving(std::function<void()> leave)
             leaveDialog_ = nullptr;
             switch (answer) {
             case LeaveDialog::Answer::SaveAndLeave:
-                work->saveChanges(this, [leave](bool stored) {
+                savingToLeave_ = true;
+                work->saveChanges(this, [this, leave](bool stored) {
+                    savingToLeave_ = false;
                     if (stored)
                         leave();
                 });

@@ -129,6 +129,23 @@ TEST_F(LeaveDialogTest, EachAnswerDoesWhatItShows)
     }
 }
 
+TEST_F(LeaveDialogTest, BackWhileTheSaveOnTheWayOutLandsAsksNothingMore)
+{
+    openPage();
+    tap(named("backSubBtn"));
+    tap(layout::findNamed(*main->leaveDialog(), LeaveDialog::SAVE_BUTTON));
+    // The save has not landed yet: Back and a close request wait for it.
+    tap(named("backSubBtn"));
+    EXPECT_EQ(main->leaveDialog(), nullptr);
+    EXPECT_FALSE(stage.closeRequested());
+    EXPECT_EQ(main->leaveDialog(), nullptr);
+    EXPECT_TRUE(onPicture());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(working->saves, 1);
+    EXPECT_EQ(main->target(), nullptr);
+    EXPECT_EQ(main->leaveDialog(), nullptr);
+}
+
 TEST_F(LeaveDialogTest, AnUnchangedPictureOrAModuleWithoutWorkIsLeftAtOnce)
 {
     openPage();
