@@ -20,8 +20,8 @@ mkdir -p "$HOME_DIR" "$PICTURES"
 cp "$STORE" "$HOME_DIR/mySO.ini"
 RED="#FFFF0000" # the fill bucket's first colour
 
-# open_and_colour [colour]: starts the app on the first page in front, and fills the band
-# unless told "plain".
+# open_page [plain]: starts the app on the first page in front and fills the band, unless told
+# "plain".
 open_page() {
   start_app "$HOME_DIR" "$PICTURES"
   wait_for 40 titleField
