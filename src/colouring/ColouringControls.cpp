@@ -62,6 +62,7 @@ std::unique_ptr<stage::Node> makeControl(const LayoutItem& item, const PaletteVi
                                                    : -1;
         if (index < 0) {
             slider->setRange(1, 20); // the wheel zoom's range that a child sees
+            slider->setStep(1.0 / 3); // the wheel's step
             slider->setValue(1);
         } else {
             const SliderView& view = start.sliders[index];
@@ -90,6 +91,11 @@ std::unique_ptr<stage::Node> makeControl(const LayoutItem& item, const PaletteVi
     }
     case ControlKind::CheckBox:
         return std::make_unique<stage::CheckBox>(item.caption, true);
+    case ControlKind::Picture: {
+        auto picture = stage::SvgIcon::fromFile(colouringIconPath(item.icon), size);
+        picture->setMouseEnabled(false);
+        return picture;
+    }
     }
     return nullptr;
 }

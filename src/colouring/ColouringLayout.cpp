@@ -36,6 +36,11 @@ constexpr QSizeF ZOOM_SLIDER_SIZE(MIN_TOUCH, 150);
 constexpr double ZOOM_SLIDER_X = DESIGN_SIZE.width() - 8 - ZOOM_SLIDER_SIZE.width();
 // The wheel zoom's hint, over the zoom slider, whose value it explains.
 constexpr double HINT_X = 558;
+// The zoom slider's caption, a magnifier, centred over the slider, where the wheel zoom's hint
+// stands while it shows.
+constexpr double ZOOM_CAPTION_SIDE = 52;
+constexpr double ZOOM_CAPTION_X
+    = ZOOM_SLIDER_X + (ZOOM_SLIDER_SIZE.width() - ZOOM_CAPTION_SIDE) / 2;
 
 QString iconOf(ToolKind kind)
 {
@@ -104,6 +109,10 @@ std::vector<LayoutItem> build()
                 {}, QStringLiteral("Outline")},
             {QStringLiteral("zoom_slider_mc"), ControlKind::Slider,
                 QRectF(QPointF(ZOOM_SLIDER_X, SLIDER_Y), ZOOM_SLIDER_SIZE), {}, {}},
+            {QStringLiteral("zoom_slider_icon"), ControlKind::Picture,
+                QRectF(ZOOM_CAPTION_X, CAPTION_Y + (SLIDER_CAPTION_H - ZOOM_CAPTION_SIDE) / 2,
+                    ZOOM_CAPTION_SIDE, ZOOM_CAPTION_SIDE),
+                QStringLiteral("magnifier"), {}},
         });
     return items;
 }
@@ -128,7 +137,7 @@ std::optional<LayoutItem> layoutItem(const QString& name)
 
 bool isTouchTarget(ControlKind kind)
 {
-    return kind != ControlKind::Label;
+    return kind != ControlKind::Label && kind != ControlKind::Picture;
 }
 
 } // namespace colouring

@@ -43,6 +43,9 @@ inline constexpr QSizeF PICKER_TOUCH(MIN_TOUCH* PICKER_SCALE, MIN_TOUCH* PICKER_
 // The drop-down list's caption stands this far right of the second slider's caption when the
 // list takes the second slider's place.
 inline constexpr double COMBO_LABEL_SHIFT = 8;
+// There the list also reaches as far as this, beside the zoom slider, so that long font names
+// show whole.
+inline constexpr double FONT_LIST_RIGHT = 640;
 
 enum class ControlKind {
     ToolButton,
@@ -52,7 +55,8 @@ enum class ControlKind {
     Label,
     DropDown,
     ColourPicker,
-    CheckBox
+    CheckBox,
+    Picture // a caption drawn as a picture, from the icons
 };
 
 struct LayoutItem {

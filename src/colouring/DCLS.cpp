@@ -3,13 +3,16 @@
 
 #include "colouring/ColouringControls.h"
 #include "colouring/ColouringLayout.h"
+#include "colouring/Icons.h"
 #include "colouring/ItemButton.h"
+#include "colouring/SaveFeedback.h"
 #include "stage/controls/CheckBox.h"
 #include "stage/controls/ColorPicker.h"
 #include "stage/controls/DropDown.h"
 #include "stage/controls/LookButton.h"
 #include "stage/controls/PushButton.h"
 #include "stage/controls/Slider.h"
+#include "stage/controls/SvgIcon.h"
 #include "stage/display/Bitmap.h"
 #include "stage/display/Stage.h"
 #include "stage/load/Loader.h"
@@ -33,8 +36,10 @@ DCLS::DCLS(LocalClock clock)
 
 DCLS::~DCLS()
 {
-    // The zoom view watches the stage through the canvas, which goes with this node.
+    // The zoom view watches the stage through the canvas, which goes with this node, and the
+    // save button's tween belongs to the button.
     _zoom.reset();
+    _saveFeedback.reset();
 }
 
 void DCLS::init(stage::ModuleHost& refDoc)
@@ -47,7 +52,8 @@ void DCLS::init(stage::ModuleHost& refDoc)
     // The stage always shows the whole design area and turns two fingers into gestures, so
     // there are no input or scale modes to set here.
     stage::Loader::instance().loadImage(
-        _fileXML, this, [this](stage::Image picture) { picLoaded(std::move(picture)); });
+        _fileXML, this, [this](stage::Image picture) { picLoaded(std::move(picture)); },
+        [this](const stage::LoadError&) { showBrokenPage(); });
     for (int i = 0; i < 3; ++i)
         control<stage::Slider>(SLIDERS[i])->onChange().connect([this, i](qreal value) {
             sliderHandler(i, value);
@@ -56,14 +62,32 @@ void DCLS::init(stage::ModuleHost& refDoc)
 
 void DCLS::picLoaded(stage::Image picture)
 {
-    if (picture.isNull() || _canvas)
+    if (_canvas)
         return;
+    if (picture.isNull())
+        return showBrokenPage();
     control<stage::TextBox>("click_message_txt")->setAlpha(0);
     buildCanvas(std::move(picture));
     connectControls();
     // The palette made the brush the canvas's tool; its sliders stay as the layout made them.
     control<ItemButton>("brush_tool_mc")->setSelected(true);
     showPalette();
+}
+
+// A page that cannot be opened shows a torn picture where the page would be; the screen stays
+// bare otherwise, and the shell's Back button leaves it as ever.
+void DCLS::showBrokenPage()
+{
+    if (_canvas || childByName(BROKEN_PAGE_NAME))
+        return;
+    control<stage::TextBox>("click_message_txt")->setAlpha(0);
+    const QSizeF side(BROKEN_PAGE_SIDE, BROKEN_PAGE_SIDE);
+    auto sign = stage::SvgIcon::fromFile(colouringIconPath(QStringLiteral("broken_page")), side);
+    sign->setObjectName(BROKEN_PAGE_NAME);
+    sign->setMouseEnabled(false);
+    sign->setPos(CANVAS_X + (PICTURE_SIZE.width() - side.width()) / 2,
+        CANVAS_Y + (PICTURE_SIZE.height() - side.height()) / 2);
+    addChild(std::move(sign));
 }
 
 void DCLS::buildCanvas(stage::Image picture)
@@ -116,6 +140,9 @@ void DCLS::connectControls()
             [this, kind](const stage::PointerEvent&) { toolHandler(kind); });
     }
     control<stage::LookButton>("zoom_mc")->onTap().connect([this] { zoomEnabled(); });
+    control<stage::Slider>("zoom_slider_mc")->onChange().connect([this](qreal value) {
+        setWheelZoom(value);
+    });
 
     PaletteLists lists = makePaletteLists(stage::fontList(), _texts);
     _tools = std::make_unique<ColouringTools>(lists.fonts.front());
@@ -150,6 +177,7 @@ void DCLS::connectControls()
         showPalette();
     });
     _comboStart = combo->pos();
+    _comboSize = combo->size();
     _comboLabelStart = control<stage::TextBox>("combo_label_txt")->pos();
 
     auto* undo = control<stage::PushButton>("undo_btn");
@@ -159,12 +187,19 @@ void DCLS::connectControls()
     undo->onTap().connect([this] { historyHandler(true); });
     redo->onTap().connect([this] { historyHandler(false); });
     control<stage::PushButton>("clear_btn")->onTap().connect([this] { clearCanvasHandler(); });
-    control<stage::PushButton>("save_btn")->onTap().connect([this] { saveHandler(); });
+    auto* save = control<stage::PushButton>("save_btn");
+    save->onTap().connect([this] { saveHandler(); });
+    _saveFeedback = std::make_unique<SaveFeedback>(*save, *this);
 }
 
 stage::DrawingSource* DCLS::canvas() const
 {
     return _canvas ? const_cast<DCLS*>(this) : nullptr;
+}
+
+stage::UnsavedWork* DCLS::unsavedWork()
+{
+    return _canvas ? this : nullptr;
 }
 
 stage::Image DCLS::drawing()

@@ -7,6 +7,7 @@
 #include "colouring/ColouringTexts.h"
 #include "colouring/ColouringTools.h"
 #include "colouring/Palette.h"
+#include "colouring/PictureChanges.h"
 #include "colouring/SaveName.h"
 #include "colouring/ZoomPan.h"
 #include "scrivel/ScrivelCanvas.h"
@@ -30,12 +31,19 @@ class TextBox;
 namespace colouring {
 
 class ItemButton;
+class SaveFeedback;
 
-class DCLS : public stage::Module, private PaletteCanvas, private stage::DrawingSource {
+class DCLS : public stage::Module,
+             private PaletteCanvas,
+             private stage::DrawingSource,
+             private stage::UnsavedWork {
     Q_OBJECT
 public:
     static constexpr unsigned HISTORY_LEVELS = 10;
     inline static const QString MODULE_NAME = QStringLiteral("scrivel_advanced_demo2");
+    // The sign shown on the canvas's place when the page picture cannot be loaded.
+    inline static const QString BROKEN_PAGE_NAME = QStringLiteral("broken_page_mc");
+    static constexpr double BROKEN_PAGE_SIDE = 320;
 
     // `clock` gives the local time for the saved file's name.
     explicit DCLS(LocalClock clock = systemLocalTime);
@@ -45,6 +53,8 @@ public:
     void init(stage::ModuleHost& refDoc) override;
     // The flattened picture, for the shell's share button; null until the page has loaded.
     stage::DrawingSource* canvas() const override;
+    // The picture, for the shell to ask before leaving; null until the page has loaded.
+    stage::UnsavedWork* unsavedWork() override;
     // The drawing canvas itself; null until the page has loaded.
     scrivel::ScrivelCanvas* drawingCanvas() const { return _canvas; }
     const QString& fileXML() const { return _fileXML; }
@@ -56,6 +66,7 @@ public:
     const ColouringTools* tools() const { return _tools.get(); }
     bool zoomMode() const { return _zoomMode; }
     stage::Node* overlay_mc() const { return _overlay; }
+    const SaveFeedback* saveFeedback() const { return _saveFeedback.get(); }
 
     // --- Handlers ---------------------------------------------------------------------------
     void scrollHandler(const stage::WheelEvent& event);
@@ -69,6 +80,7 @@ private:
         return qobject_cast<T*>(childByName(QString::fromLatin1(name)));
     }
     void picLoaded(stage::Image picture);
+    void showBrokenPage();
     void buildCanvas(stage::Image picture);
     void connectControls();
     std::unique_ptr<stage::Node> makeOverlay() const;
@@ -88,6 +100,7 @@ private:
     // Zoom (DCLSZoom.cpp).
     void zoomEnabled();
     void zoomDisabled();
+    void setWheelZoom(double zoom);
 
     // PaletteCanvas.
     void setActiveTool(scrivel::ITool& tool) override;
@@ -95,6 +108,12 @@ private:
     void changeSettingsForSelectedObjects(const SelectedTextSettings& settings) override;
     // DrawingSource.
     stage::Image drawing() override;
+    // UnsavedWork.
+    bool hasUnsavedChanges() const override;
+    void saveChanges(QObject* receiver, Saved done) override;
+
+    // Saving (DCLSSave.cpp): stores the picture and shows the outcome on the save button.
+    void save(QObject* receiver, Saved done);
 
     LocalClock _clock;
     stage::ModuleHost* theP = nullptr;
@@ -108,8 +127,11 @@ private:
     std::unique_ptr<ColouringTools> _tools;
     std::unique_ptr<Palette> _palette;
     std::unique_ptr<ZoomPan> _zoom;
+    PictureChanges _changes;
+    std::unique_ptr<SaveFeedback> _saveFeedback;
     bool _zoomMode = false;
     QPointF _comboStart;
+    QSizeF _comboSize;
     QPointF _comboLabelStart;
     QList<QMetaObject::Connection> _zoomConnections;
     QMetaObject::Connection _keyPress;

@@ -19,7 +19,6 @@ namespace {
 
 const char* const SLIDERS[3] = {"slider_mc", "slider_2_mc", "slider_3_mc"};
 const char* const LABELS[3] = {"slider_label_txt", "slider_2_label_txt", "slider_3_label_txt"};
-constexpr double DISABLED_ALPHA = 0.5;
 
 } // namespace
 
@@ -69,11 +68,14 @@ void DCLS::showPalette()
     combo->setVisible(view.combo.visible);
     comboLabel->setVisible(view.combo.visible);
     if (view.combo.atSecondSliderPlace) {
-        combo->setPos(control<stage::Slider>(SLIDERS[1])->x(), _comboStart.y());
+        const double x = control<stage::Slider>(SLIDERS[1])->x();
+        combo->setPos(x, _comboStart.y());
+        combo->setSize({FONT_LIST_RIGHT - x, _comboSize.height()});
         comboLabel->setPos(
             control<stage::TextBox>(LABELS[1])->x() + COMBO_LABEL_SHIFT, _comboLabelStart.y());
     } else {
         combo->setPos(_comboStart.x(), _comboStart.y());
+        combo->setSize(_comboSize);
         comboLabel->setPos(_comboLabelStart.x(), _comboLabelStart.y());
     }
     showCaption(*comboLabel, view.combo.caption);
@@ -98,11 +100,13 @@ void DCLS::historyHandler(bool undo)
     auto* redoButton = control<stage::PushButton>("redo_btn");
     if (undo) {
         _canvas->prevHistory();
+        _changes.steppedTo(_canvas->historyPosition());
         if (_canvas->historyPosition() == 0)
             setHistoryButton(*undoButton, false);
         setHistoryButton(*redoButton, true);
     } else {
         _canvas->nextHistory();
+        _changes.steppedTo(_canvas->historyPosition());
         if (_canvas->historyPosition() + 1 >= _canvas->historyLength())
             setHistoryButton(*redoButton, false);
         setHistoryButton(*undoButton, true);
@@ -113,14 +117,16 @@ void DCLS::historyLengthChangeHandler()
 {
     const unsigned length = _canvas->historyLength();
     const unsigned position = _canvas->historyPosition();
+    _changes.written(length);
     setHistoryButton(*control<stage::PushButton>("undo_btn"), length > 0 && position != 0);
     setHistoryButton(*control<stage::PushButton>("redo_btn"), length > 0 && position != length - 1);
 }
 
+// A disabled push button already shows itself at half opacity; dimming it here as well would
+// take it down to a quarter.
 void DCLS::setHistoryButton(stage::PushButton& button, bool enabled)
 {
     button.setEnabled(enabled);
-    button.setAlpha(enabled ? 1 : DISABLED_ALPHA);
 }
 
 void DCLS::clearCanvasHandler()
@@ -165,7 +171,8 @@ void DCLS::keyHandler(const stage::KeyEvent& event, bool pressed)
             _canvas->setMouseDrag(pressed);
         return;
     }
-    if (!pressed || !event.control)
+    // While a text is being edited its keys belong to the text, Ctrl+Z included.
+    if (!pressed || !event.control || _canvas->objectManager().areObjectsBeingEdited())
         return;
     const bool redo = event.key == Qt::Key_Y || (event.key == Qt::Key_Z && event.shift);
     const bool undo = event.key == Qt::Key_Z && !event.shift;

@@ -15,7 +15,12 @@ void DCLS::zoomEnabled()
     _zoomConnections = {
         connect(_canvas, &stage::Node::pinched, this,
             [this](const stage::PinchEvent& event) {
-                _zoom->zoomHandler(event.scaleX, event.scaleY, event.localPos(_canvas));
+                // A second finger turns the drag into a pinch: from then on only the pinch
+                // moves the canvas, so a pinch held at scale 2 leaves it where it was.
+                if (event.phase == stage::PinchEvent::Phase::Begin)
+                    _zoom->onCanvasMouseUp();
+                else if (event.phase == stage::PinchEvent::Phase::Update)
+                    _zoom->zoomHandler(event.scaleX, event.scaleY, event.localPos(_canvas));
             }),
         connect(_canvas, &stage::Node::pressed, this,
             [this](const stage::PointerEvent& event) { _zoom->onCanvasMouseDown(event.stagePos); }),
@@ -47,9 +52,19 @@ void DCLS::zoomDisabled()
 
 void DCLS::scrollHandler(const stage::WheelEvent& event)
 {
-    _canvas->setZoom(_canvas->zoom() + event.delta / 3.0);
+    setWheelZoom(_canvas->zoom() + event.delta / 3.0);
+}
+
+// The wheel and the zoom slider both land here: the canvas refuses a zoom outside its limits,
+// and the slider and the hint then show what the canvas took.
+void DCLS::setWheelZoom(double zoom)
+{
+    _canvas->setZoom(zoom);
     control<stage::Slider>("zoom_slider_mc")->setValue(_canvas->zoom());
-    control<stage::TextBox>("click_message_txt")->setAlpha(_canvas->zoom() > 1 ? 1 : 0);
+    // The hint takes the magnifier's place while it shows; the two share the captions' strip.
+    const bool zoomed = _canvas->zoom() > 1;
+    control<stage::TextBox>("click_message_txt")->setAlpha(zoomed ? 1 : 0);
+    childByName(QStringLiteral("zoom_slider_icon"))->setVisible(!zoomed);
 }
 
 } // namespace colouring

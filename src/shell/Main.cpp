@@ -68,6 +68,7 @@ void Main::stageChanged(stage::Stage* stage)
 {
     if (!stage)
         return;
+    stage->setCloseGuard(this, [this] { return closeRequested(); });
     // The swipe turns the ring for the life of the app; on a desktop the arrow keys do too.
     connect(stage, &stage::Node::swiped, this,
         [this](const stage::SwipeEvent& event) { swipes_.swipe(event.direction); });

@@ -34,6 +34,8 @@ class Tween;
 
 namespace shell {
 
+class LeaveDialog;
+
 class Main : public stage::Node, public stage::ModuleHost {
     Q_OBJECT
 public:
@@ -64,6 +66,8 @@ public:
     stage::Node& pagesScreen() const { return *pages_; }
     // The grown-up's check before sharing and the store; a test seeds its questions.
     ParentalGate& gate() { return gate_; }
+    // The question before leaving a changed picture, while it shows.
+    LeaveDialog* leaveDialog() const { return leaveDialog_; }
 
 protected:
     void stageChanged(stage::Stage* stage) override;
@@ -113,6 +117,10 @@ private:
     void backToPicker();
     void clickPlayAgain();
     void shareBtnClicked();
+
+    // Leaving a changed picture (MainLeaving.cpp).
+    void askBeforeLeaving(std::function<void()> leave);
+    bool closeRequested();
 
     // Bottom menu, settings and panels (MainPanels.cpp).
     void openPanel(const QString& title, const QString& text);
@@ -183,6 +191,8 @@ private:
     QString xmlName2_, linkId_, linkInfo_, infoParentsTXT_, linkLanguage_;
     stage::Module* target_ = nullptr;
     stage::LoadId moduleLoad_ = 0;
+    LeaveDialog* leaveDialog_ = nullptr;
+    bool savingToLeave_ = false;
 
     stage::Node* panel_ = nullptr;
     std::unique_ptr<stage::TouchScrollContainer> panelScroll_;

@@ -231,12 +231,14 @@ void Main::startModule(std::unique_ptr<stage::Module> module)
 
 void Main::BackToSubCat()
 {
-    if (target_) {
-        // Nothing is called on the instance; the next page gets a fresh one.
-        target_->takeFromParent();
-        target_ = nullptr;
-    }
-    backToPicker();
+    askBeforeLeaving([this] {
+        if (target_) {
+            // The next page gets a fresh instance.
+            target_->takeFromParent();
+            target_ = nullptr;
+        }
+        backToPicker();
+    });
 }
 
 void Main::backToPicker()

@@ -16,7 +16,7 @@ TEST(ColouringLayoutTest, HoldsEveryNamedElement)
         "redo_btn", "clear_btn", "save_btn", "slider_mc", "slider_2_mc", "slider_3_mc",
         "slider_label_txt", "slider_2_label_txt", "slider_3_label_txt", "combo_list",
         "combo_label_txt", "fill_color_mc", "stroke_color_mc", OUTLINE_CHECK_BOX, "zoom_mc",
-        "zoom_slider_mc", "click_message_txt"};
+        "zoom_slider_mc", "zoom_slider_icon", "click_message_txt"};
     for (const char* name : names)
         EXPECT_TRUE(layoutItem(name)) << name;
     EXPECT_EQ(colouringLayout().size(), std::size(names));
@@ -119,13 +119,17 @@ TEST_F(BuiltControlsTest, EveryCaptionFitsItsLabelWhole)
     ASSERT_NE(hint, nullptr);
     EXPECT_FALSE(hint->text().isEmpty());
     EXPECT_LE(hint->textHeight(), hint->height() - 4);
-    // Labels stand apart from each other and from everything a finger uses.
+    // Labels stand apart from each other and from everything a finger uses; only the hint and
+    // the zoom slider's magnifier share a place, as they never show together.
     const auto& items = colouringLayout();
+    const auto takeTurns = [](const LayoutItem& a, const LayoutItem& b) {
+        return a.name == "click_message_txt" && b.name == "zoom_slider_icon";
+    };
     for (const LayoutItem& item : items) {
         if (item.kind != ControlKind::Label)
             continue;
         for (const LayoutItem& other : items) {
-            if (&other != &item) {
+            if (&other != &item && !takeTurns(item, other)) {
                 EXPECT_FALSE(item.rect.intersects(other.rect))
                     << item.name.toStdString() << " and " << other.name.toStdString();
             }

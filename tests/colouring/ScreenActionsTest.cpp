@@ -38,12 +38,10 @@ TEST_F(ScreenActions, UndoAndRedoFollowTheHistory)
     EXPECT_EQ(canvas().historyPosition(), 0u);
     EXPECT_FALSE(enabled("undo_btn"));
     EXPECT_TRUE(enabled("redo_btn"));
-    EXPECT_EQ(find<stage::PushButton>("undo_btn")->alpha(), 0.5);
     tap("undo_btn"); // disabled: nothing
     EXPECT_EQ(canvas().historyPosition(), 0u);
     tap("redo_btn");
     EXPECT_TRUE(enabled("undo_btn"));
-    EXPECT_EQ(find<stage::PushButton>("undo_btn")->alpha(), 1);
     for (int i = 0; i < 8; ++i)
         tap("redo_btn");
     EXPECT_EQ(canvas().historyPosition(), 9u);

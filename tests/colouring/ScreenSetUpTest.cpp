@@ -38,10 +38,9 @@ TEST_F(ScreenTest, IsReadyWithTheCanvasTheOutlineAndTheBrush)
     EXPECT_EQ(canvas().activeTool(), &screen->tools()->brush);
     EXPECT_TRUE(find<ItemButton>("brush_tool_mc")->selected());
     EXPECT_FALSE(find<ItemButton>("eraser_tool_mc")->selected());
-    for (const char* name : {"undo_btn", "redo_btn"}) {
+    // How disabled they look is ScreenMends' matter, on the rendered screen.
+    for (const char* name : {"undo_btn", "redo_btn"})
         EXPECT_FALSE(find<stage::PushButton>(name)->enabled()) << name;
-        EXPECT_EQ(find<stage::PushButton>(name)->alpha(), 0.5) << name;
-    }
     EXPECT_FALSE(find<stage::ColorPicker>("stroke_color_mc")->enabled());
     EXPECT_EQ(find<stage::ColorPicker>("fill_color_mc")->selectedColor(), 0xFF0000u);
     EXPECT_EQ(find<stage::DropDown>("combo_list")->chosenEntry()->label, "Round");

@@ -124,6 +124,10 @@ void backToPicker(AppDriver& app, int pages)
     const std::vector<stage::Node*> back = app.shown(QStringLiteral("backSubBtn"));
     ASSERT_EQ(back.size(), 1u);
     app.tap(*back.front());
+    // A changed picture is asked about first; the soak keeps none of its pictures.
+    const std::vector<stage::Node*> discard = app.shown(QStringLiteral("leave_discard_btn"));
+    if (!discard.empty())
+        app.tap(*discard.front());
     ASSERT_NO_FATAL_FAILURE(waitForPicker(app, pages));
     EXPECT_EQ(app.main().target(), nullptr);
     EXPECT_TRUE(app.named(QStringLiteral("container")).empty()) << "the canvas outlived its page";

@@ -24,6 +24,17 @@ Stage::~Stage()
     removeChildren();
 }
 
+void Stage::setCloseGuard(QObject* owner, std::function<bool()> guard)
+{
+    closeGuardOwner_ = owner;
+    closeGuard_ = std::move(guard);
+}
+
+bool Stage::closeRequested() const
+{
+    return !closeGuard_ || !closeGuardOwner_ || closeGuard_();
+}
+
 void Stage::setBackground(Argb rgb)
 {
     rgb &= 0xFFFFFFu;

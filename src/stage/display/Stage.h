@@ -88,7 +88,17 @@ public:
     // The whole stage rendered at one pixel per unit (or at `scale`), for screenshots.
     QImage grab(qreal scale = 1) const;
 
+    // --- Closing --------------------------------------------------------------------------
+    // The host asks closeRequested() when the platform wants to close the app. `guard`, while
+    // `owner` lives, may hold the close by answering false and let it go later through
+    // confirmClose(); with no guard the app closes at once.
+    void setCloseGuard(QObject* owner, std::function<bool()> guard);
+    bool closeRequested() const;
+    void confirmClose() { emit closeConfirmed(); }
+
 signals:
+    // A close held by the guard may go ahead now.
+    void closeConfirmed();
     // Stage-wide watching: every pointer move and release anywhere, whatever the target.
     void pointerMovedAnywhere(const stage::PointerEvent& event);
     void pointerReleasedAnywhere(const stage::PointerEvent& event);
@@ -120,6 +130,8 @@ private:
     bool repaintPending_ = false;
     struct Gestures;
     std::unique_ptr<Gestures> gestures_;
+    QPointer<QObject> closeGuardOwner_;
+    std::function<bool()> closeGuard_;
 };
 
 } // namespace stage

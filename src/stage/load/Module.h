@@ -7,6 +7,7 @@
 #include "stage/pixels/Image.h"
 
 #include <QString>
+#include <functional>
 
 namespace stage {
 
@@ -30,6 +31,19 @@ public:
     virtual Image drawing() = 0;
 };
 
+// Work a module holds that leaving it would lose, and the way to keep it. The owner asks before
+// it drops the module, so that nothing is lost without asking and nothing is stored unasked.
+class UnsavedWork {
+public:
+    using Saved = std::function<void(bool stored)>;
+    virtual ~UnsavedWork() = default;
+    // Whether the work changed since the module started or since it was last stored.
+    virtual bool hasUnsavedChanges() const = 0;
+    // Stores the work; `done` hears in a later turn of the event loop whether it was stored,
+    // unless `receiver` is gone by then.
+    virtual void saveChanges(QObject* receiver, Saved done) = 0;
+};
+
 class Module : public Node {
     Q_OBJECT
 public:
@@ -37,6 +51,9 @@ public:
     virtual void init(ModuleHost& host) = 0;
     // The module's drawing, or null while it has none (before its content has arrived).
     virtual DrawingSource* canvas() const = 0;
+    // The module's work that leaving would lose, or null for a module that keeps none; the
+    // owner then drops it at once.
+    virtual UnsavedWork* unsavedWork() { return nullptr; }
 };
 
 } // namespace stage

@@ -31,10 +31,29 @@ QString plainStyle(const QString& family)
     return styles.isEmpty() ? QStringLiteral("Regular") : styles.first();
 }
 
-bool byName(const Font& a, const Font& b)
+bool byName(const QString& a, const QString& b)
 {
-    const int order = QString::compare(a.name, b.name, Qt::CaseInsensitive);
-    return order != 0 ? order < 0 : a.name < b.name;
+    const int order = QString::compare(a, b, Qt::CaseInsensitive);
+    return order != 0 ? order < 0 : a < b;
+}
+
+// "C059 [UKWN]" is the family "C059" of the foundry "UKWN".
+QString withoutFoundry(const QString& listed)
+{
+    const qsizetype bracket = listed.lastIndexOf(QLatin1String(" ["));
+    return bracket > 0 && listed.endsWith(u']') ? listed.left(bracket) : listed;
+}
+
+std::vector<DeviceFamily> deviceFamilies()
+{
+    std::vector<DeviceFamily> families;
+    for (const QString& family : QFontDatabase::families()) {
+        const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
+        families.push_back({family,
+            systems.contains(QFontDatabase::Latin) || systems.contains(QFontDatabase::Cyrillic),
+            QFontDatabase::isPrivateFamily(family)});
+    }
+    return families;
 }
 
 } // namespace
@@ -62,18 +81,33 @@ int registerEmbeddedFonts(const QString& folder)
     return static_cast<int>(reg.families.size());
 }
 
+std::vector<QString> usableDeviceFamilies(
+    const std::vector<DeviceFamily>& families, const QStringList& embedded)
+{
+    std::vector<QString> names;
+    for (const DeviceFamily& family : families) {
+        const QString name = withoutFoundry(family.name);
+        if (family.isPrivate || !family.writesLatinOrCyrillic || name.isEmpty()
+            || embedded.contains(name)
+            || std::find(names.begin(), names.end(), name) != names.end())
+            continue;
+        names.push_back(name);
+    }
+    std::sort(names.begin(), names.end(), byName);
+    return names;
+}
+
 std::vector<Font> fontList(FontSet set)
 {
+    QStringList embedded = registry().families;
+    std::sort(embedded.begin(), embedded.end(), byName);
     std::vector<Font> fonts;
-    for (const QString& family : registry().families)
+    for (const QString& family : std::as_const(embedded))
         fonts.push_back({family, plainStyle(family), true});
     if (set == FontSet::All) {
-        for (const QString& family : QFontDatabase::families()) {
-            if (!isEmbeddedFont(family) && !QFontDatabase::isPrivateFamily(family))
-                fonts.push_back({family, plainStyle(family), false});
-        }
+        for (const QString& family : usableDeviceFamilies(deviceFamilies(), embedded))
+            fonts.push_back({family, plainStyle(family), false});
     }
-    std::sort(fonts.begin(), fonts.end(), byName);
     return fonts;
 }
 

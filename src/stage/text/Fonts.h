@@ -26,9 +26,24 @@ enum class FontSet {
     All, // the embedded fonts and the device's fonts
 };
 
-// The fonts of `set`, sorted by name without regard to case. A family that is both embedded
-// and on the device is listed once, as embedded, since the embedded face is the one drawn.
+// The fonts of `set`: the embedded fonts first, sorted by name without regard to case, so that
+// the first of them is the one a text starts in; then the device's fonts that a child can use
+// (usableDeviceFamilies). A family that is both embedded and on the device is listed once, as
+// embedded, since the embedded face is the one drawn.
 std::vector<Font> fontList(FontSet set = FontSet::All);
+
+// One family as the device's font database lists it.
+struct DeviceFamily {
+    QString name; // perhaps with its foundry, as in "C059 [UKWN]"
+    bool writesLatinOrCyrillic = false; // symbol and dingbat fonts do not
+    bool isPrivate = false; // the system's own, not for choosing
+};
+
+// The names of the device families worth offering, sorted without regard to case: each family
+// once and without its foundry, leaving out private ones, those that cannot write Latin or
+// Cyrillic letters, and those in `embedded`.
+std::vector<QString> usableDeviceFamilies(
+    const std::vector<DeviceFamily>& families, const QStringList& embedded);
 
 bool isEmbeddedFont(const QString& name);
 

@@ -1,5 +1,6 @@
 #include "stage/window/StageWindow.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -30,6 +31,10 @@ StageWindow::StageWindow(Stage& stage)
     setTitle(QStringLiteral("Hueloo"));
     connect(&stage_, &Stage::repaintNeeded, this, &StageWindow::scheduleRepaint);
     connect(&stage_, &Stage::repaintNow, this, &StageWindow::repaintAtOnce);
+    connect(&stage_, &Stage::closeConfirmed, this, [this] {
+        closeConfirmed_ = true;
+        close();
+    });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(firstGeometry(stage_.designSize(), screen->availableGeometry()));
     else
@@ -270,6 +275,16 @@ bool StageWindow::event(QEvent* event)
     }
     event->accept();
     return true;
+}
+
+// The platform's close request (the window's close button, the window manager) first asks the
+// stage, which may keep the window open to ask the child.
+void StageWindow::closeEvent(QCloseEvent* event)
+{
+    if (closeConfirmed_ || stage_.closeRequested())
+        event->accept();
+    else
+        event->ignore();
 }
 
 } // namespace stage

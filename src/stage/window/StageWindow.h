@@ -41,6 +41,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void paintStage(QPainter& painter, const QRegion& region, const Backdrop& backdrop) const;
@@ -53,6 +54,7 @@ private:
     std::map<int, int> touchIds_; // Qt's touch point id -> stage pointer id
     qreal wheelLines_ = 0; // wheel travel not yet handed on, in lines
     bool handCursor_ = false;
+    bool closeConfirmed_ = false; // the stage's close guard has let the close go
 };
 
 } // namespace stage

@@ -11,13 +11,6 @@ protected:
     void SetUp() override { registerShippedFonts(); }
 };
 
-const stage::Font* find(const std::vector<stage::Font>& fonts, const QString& name)
-{
-    const auto it = std::find_if(
-        fonts.begin(), fonts.end(), [&](const stage::Font& f) { return f.name == name; });
-    return it == fonts.end() ? nullptr : &*it;
-}
-
 TEST_F(FontsTest, TheShippedFontsAreEmbedded)
 {
     const std::vector<stage::Font> embedded = stage::fontList(stage::FontSet::Embedded);
@@ -28,22 +21,44 @@ TEST_F(FontsTest, TheShippedFontsAreEmbedded)
     EXPECT_FALSE(stage::isEmbeddedFont("comic neue"));
 }
 
-TEST_F(FontsTest, TheFullListHoldsEmbeddedAndDeviceFontsSortedWithoutRegardToCase)
+TEST_F(FontsTest, TheFullListHoldsTheEmbeddedFontsFirstThenTheDevicesSorted)
 {
     const std::vector<stage::Font> fonts = stage::fontList();
     ASSERT_GT(fonts.size(), 2u) << "the test machine has device fonts";
-    for (std::size_t i = 1; i < fonts.size(); ++i)
-        EXPECT_LE(QString::compare(fonts[i - 1].name, fonts[i].name, Qt::CaseInsensitive), 0)
-            << fonts[i - 1].name.toStdString() << " before " << fonts[i].name.toStdString();
-    ASSERT_NE(find(fonts, "Comic Neue"), nullptr);
-    EXPECT_TRUE(find(fonts, "Comic Neue")->embedded);
-    const auto device = std::find_if(
-        fonts.begin(), fonts.end(), [](const stage::Font& f) { return !f.embedded; });
-    ASSERT_NE(device, fonts.end());
-    EXPECT_FALSE(device->style.isEmpty());
+    EXPECT_EQ(fonts[0], (stage::Font {"Comfortaa", "Regular", true}));
+    EXPECT_EQ(fonts[1], (stage::Font {"Comic Neue", "Regular", true}));
+    for (std::size_t i = 2; i < fonts.size(); ++i) {
+        EXPECT_FALSE(fonts[i].embedded) << fonts[i].name.toStdString();
+        EXPECT_FALSE(fonts[i].name.contains(u'[')) << fonts[i].name.toStdString();
+        EXPECT_FALSE(fonts[i].style.isEmpty());
+        if (i > 2) {
+            EXPECT_LE(QString::compare(fonts[i - 1].name, fonts[i].name, Qt::CaseInsensitive), 0)
+                << fonts[i - 1].name.toStdString() << " before " << fonts[i].name.toStdString();
+        }
+    }
     EXPECT_EQ(std::count_if(fonts.begin(), fonts.end(),
                   [](const stage::Font& f) { return f.name == "Comic Neue"; }),
         1);
+}
+
+TEST(DeviceFamiliesTest, OnlyFamiliesThatWriteLettersOncePerFamilyWithoutTheFoundry)
+{
+    const std::vector<stage::DeviceFamily> device = {
+        {"Nimbus Sans [UKWN]", true, false},
+        {"C059 [UKWN]", true, false},
+        {"C059 [URW]", true, false},
+        {"Standard Symbols PS", false, false},
+        {"D050000L", false, false},
+        {"apple symbols private", true, true},
+        {"comic neue", true, false},
+        {"Comic Neue", true, false},
+        {"DejaVu Sans", true, false},
+        {"Noto Sans Cyrillic Only", true, false},
+        {"Brackets [in] The Middle", true, false},
+    };
+    const std::vector<QString> expected = {"Brackets [in] The Middle", "C059", "comic neue",
+        "DejaVu Sans", "Nimbus Sans", "Noto Sans Cyrillic Only"};
+    EXPECT_EQ(stage::usableDeviceFamilies(device, {"Comic Neue", "Comfortaa"}), expected);
 }
 
 TEST_F(FontsTest, RegisteringAgainAddsNothingAndNonFontsAreSkipped)

@@ -1,0 +1,27 @@
+// The question asked before the child leaves a picture that has changed since it was last
+// saved: three big picture buttons and no words, to save and leave, to leave without saving,
+// or to stay. It covers the whole design area, so nothing else takes a tap while it shows.
+// The shell makes one on the Back button or on a close request and drops it on the answer.
+#pragma once
+
+#include "stage/display/Node.h"
+
+#include <functional>
+
+namespace shell {
+
+class LeaveDialog : public stage::Node {
+    Q_OBJECT
+public:
+    enum class Answer { SaveAndLeave, LeaveWithoutSaving, Stay };
+    static constexpr qreal BUTTON_SIZE = 150;
+    inline static const QString NAME = QStringLiteral("leave_dialog");
+    inline static const QString SAVE_BUTTON = QStringLiteral("leave_save_btn");
+    inline static const QString DISCARD_BUTTON = QStringLiteral("leave_discard_btn");
+    inline static const QString STAY_BUTTON = QStringLiteral("leave_stay_btn");
+
+    // `answered` runs once per tap on one of the buttons.
+    LeaveDialog(QSizeF area, std::function<void(Answer)> answered);
+};
+
+} // namespace shell

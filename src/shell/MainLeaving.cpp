@@ -1,0 +1,58 @@
+// Leaving a picture that has changed since it was last saved, by the Back button or by closing
+// the app: the child is asked first, and nothing is stored without the child's tap.
+#include "shell/Dispose.h"
+#include "shell/LeaveDialog.h"
+#include "shell/Main.h"
+#include "shell/ShellLayout.h"
+#include "stage/display/Stage.h"
+
+namespace shell {
+
+// `leave` runs at once when the module has nothing unsaved (or offers no way to tell);
+// otherwise the dialog asks, and `leave` runs on "leave without saving", or once the save
+// has landed on "save and leave". A save that fails keeps the child on the picture, where the
+// save button shows the failure.
+void Main::askBeforeLeaving(std::function<void()> leave)
+{
+    stage::UnsavedWork* work = target_ ? target_->unsavedWork() : nullptr;
+    if (!work || !work->hasUnsavedChanges())
+        return leave();
+    // One question at a time, and none while a save on the way out is still landing.
+    if (leaveDialog_ || savingToLeave_)
+        return;
+    auto dialog = std::make_unique<LeaveDialog>(QSizeF(layout::DESIGN_WIDTH, layout::DESIGN_HEIGHT),
+        [this, work, leave = std::move(leave)](LeaveDialog::Answer answer) {
+            dispose(leaveDialog_);
+            leaveDialog_ = nullptr;
+            switch (answer) {
+            case LeaveDialog::Answer::SaveAndLeave:
+                savingToLeave_ = true;
+                work->saveChanges(this, [this, leave](bool stored) {
+                    savingToLeave_ = false;
+                    if (stored)
+                        leave();
+                });
+                break;
+            case LeaveDialog::Answer::LeaveWithoutSaving:
+                leave();
+                break;
+            case LeaveDialog::Answer::Stay:
+                break;
+            }
+        });
+    leaveDialog_ = addChild(std::move(dialog));
+}
+
+bool Main::closeRequested()
+{
+    stage::UnsavedWork* work = target_ ? target_->unsavedWork() : nullptr;
+    if (!work || !work->hasUnsavedChanges())
+        return true;
+    askBeforeLeaving([this] {
+        if (stage::Stage* onStage = stage())
+            onStage->confirmClose();
+    });
+    return false;
+}
+
+} // namespace shell
