@@ -25,14 +25,12 @@ QRect RasterEdit::track(const Writer& writer)
     return written;
 }
 
-void RasterEdit::write(const QRect& bound, const Writer& writer)
+void RasterEdit::write(const Writer& writer)
 {
     Q_ASSERT(_open);
-    const QRect area = bound & _raster.image().rect();
-    if (area.isEmpty())
-        return;
-    _kept.push_back({area, _raster.image().copy(area)});
-    track(writer);
+    if (_before.isNull())
+        _before = _raster.image().copy();
+    _touched |= track(writer) & _raster.image().rect();
 }
 
 void RasterEdit::commit(const Writer& lastWrite)
@@ -41,7 +39,8 @@ void RasterEdit::commit(const Writer& lastWrite)
     if (lastWrite)
         track(lastWrite);
     _open = false;
-    _kept.clear();
+    _before = {};
+    _touched = {};
     _history.write();
 }
 
@@ -50,14 +49,14 @@ void RasterEdit::abandon()
     if (!_open)
         return;
     _open = false;
-    // Newest first, so that the oldest pixels of an area written twice are the ones left.
-    for (auto kept = _kept.rbegin(); kept != _kept.rend(); ++kept) {
-        track([&kept](stage::Image& raster) {
-            raster.copyPixels(kept->pixels, kept->pixels.rect(), kept->area.topLeft());
-            return kept->area;
+    if (!_touched.isEmpty()) {
+        track([this](stage::Image& raster) {
+            raster.copyPixels(_before, _touched, _touched.topLeft());
+            return _touched;
         });
     }
-    _kept.clear();
+    _before = {};
+    _touched = {};
 }
 
 void RasterEdit::apply(const Writer& writer)

@@ -11,7 +11,6 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 namespace scrivel {
 
@@ -29,9 +28,8 @@ public:
     // Opening an open edit is a programming error.
     void open();
     bool isOpen() const { return _open; }
-    // Writes into the raster, which `writer` changes only inside `bound`; what was there is
-    // kept for abandon().
-    void write(const QRect& bound, const Writer& writer);
+    // Writes into the raster; what was there is kept for abandon().
+    void write(const Writer& writer);
     // Makes a last write, if any, whose pixels need not be kept, and writes the snapshot.
     // Committing an edit that is not open is a programming error.
     void commit(const Writer& lastWrite = {});
@@ -47,17 +45,16 @@ public:
     void inStepWithSnapshot();
 
 private:
-    struct Kept {
-        QRect area;
-        stage::Image pixels;
-    };
     QRect track(const Writer& writer);
 
     stage::Bitmap& _raster;
     CanvasHistory& _history;
     stage::ImageChanges _changes;
     bool _open = false;
-    std::vector<Kept> _kept; // oldest first
+    // The raster as it was at the first write, shared with it until then, and the area
+    // written since.
+    stage::Image _before;
+    QRect _touched;
 };
 
 } // namespace scrivel

@@ -110,8 +110,7 @@ void BitmapTool::compositeSurface(ToolContext& context, bool last)
     if (last)
         context.rasterEdit().commit(render);
     else
-        context.rasterEdit().write(
-            surface.renderedBounds(QTransform()).toAlignedRect().adjusted(-1, -1, 1, 1), render);
+        context.rasterEdit().write(render);
 }
 
 void BitmapTool::release(ToolContext& context, const ToolInput&)
