@@ -61,8 +61,10 @@ protected:
             return;
         model.resize(position + 1);
         model.push_back(present());
-        if (model.size() > LEVELS)
+        if (model.size() > LEVELS) {
             model.pop_front();
+            dropped = true;
+        }
         position = static_cast<unsigned>(model.size() - 1);
         ASSERT_EQ(canvas->historyPosition(), position);
     }
@@ -132,6 +134,7 @@ protected:
     std::optional<Snapshot> frozen; // the canvas while disabled
     unsigned frozenLength = 0;
     int comparisons = 0;
+    bool dropped = false;
 };
 
 TEST_P(CanvasRandomTest, EveryStepKeepsTheCanvasConsistent)
@@ -142,7 +145,7 @@ TEST_P(CanvasRandomTest, EveryStepKeepsTheCanvasConsistent)
     bool enabled = true;
     bool outline = true;
     std::uniform_int_distribution<int> kind(0, 99);
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 1500; ++i) {
         const int k = kind(random);
         std::string step = std::to_string(i) + ": ";
         if (k < 20) {
@@ -189,17 +192,16 @@ TEST_P(CanvasRandomTest, EveryStepKeepsTheCanvasConsistent)
             stage.keyUp(Qt::Key_Delete);
         } else if (k < 95) {
             step += "undo";
-            if (!down && enabled) {
-                if (position > 0)
-                    --position;
+            // At either end nothing happens, and the canvas keeps what it shows.
+            if (enabled && position > 0) {
+                --position;
                 canvas->prevHistory();
                 expectModelShown(step.c_str());
             }
         } else {
             step += "redo";
-            if (!down && enabled) {
-                if (position + 1 < model.size())
-                    ++position;
+            if (enabled && position + 1 < model.size()) {
+                ++position;
                 canvas->nextHistory();
                 expectModelShown(step.c_str());
             }
@@ -208,8 +210,8 @@ TEST_P(CanvasRandomTest, EveryStepKeepsTheCanvasConsistent)
         if (HasFailure())
             return;
     }
-    EXPECT_GT(comparisons, 20) << "the sequence reached the history";
-    EXPECT_GT(model.size(), 2u);
+    EXPECT_GT(comparisons, 50) << "the sequence reached the history";
+    EXPECT_TRUE(dropped) << "the history filled up";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, CanvasRandomTest, ::testing::Values(1u, 7u, 42u, 2024u));
