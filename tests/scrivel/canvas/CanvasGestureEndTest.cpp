@@ -1,12 +1,16 @@
 // How gestures and nudges end when the canvas is disabled, and where the layers stay through
 // tool choices, presses and outline switches.
 #include "scrivel/canvas/CanvasFixture.h"
+#include "scrivel/display/ShapeObject.h"
 #include "scrivel/display/TextSettings.h"
 #include "scrivel/tools/BrushTool.h"
 #include "scrivel/tools/SelectionTool.h"
+#include "scrivel/tools/ShapeTool.h"
 #include "scrivel/tools/TextTool.h"
 #include "scrivel/values/BrushType.h"
 #include "scrivel/values/ToolMode.h"
+
+#include <limits>
 
 namespace scrivel::test {
 namespace {
@@ -166,6 +170,33 @@ TEST_F(CanvasLayerOrderTest, TheOutlineStaysUnderTheObjectsAfterPressesOfEveryTo
         expectOrder(c.name);
         EXPECT_EQ(indexOf("drawing_layer"), drawingAfterPress) << c.name;
     }
+}
+
+class CanvasNonFiniteTest : public CanvasTest { };
+
+TEST_F(CanvasNonFiniteTest, PointsThatAreNotFiniteAreIgnoredByTheGesture)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    ShapeTool shape(2, 0, 0xFF0000, 1, 1, QStringLiteral("rectangle"), {}, true);
+    canvas->setActiveTool(&shape);
+    press({20, 20});
+    move({60, 50});
+    stage.pointerMove(QPointF(nan, 40));
+    stage.pointerMove(QPointF(infinity, -infinity));
+    stage.pointerUp(QPointF(nan, nan));
+    ASSERT_EQ(canvas->objectLayer().numChildren(), 1);
+    auto* made = qobject_cast<ShapeObject*>(canvas->objectLayer().childAt(0));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->pos(), QPointF(20, 20));
+    EXPECT_EQ(made->shapeDefinition()->width(), 40);
+    EXPECT_EQ(made->shapeDefinition()->height(), 30);
+
+    stage::PointerEvent nowhere;
+    nowhere.stagePos = QPointF(nan, infinity);
+    canvas->mouseHandler(nowhere);
+    canvas->mouseHandler(nowhere, ScrivelCanvas::PointerPhase::Release);
+    EXPECT_EQ(canvas->objectLayer().numChildren(), 1) << "a press nowhere starts nothing";
 }
 
 } // namespace
