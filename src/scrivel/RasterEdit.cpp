@@ -2,9 +2,22 @@
 
 #include "scrivel/CanvasHistory.h"
 
+#include <QRegion>
 #include <QtGlobal>
 
 namespace scrivel {
+
+namespace {
+
+QRect blockAligned(const QRect& area, int block)
+{
+    const auto down = [block](int value) { return value - (value % block + block) % block; };
+    const int left = down(area.left());
+    const int top = down(area.top());
+    return {left, top, down(area.right()) + block - left, down(area.bottom()) + block - top};
+}
+
+} // namespace
 
 RasterEdit::RasterEdit(stage::Bitmap& raster, CanvasHistory& history)
     : _raster(raster)
@@ -25,12 +38,20 @@ QRect RasterEdit::track(const Writer& writer)
     return written;
 }
 
-void RasterEdit::write(const Writer& writer)
+void RasterEdit::write(const QRect& bound, const Writer& writer)
 {
     Q_ASSERT(_open);
-    if (_before.isNull())
-        _before = _raster.image().copy();
-    _touched |= track(writer) & _raster.image().rect();
+    const stage::Image& raster = _raster.image();
+    const QRect area = bound & raster.rect();
+    if (!area.isEmpty() && !_keptArea.contains(area)) {
+        if (_kept.size() != raster.size())
+            _kept = stage::Image(raster.width(), raster.height());
+        const QRect grown = blockAligned(_keptArea | area, KEPT_BLOCK) & raster.rect();
+        for (const QRect& fresh : QRegion(grown) - QRegion(_keptArea))
+            _kept.copyPixels(raster, fresh, fresh.topLeft());
+        _keptArea = grown;
+    }
+    track(writer);
 }
 
 void RasterEdit::commit(const Writer& lastWrite)
@@ -39,8 +60,7 @@ void RasterEdit::commit(const Writer& lastWrite)
     if (lastWrite)
         track(lastWrite);
     _open = false;
-    _before = {};
-    _touched = {};
+    _keptArea = {};
     _history.write();
 }
 
@@ -49,14 +69,13 @@ void RasterEdit::abandon()
     if (!_open)
         return;
     _open = false;
-    if (!_touched.isEmpty()) {
+    if (!_keptArea.isEmpty()) {
         track([this](stage::Image& raster) {
-            raster.copyPixels(_before, _touched, _touched.topLeft());
-            return _touched;
+            raster.copyPixels(_kept, _keptArea, _keptArea.topLeft());
+            return _keptArea;
         });
     }
-    _before = {};
-    _touched = {};
+    _keptArea = {};
 }
 
 void RasterEdit::apply(const Writer& writer)

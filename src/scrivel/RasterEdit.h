@@ -28,8 +28,9 @@ public:
     // Opening an open edit is a programming error.
     void open();
     bool isOpen() const { return _open; }
-    // Writes into the raster; what was there is kept for abandon().
-    void write(const Writer& writer);
+    // Writes into the raster, which `writer` changes only inside `bound`; what was there is
+    // kept for abandon().
+    void write(const QRect& bound, const Writer& writer);
     // Makes a last write, if any, whose pixels need not be kept, and writes the snapshot.
     // Committing an edit that is not open is a programming error.
     void commit(const Writer& lastWrite = {});
@@ -51,10 +52,13 @@ private:
     CanvasHistory& _history;
     stage::ImageChanges _changes;
     bool _open = false;
-    // The raster as it was at the first write, shared with it until then, and the area
-    // written since.
-    stage::Image _before;
-    QRect _touched;
+    // The pixels of one rectangle around everything the open edit wrote, as they were before,
+    // at their own places in an image of the raster's size that strokes reuse. A rectangle
+    // costs a constant time per write, and its growth copies every pixel at most once; it
+    // grows by whole blocks of KEPT_BLOCK pixels, so that a stroke copies rarely.
+    static constexpr int KEPT_BLOCK = 128;
+    stage::Image _kept;
+    QRect _keptArea;
 };
 
 } // namespace scrivel

@@ -104,13 +104,17 @@ void BitmapTool::compositeSurface(ToolContext& context, bool last)
     // The surface sits in the container's coordinates, which are canvas pixels, so it goes
     // into the raster untransformed; only the pixels it covers are touched.
     const stage::BlendMode blend = ToolMode::blendMode(mode());
-    const auto render = [&surface, blend](stage::Image& raster) {
-        return stage::renderInto(raster, surface, QTransform(), blend);
-    };
-    if (last)
-        context.rasterEdit().commit(render);
-    else
-        context.rasterEdit().write(render);
+    if (last) {
+        context.rasterEdit().commit([&surface, blend](stage::Image& raster) {
+            return stage::renderInto(raster, surface, QTransform(), blend);
+        });
+        return;
+    }
+    // The pixels a step writes over are kept, so that they stay within the area it names.
+    const QRect bound = surface.renderedBounds(QTransform()).toAlignedRect().adjusted(-1, -1, 1, 1);
+    context.rasterEdit().write(bound, [&surface, blend, &bound](stage::Image& raster) {
+        return stage::renderInto(raster, surface, QTransform(), blend, bound);
+    });
 }
 
 void BitmapTool::release(ToolContext& context, const ToolInput&)
