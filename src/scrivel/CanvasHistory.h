@@ -42,8 +42,6 @@ public:
     // Appends a snapshot of the present canvas, dropping the redo branch and, when full, the
     // oldest snapshot. Does nothing while history is off.
     void write();
-    // Shows the snapshot at the position.
-    void restore();
     // Undo and redo: step the position and restore; nothing happens (and nothing is sent) at
     // either end, on an empty list or while history is off.
     void prev();

@@ -21,7 +21,6 @@
 
 #include <QLatin1StringView>
 #include <QPointer>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -72,17 +71,22 @@ public:
     // --- Tools and modes ------------------------------------------------------------------
     // The tool that receives the pointer input; not owned (the default brush excepted).
     ITool* activeTool() const { return _activeTool; }
-    // An object-layer tool lets the objects take pointer input (choosing the selection tool
-    // ends every edit); a drawing-layer tool, or none, shuts them off and deselects them.
+    // An object-layer tool lets the objects take pointer input (and is told it was chosen:
+    // the selection tool ends every edit); a drawing-layer tool, or none, shuts them off and
+    // deselects them. Another tool ends a running gesture without its work.
     void setActiveTool(ITool* tool);
     // Pan mode: a press pans instead of drawing. Turning it on deselects every object.
     bool mouseDrag() const { return _mouseDrag; }
     void setMouseDrag(bool on);
-    // While false the canvas takes no pointer input and its shortcuts do nothing.
+    // While false the canvas takes no pointer input and its shortcuts do nothing. Disabling
+    // ends a running gesture without its work (what it wrote into the raster is taken back)
+    // and stops the arrow keys' nudging.
     bool canvasEnabled() const { return _canvasEnabled; }
     void setCanvasEnabled(bool enabled);
 
-    // Replace the picture over or under the raster layer (none removes it).
+    // Replace the picture over or under the raster layer (none removes it). The overlay goes
+    // right under object_layer, the underlay to the bottom; drawing_layer stays where the last
+    // press put it.
     void setOverlay(std::unique_ptr<stage::Node> overlay);
     void setUnderlay(std::unique_ptr<stage::Node> underlay);
 
@@ -124,6 +128,8 @@ public:
     std::size_t historyImageBytes() const;
 
     // --- Fill, colour sampling and flattening (ScrivelCanvasFill.cpp) ----------------------
+    // Each operation that writes the raster first ends a gesture that is writing into it, and
+    // so do undo and redo.
     // Fills the region around `point` in the raster layer (see CanvasFill.h); with
     // `useEntireCanvas` the flattened picture bounds it. Writes a snapshot unless the point
     // lies outside the canvas.
@@ -211,7 +217,6 @@ private:
     bool _mouseDrag = false;
     ITool* _activeTool = nullptr;
     std::unique_ptr<BrushTool> _defaultBrush;
-    bool _toolAssigned = false;
     CanvasHistory _history {*this};
 
     // Layers, owned by the tree below the canvas.
