@@ -37,11 +37,6 @@ void CanvasHistory::write()
     _host.historyLengthChanged();
 }
 
-void CanvasHistory::restore()
-{
-    show(_position);
-}
-
 void CanvasHistory::prev()
 {
     if (!on() || _points.empty() || _position == 0)

@@ -9,7 +9,6 @@
 #pragma once
 
 #include "scrivel/CanvasHistoryPoint.h"
-#include "stage/pixels/ImageChanges.h"
 
 #include <memory>
 #include <vector>
@@ -43,8 +42,6 @@ public:
     // Appends a snapshot of the present canvas, dropping the redo branch and, when full, the
     // oldest snapshot. Does nothing while history is off.
     void write();
-    // Shows the snapshot at the position.
-    void restore();
     // Undo and redo: step the position and restore; nothing happens (and nothing is sent) at
     // either end, on an empty list or while history is off.
     void prev();
@@ -63,11 +60,9 @@ public:
     // Bytes of image data the snapshots hold together, each shared tile counted once.
     std::size_t imageBytes() const;
     // While the host shows a snapshot: the one the canvas showed or wrote before, which its
-    // raster was in step with apart from what rasterChanges() holds; none at other times.
+    // raster was in step with apart from what its raster edit has tracked since; none at
+    // other times.
     const CanvasHistoryPoint* leaving() const { return _leaving; }
-    // What the host wrote into its raster since the raster matched the snapshot at the
-    // position; the host resets it whenever it writes or shows a snapshot.
-    stage::ImageChanges& rasterChanges() { return _rasterChanges; }
 
 private:
     void dropAfter(std::size_t index);
@@ -80,7 +75,6 @@ private:
     unsigned _maxLength = 0;
     unsigned _position = 0;
     const CanvasHistoryPoint* _leaving = nullptr;
-    stage::ImageChanges _rasterChanges;
 };
 
 } // namespace scrivel

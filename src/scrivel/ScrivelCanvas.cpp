@@ -1,8 +1,8 @@
 // Construction, layers, size, zoom and pan and tool assignment.
 #include "scrivel/ScrivelCanvas.h"
 
+#include "scrivel/ToolLoop.h"
 #include "scrivel/tools/BrushTool.h"
-#include "scrivel/tools/SelectionTool.h"
 #include "scrivel/values/BrushType.h"
 #include "scrivel/values/LayerType.h"
 
@@ -58,6 +58,8 @@ ScrivelCanvas::ScrivelCanvas(unsigned canvasWidth, unsigned canvasHeight,
     connect(_objectManager.get(), &ScrivelObjectManager::scrivelObjectEvent, this,
         &ScrivelCanvas::scrivelObjectEvent);
 
+    _rasterEdit = std::make_unique<RasterEdit>(*_rasterLayer, _history);
+    _toolLoop = std::make_unique<ToolLoop>(*this);
     setMouseHandlerAttached(true);
     connect(this, &Node::addedToStage, this, &ScrivelCanvas::startKeyboard);
 
@@ -67,7 +69,7 @@ ScrivelCanvas::ScrivelCanvas(unsigned canvasWidth, unsigned canvasHeight,
 
 ScrivelCanvas::~ScrivelCanvas()
 {
-    stopWatching();
+    _toolLoop.reset();
     stopNudging();
     // The objects go down with the tree after this; nothing of theirs may reach the manager.
     _objectManager.reset();
@@ -167,11 +169,13 @@ void ScrivelCanvas::sendCanvasEvent(QLatin1StringView type)
 
 void ScrivelCanvas::setActiveTool(ITool* tool)
 {
+    // A gesture belongs to the tool that started it.
+    if (tool != _activeTool)
+        _toolLoop->abandon();
     _activeTool = tool;
     if (tool && tool->layerType() == LayerType::OBJECT_LAYER) {
         _objectLayer->setMouseChildren(true);
-        if (dynamic_cast<SelectionTool*>(tool) && _objectManager->areObjectsBeingEdited())
-            _objectManager->exitEditAll();
+        tool->chosen(*_toolLoop);
     } else {
         _objectLayer->setMouseChildren(false);
         _objectManager->deselectAll();
@@ -190,14 +194,23 @@ void ScrivelCanvas::setCanvasEnabled(bool enabled)
     _canvasEnabled = enabled;
     setMouseEnabled(enabled);
     setMouseChildren(enabled);
+    if (!enabled) {
+        // Nothing may go on by itself while the canvas takes no input, and the keys and the
+        // pointer that were down then are forgotten.
+        _toolLoop->abandon();
+        releaseArrows();
+    }
 }
 
 void ScrivelCanvas::setOverlay(std::unique_ptr<stage::Node> overlay)
 {
     if (_overlay)
         _container->removeChild(_overlay);
-    _overlay = overlay ? _container->addChildAt(std::move(overlay), _container->numChildren() - 1)
-                       : nullptr;
+    // Always right under the objects, so that the page's outline never covers them.
+    _overlay = overlay
+        ? _container->addChildAt(std::move(overlay), _container->childIndex(_objectLayer))
+        : nullptr;
+    _toolLoop->restoreDrawingLayerPlace();
 }
 
 void ScrivelCanvas::setUnderlay(std::unique_ptr<stage::Node> underlay)
@@ -205,6 +218,14 @@ void ScrivelCanvas::setUnderlay(std::unique_ptr<stage::Node> underlay)
     if (_underlay)
         _container->removeChild(_underlay);
     _underlay = underlay ? _container->addChildAt(std::move(underlay), 0) : nullptr;
+    _toolLoop->restoreDrawingLayerPlace();
+}
+
+RasterEdit& ScrivelCanvas::operationEdit()
+{
+    if (_rasterEdit->isOpen())
+        _toolLoop->abandon();
+    return *_rasterEdit;
 }
 
 } // namespace scrivel

@@ -5,32 +5,13 @@
 // input into work of the active tool. The colouring screen owns the canvas and the tools; the
 // canvas owns its image, its layers, its objects and its manager.
 //
-// The flow of a gesture (every state ends with the release, wherever on the screen, and goes
-// back to Idle; every point handed on is in canvas pixels, the container's coordinates):
-//
-//   press ─┬─ pan mode ─────────────────────── Panning: the container follows the pointer,
-//          │                                   each move sends CanvasEvent "drag"
-//          ├─ fill bucket ──────────────────── fill() at the pointer, stays Idle
-//          ├─ text tool ────────────────────── new text object, or edit the pressed one
-//          ├─ selection tool, empty canvas ─── SelectionRectangle: each move outlines the band;
-//          │                                   release selects what lies wholly inside it
-//          ├─ selection tool, on an object ─── DraggingObjects (object not in edit mode, no
-//          │                                   Shift): each move shifts the selection;
-//          │                                   otherwise WaitingForRelease
-//          └─ continuous / click-drag tool ─── Stroke: one step at once, then one per move
-//                                              (click-drag tools redraw from the anchor, with
-//                                              Shift constraints; the eraser erases at every
-//                                              step); release commits: a new object for an
-//                                              object-layer tool, else drawing_layer
-//                                              composited into the raster with the tool's
-//                                              mode; then drawing_layer is cleared and a
-//                                              history snapshot is written.
-//
-// Only the erasing tool writes into the raster image before the release; every other stroke
-// lives as vectors on drawing_layer until then, and only the area it touched is repainted.
+// Pointer input goes through the canvas's ToolLoop (the flow of a gesture is drawn there), and
+// every change of the raster layer is a RasterEdit transaction that ends in one history
+// snapshot or in nothing at all.
 #pragma once
 
 #include "scrivel/CanvasHistory.h"
+#include "scrivel/RasterEdit.h"
 #include "scrivel/events/CanvasEvent.h"
 #include "scrivel/events/ScrivelObjectEvent.h"
 #include "scrivel/managers/ScrivelObjectManager.h"
@@ -40,7 +21,6 @@
 
 #include <QLatin1StringView>
 #include <QPointer>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -50,11 +30,10 @@ class Stage;
 
 namespace scrivel {
 
-class BitmapTool;
 class BrushTool;
 class ITool;
 class ScrivelObject;
-class TextObject;
+class ToolLoop;
 
 class ScrivelCanvas : public stage::Node, private CanvasHistory::Host {
     Q_OBJECT
@@ -92,17 +71,22 @@ public:
     // --- Tools and modes ------------------------------------------------------------------
     // The tool that receives the pointer input; not owned (the default brush excepted).
     ITool* activeTool() const { return _activeTool; }
-    // An object-layer tool lets the objects take pointer input (choosing the selection tool
-    // ends every edit); a drawing-layer tool, or none, shuts them off and deselects them.
+    // An object-layer tool lets the objects take pointer input (and is told it was chosen:
+    // the selection tool ends every edit); a drawing-layer tool, or none, shuts them off and
+    // deselects them. Another tool ends a running gesture without its work.
     void setActiveTool(ITool* tool);
     // Pan mode: a press pans instead of drawing. Turning it on deselects every object.
     bool mouseDrag() const { return _mouseDrag; }
     void setMouseDrag(bool on);
-    // While false the canvas takes no pointer input and its shortcuts do nothing.
+    // While false the canvas takes no pointer input and its shortcuts do nothing. Disabling
+    // ends a running gesture without its work (what it wrote into the raster is taken back)
+    // and stops the arrow keys' nudging.
     bool canvasEnabled() const { return _canvasEnabled; }
     void setCanvasEnabled(bool enabled);
 
-    // Replace the picture over or under the raster layer (none removes it).
+    // Replace the picture over or under the raster layer (none removes it). The overlay goes
+    // right under object_layer, the underlay to the bottom; drawing_layer stays where the last
+    // press put it.
     void setOverlay(std::unique_ptr<stage::Node> overlay);
     void setUnderlay(std::unique_ptr<stage::Node> underlay);
 
@@ -110,9 +94,10 @@ public:
 
     // --- Pointer --------------------------------------------------------------------------
     enum class PointerPhase { Press, Release };
-    // Handles a press on the canvas and the release that ends its gesture. The constructor
-    // attaches it to the canvas's presses; a host detaches it to make presses draw nothing
-    // for a while, and attaches it again.
+    // Handles a press on the canvas and the release that ends its gesture (see ToolLoop). The
+    // constructor
+    // attaches it to the canvas's presses; a host detaches it to make presses draw nothing for
+    // a while, and attaches it again.
     void mouseHandler(const stage::PointerEvent& event, PointerPhase phase = PointerPhase::Press);
     void setMouseHandlerAttached(bool attached);
 
@@ -143,6 +128,8 @@ public:
     std::size_t historyImageBytes() const;
 
     // --- Fill, colour sampling and flattening (ScrivelCanvasFill.cpp) ----------------------
+    // Each operation that writes the raster first ends a gesture that is writing into it, and
+    // so do undo and redo.
     // Fills the region around `point` in the raster layer (see CanvasFill.h); with
     // `useEntireCanvas` the flattened picture bounds it. Writes a snapshot unless the point
     // lies outside the canvas.
@@ -181,14 +168,7 @@ signals:
     void historyLengthChange();
 
 private:
-    enum class PointerState {
-        Idle,
-        Panning,
-        SelectionRectangle,
-        DraggingObjects,
-        Stroke,
-        WaitingForRelease,
-    };
+    friend class ToolLoop;
 
     // Core (ScrivelCanvas.cpp).
     void computeZoomLimits();
@@ -196,41 +176,14 @@ private:
     void clampCanvasPos();
     QSizeF shownSize() const;
     void sendCanvasEvent(QLatin1StringView type);
+    // The raster transaction; an operation takes it after ending a gesture that holds it.
+    RasterEdit& rasterEdit() { return *_rasterEdit; }
+    RasterEdit& operationEdit();
 
     // Pointer (ScrivelCanvasPointer.cpp).
-    void pressHandler(const stage::PointerEvent& event);
-    void releaseHandler(const stage::PointerEvent& event);
-    void pressSingleClick(const stage::PointerEvent& event, const QPointF& point);
-    void pressTextTool(
-        const QList<ScrivelObject*>& under, const stage::PointerEvent& event, const QPointF& point);
-    // The text object that a press with the text tool landed on, or null for another object.
-    TextObject* pressedText(
-        const stage::PointerEvent& event, const QList<ScrivelObject*>& under) const;
-    void pressSelectionTool(const QList<ScrivelObject*>& under, bool shift, const QPointF& point);
-    void startPan(const stage::PointerEvent& event);
-    void placeDrawingLayer(bool onTop);
-    // The move step: outlines the band or draws the stroke up to `point`.
-    void draw(const QPointF& point, bool shift, bool realMove);
-    void strokeMoveHandler(const stage::PointerEvent& event);
-    void outlineSelection();
-    QPointF constrainLine(const QPointF& anchor, const QPointF& next) const;
-    void constrainShape(BitmapTool& tool, bool shift);
-    void eraseStep(BitmapTool& tool, const QPointF& point);
-    void commitStroke(BitmapTool& tool);
-    // Ends a gesture without its work: the preview goes, nothing is committed.
-    void abandonGesture();
-    void commitObject(BitmapTool& tool);
-    // Puts a new object from a stroke on top, registered and as the only one selected.
-    void addNewObject(
-        std::unique_ptr<ScrivelObject> object, const QString& name, const QPointF& position);
-    // Composites drawing_layer into the raster with `mode`, over only what it covers.
-    void compositeDrawingLayer(const QString& mode);
-    void moveObjectHandler(const stage::PointerEvent& event);
-    void dragEventUpdater(const stage::PointerEvent& event);
-    void watchMoves(void (ScrivelCanvas::*handler)(const stage::PointerEvent&));
-    void watchRelease();
-    void stopWatching();
-    QPointF canvasPoint(const stage::PointerEvent& event) const;
+    // Moves the container to `wanted` (canvas-node coordinates), kept so that the window stays
+    // covered, and sends CanvasEvent "drag".
+    void panTo(const QPointF& wanted);
 
     // Keyboard (ScrivelCanvasKeyboard.cpp).
     void startKeyboard();
@@ -238,17 +191,13 @@ private:
     void keyboardShortcutHandler(const stage::KeyEvent& event, bool pressed);
     void nudge();
     void stopNudging();
+    void releaseArrows();
 
     // History (ScrivelCanvasHistory.cpp).
     void initHistory(unsigned levels);
-    void writeToHistory();
-    void restoreFromHistory();
     std::unique_ptr<CanvasHistoryPoint> takeSnapshot(const CanvasHistoryPoint* previous) override;
     void showSnapshot(const CanvasHistoryPoint& snapshot) override;
     void historyLengthChanged() override;
-    // Every write into the raster layer goes through here: `write` writes into the image and
-    // returns the rectangle it wrote, which the screen and the history's tracking then learn.
-    void writeRaster(const std::function<QRect(stage::Image&)>& write);
 
     unsigned _canvasWidth;
     unsigned _canvasHeight;
@@ -259,7 +208,6 @@ private:
     bool _mouseDrag = false;
     ITool* _activeTool = nullptr;
     std::unique_ptr<BrushTool> _defaultBrush;
-    bool _toolAssigned = false;
     CanvasHistory _history {*this};
 
     // Layers, owned by the tree below the canvas.
@@ -270,17 +218,9 @@ private:
     stage::Node* _overlay = nullptr;
     stage::Node* _underlay = nullptr;
     std::unique_ptr<ScrivelObjectManager> _objectManager;
-
-    // Pointer state.
-    PointerState _pointerState = PointerState::Idle;
-    std::optional<QPointF> _previousPoint;
-    bool _shapeConstrainedByShift = false;
-    QPointF _lastPointerPosition;
-    QPointF _panOffset; // container position minus pointer position, at the press
-    QPointer<stage::Stage> _watchedStage;
+    std::unique_ptr<RasterEdit> _rasterEdit;
+    std::unique_ptr<ToolLoop> _toolLoop;
     QMetaObject::Connection _pressConnection;
-    QMetaObject::Connection _moveWatch;
-    QMetaObject::Connection _releaseWatch;
 
     // Keyboard and nudge state.
     bool _leftDown = false;

@@ -34,14 +34,13 @@ void ScrivelCanvas::fill(const QPointF& point, stage::Argb color, bool useEntire
             return SourcePixels(
                 flattenAreaPremultiplied(layers, {true, true, true, false}, area), true);
         };
-        writeRaster(
+        operationEdit().apply(
             [&](stage::Image& raster) { return fillRegion(raster, sourceArea, *pixel, settings); });
     } else {
         // The raster is its own source: the region is found before any pixel of it is painted.
-        writeRaster(
+        operationEdit().apply(
             [&](stage::Image& raster) { return fillRegion(raster, raster, *pixel, settings); });
     }
-    writeToHistory();
 }
 
 stage::Argb ScrivelCanvas::getColorAtPoint(const QPointF& point, bool useEntireCanvas)
@@ -56,13 +55,14 @@ stage::Argb ScrivelCanvas::getColorAtPoint(const QPointF& point, bool useEntireC
 
 void ScrivelCanvas::clearCanvas()
 {
-    writeRaster([](stage::Image& raster) {
+    RasterEdit& edit = operationEdit();
+    edit.open();
+    _objectManager->selectAll();
+    _objectManager->deleteSelected();
+    edit.commit([](stage::Image& raster) {
         raster.fill(0x00FFFFFF);
         return raster.rect();
     });
-    _objectManager->selectAll();
-    _objectManager->deleteSelected();
-    writeToHistory();
 }
 
 stage::Image ScrivelCanvas::drawing(
@@ -79,19 +79,18 @@ void ScrivelCanvas::drawToCanvas(const stage::Node* asset)
 {
     if (!asset)
         return;
-    writeRaster([asset](stage::Image& raster) { return stage::renderInto(raster, *asset); });
-    writeToHistory();
+    operationEdit().apply(
+        [asset](stage::Image& raster) { return stage::renderInto(raster, *asset); });
 }
 
 void ScrivelCanvas::drawToCanvas(const stage::Image& asset)
 {
     if (asset.isNull())
         return;
-    writeRaster([&asset](stage::Image& raster) {
+    operationEdit().apply([&asset](stage::Image& raster) {
         raster.copyPixels(asset, asset.rect(), {0, 0}, stage::Image::Blend::Over);
         return asset.rect();
     });
-    writeToHistory();
 }
 
 } // namespace scrivel

@@ -10,23 +10,16 @@ void ScrivelCanvas::initHistory(unsigned levels)
     _history.init(levels);
 }
 
-void ScrivelCanvas::writeToHistory()
-{
-    _history.write();
-}
-
-void ScrivelCanvas::restoreFromHistory()
-{
-    _history.restore();
-}
-
+// A step shows a snapshot over the raster, so a gesture writing into it is dropped first.
 void ScrivelCanvas::prevHistory()
 {
+    operationEdit();
     _history.prev();
 }
 
 void ScrivelCanvas::nextHistory()
 {
+    operationEdit();
     _history.next();
 }
 
@@ -60,19 +53,13 @@ std::size_t ScrivelCanvas::historyImageBytes() const
     return _history.imageBytes();
 }
 
-void ScrivelCanvas::writeRaster(const std::function<QRect(stage::Image&)>& write)
-{
-    _rasterLayer->imageChanged(_history.rasterChanges().write(_rasterLayer->image(), write));
-}
-
 std::unique_ptr<CanvasHistoryPoint> ScrivelCanvas::takeSnapshot(const CanvasHistoryPoint* previous)
 {
     const QString degrafa(FormatType::DEGRAFA);
     const stage::Image& raster = _rasterLayer->image();
-    auto point
-        = std::make_unique<CanvasHistoryPoint>(raster, getObjectData(degrafa).value_or(QString()),
-            previous, _history.rasterChanges().area(raster));
-    _history.rasterChanges().reset(raster);
+    auto point = std::make_unique<CanvasHistoryPoint>(raster,
+        getObjectData(degrafa).value_or(QString()), previous, _rasterEdit->changedSinceSnapshot());
+    _rasterEdit->inStepWithSnapshot();
     return point;
 }
 
@@ -80,10 +67,10 @@ void ScrivelCanvas::showSnapshot(const CanvasHistoryPoint& snapshot)
 {
     stage::Image& raster = _rasterLayer->image();
     const auto written
-        = snapshot.restoreInto(raster, _history.leaving(), _history.rasterChanges().area(raster));
+        = snapshot.restoreInto(raster, _history.leaving(), _rasterEdit->changedSinceSnapshot());
     for (const QRect& area : written)
         _rasterLayer->imageChanged(area);
-    _history.rasterChanges().reset(raster);
+    _rasterEdit->inStepWithSnapshot();
     // The snapshot holds every object the canvas shows then, the one being edited too: the
     // edit ends first, so that nothing survives the delete beside the snapshot's copy.
     _objectManager->exitEditAll();

@@ -89,6 +89,12 @@ void ScrivelCanvas::nudge()
     _objectManager->moveSelectedObjects(dx, dy);
 }
 
+void ScrivelCanvas::releaseArrows()
+{
+    _leftDown = _upDown = _rightDown = _downDown = false;
+    stopNudging();
+}
+
 void ScrivelCanvas::stopNudging()
 {
     if (_nudgeTimer != 0 && _nudgeClock)

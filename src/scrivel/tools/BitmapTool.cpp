@@ -1,9 +1,17 @@
 #include "scrivel/tools/BitmapTool.h"
 
+#include "scrivel/RasterEdit.h"
+#include "scrivel/display/ScrivelObject.h"
+#include "scrivel/managers/ScrivelObjectManager.h"
 #include "scrivel/values/LayerType.h"
+#include "scrivel/values/ToolMode.h"
+#include "scrivel/values/ToolRenderType.h"
 #include "stage/display/Graphics.h"
+#include "stage/display/RenderToImage.h"
 
+#include <QDateTime>
 #include <algorithm>
+#include <cmath>
 
 namespace scrivel {
 
@@ -17,6 +25,138 @@ BitmapTool::BitmapTool(QString renderType, QString mode, bool objectDrawingMode)
 QString BitmapTool::layerType() const
 {
     return _objectDrawingMode ? LayerType::OBJECT_LAYER : LayerType::DRAWING_LAYER;
+}
+
+namespace {
+
+bool finite(const QPointF& point)
+{
+    return std::isfinite(point.x()) && std::isfinite(point.y());
+}
+
+} // namespace
+
+void BitmapTool::apply(stage::Node& drawingTarget, const QPointF& point1)
+{
+    if (finite(point1))
+        draw(drawingTarget, point1, {});
+}
+
+void BitmapTool::apply(stage::Node& drawingTarget, const QPointF& point1, const QPointF& point2)
+{
+    if (finite(point1) && finite(point2))
+        draw(drawingTarget, point1, point2);
+}
+
+// --- The stroke gesture ---------------------------------------------------------------------
+
+ToolGesture BitmapTool::press(ToolContext& context, const ToolInput& input)
+{
+    if (layerType() == LayerType::OBJECT_LAYER)
+        context.objectManager().deselectAll();
+    if (renderType() == ToolRenderType::CLICK_DRAG)
+        _previousPoint = input.point;
+    context.rasterEdit().open();
+    step(context, input.point, input.shift, false);
+    return ToolGesture::Track;
+}
+
+void BitmapTool::move(ToolContext& context, const ToolInput& input)
+{
+    step(context, input.point, input.shift, true);
+}
+
+void BitmapTool::step(ToolContext& context, const QPointF& point, bool shift, bool realMove)
+{
+    stage::Node& surface = context.surface();
+    QPointF next = point;
+    if (renderType() == ToolRenderType::CLICK_DRAG)
+        surface.graphics().clear();
+    if (!_previousPoint) {
+        apply(surface, next);
+    } else {
+        if (realMove)
+            next = constrain(*_previousPoint, next, shift);
+        apply(surface, *_previousPoint, next);
+    }
+    if (renderType() != ToolRenderType::CONTINUOUS)
+        return;
+    _previousPoint = next;
+    if (mode() == ToolMode::ERASE) {
+        // The eraser clears the raster at every step, so that what it takes shows at once.
+        compositeSurface(context, false);
+        surface.graphics().clear();
+        context.eraseObjectsAt(next);
+        resetTool();
+    }
+}
+
+QPointF BitmapTool::constrain(const QPointF&, const QPointF& next, bool)
+{
+    return next;
+}
+
+void BitmapTool::compositeSurface(ToolContext& context, bool last)
+{
+    const stage::Node& surface = context.surface();
+    if (surface.graphics().isEmpty() && surface.numChildren() == 0)
+        return;
+    // The surface sits in the container's coordinates, which are canvas pixels, so it goes
+    // into the raster untransformed; only the pixels it covers are touched.
+    const stage::BlendMode blend = ToolMode::blendMode(mode());
+    if (last) {
+        context.rasterEdit().commit([&surface, blend](stage::Image& raster) {
+            return stage::renderInto(raster, surface, QTransform(), blend);
+        });
+        return;
+    }
+    // The pixels a step writes over are kept, so that they stay within the area it names.
+    const QRect bound = surface.renderedBounds(QTransform()).toAlignedRect().adjusted(-1, -1, 1, 1);
+    context.rasterEdit().write(bound, [&surface, blend, &bound](stage::Image& raster) {
+        return stage::renderInto(raster, surface, QTransform(), blend, bound);
+    });
+}
+
+void BitmapTool::release(ToolContext& context, const ToolInput&)
+{
+    prepareCommit(context);
+    RasterEdit& edit = context.rasterEdit();
+    if (layerType() == LayerType::OBJECT_LAYER) {
+        if (std::unique_ptr<ScrivelObject> made = makeObject()) {
+            ScrivelObjectManager& objects = context.objectManager();
+            objects.deselectAll();
+            ScrivelObject* added = context.addObject(std::move(made));
+            objects.setSelection({added});
+        }
+    } else {
+        compositeSurface(context, true);
+    }
+    endStroke(context);
+    if (edit.isOpen())
+        edit.commit();
+}
+
+void BitmapTool::abandon(ToolContext& context)
+{
+    endStroke(context);
+    context.rasterEdit().abandon();
+}
+
+void BitmapTool::endStroke(ToolContext& context)
+{
+    _previousPoint.reset();
+    context.surface().graphics().clear();
+    resetTool();
+    context.surface().setFilters({});
+}
+
+std::unique_ptr<ScrivelObject> BitmapTool::placed(
+    std::unique_ptr<ScrivelObject> object, const char* namePrefix, const QPointF& position)
+{
+    object->setObjectName(
+        QString::fromLatin1(namePrefix) + QString::number(QDateTime::currentMSecsSinceEpoch()));
+    object->setPos(position.x(), position.y());
+    return object;
 }
 
 void BitmapTool::resetTool()

@@ -1,14 +1,18 @@
 // The base of the tools that draw strokes and figures on the canvas's drawing surface (brush,
-// eraser, line, shape) and of the fill bucket. The canvas calls apply() with the surface and
-// the pointer's points and merges the surface into the raster with the tool's mode, or, for a
-// tool in object-drawing mode, asks the subclass for a definition of what it drew. A tool
-// keeps the path it drew (the `commands` and `drawingData` lists) until resetTool().
+// eraser, line, shape) and of the fill bucket. A stroke draws on the surface with apply() at
+// the press and at every move (a continuous tool one piece per move, a click-drag tool its
+// figure from the press point anew); the release merges the surface into the raster with the
+// tool's mode, or, in object-drawing mode, makes an object of what was drawn, and commits the
+// gesture's raster edit. A tool keeps the path it drew (the `commands` and `drawingData`
+// lists) until resetTool().
 #pragma once
 
+#include "scrivel/display/ScrivelObject.h"
 #include "scrivel/tools/ITool.h"
 #include "stage/display/Node.h"
 
 #include <QPointF>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,15 +32,15 @@ public:
     bool objectDrawingMode() const { return _objectDrawingMode; }
     void setObjectDrawingMode(bool on) { _objectDrawingMode = on; }
 
-    // Draws on `drawingTarget`'s vector drawing: one point, or from `point1` to `point2`.
-    void apply(stage::Node& drawingTarget, const QPointF& point1)
-    {
-        draw(drawingTarget, point1, {});
-    }
-    void apply(stage::Node& drawingTarget, const QPointF& point1, const QPointF& point2)
-    {
-        draw(drawingTarget, point1, point2);
-    }
+    // Draws on `drawingTarget`'s vector drawing: one point, or from `point1` to `point2`. A
+    // point that is not finite is ignored.
+    void apply(stage::Node& drawingTarget, const QPointF& point1);
+    void apply(stage::Node& drawingTarget, const QPointF& point1, const QPointF& point2);
+
+    ToolGesture press(ToolContext& context, const ToolInput& input) override;
+    void move(ToolContext& context, const ToolInput& input) override;
+    void release(ToolContext& context, const ToolInput& input) override;
+    void abandon(ToolContext& context) override;
     // Forgets the path and the corners of what was drawn.
     virtual void resetTool();
 
@@ -51,6 +55,16 @@ protected:
     virtual void draw(
         stage::Node& drawingTarget, const QPointF& point1, const std::optional<QPointF>& point2)
         = 0;
+
+    // The point a move draws to from the press point `anchor`, with Shift held or not.
+    virtual QPointF constrain(const QPointF& anchor, const QPointF& next, bool shift);
+    // Just before the release commits the surface.
+    virtual void prepareCommit(ToolContext&) { }
+    // An object of what was drawn, for object-drawing mode; none when it is too small.
+    virtual std::unique_ptr<ScrivelObject> makeObject() { return nullptr; }
+    // Names a new object after its kind and the time, and places it.
+    static std::unique_ptr<ScrivelObject> placed(
+        std::unique_ptr<ScrivelObject> object, const char* namePrefix, const QPointF& position);
 
     void addPoint(int command, const QPointF& point);
     void addCurve(const QPointF& control, const QPointF& anchor);
@@ -73,6 +87,13 @@ protected:
     std::optional<QPointF> _bottomRight;
 
 private:
+    // One step of the stroke: the figure or the next piece up to `point`.
+    void step(ToolContext& context, const QPointF& point, bool shift, bool realMove);
+    // Merges the surface into the raster with the tool's mode, over only what it covers.
+    void compositeSurface(ToolContext& context, bool last);
+    void endStroke(ToolContext& context);
+
+    std::optional<QPointF> _previousPoint;
     QString _renderType;
     QString _mode;
     bool _objectDrawingMode;

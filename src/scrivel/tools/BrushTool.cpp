@@ -1,5 +1,6 @@
 #include "scrivel/tools/BrushTool.h"
 
+#include "scrivel/display/BrushObject.h"
 #include "scrivel/display/MarkStyles.h"
 #include "scrivel/tools/BrushTips.h"
 #include "scrivel/values/BrushType.h"
@@ -65,6 +66,24 @@ void BrushTool::draw(
         continuing);
     if (_blur > 0)
         drawingTarget.setFilters({stage::BlurFilter {_blur, _blur, 2}});
+}
+
+void BrushTool::prepareCommit(ToolContext& context)
+{
+    stage::Node& surface = context.surface();
+    if (surface.filters().empty())
+        return;
+    const double blur = _blur / context.zoom();
+    surface.setFilters({stage::BlurFilter {blur, blur, 2}});
+}
+
+std::unique_ptr<ScrivelObject> BrushTool::makeObject()
+{
+    std::shared_ptr<BrushDefinition> definition = getBrushDefinition();
+    if (!definition)
+        return nullptr;
+    const QPointF at = definition->position();
+    return placed(std::make_unique<BrushObject>(std::move(definition)), "brush_object_", at);
 }
 
 std::shared_ptr<BrushDefinition> BrushTool::getBrushDefinition()

@@ -1,8 +1,8 @@
 // The brush and the eraser: a continuous tool that draws a dab at the press and a stroke piece
 // for every pointer move on the canvas's drawing surface, in one of the BrushType tips. In
-// ToolMode::ERASE the canvas merges the surface by clearing the raster under it. In
-// object-drawing mode the canvas turns the stroke into a BrushObject from
-// getBrushDefinition(). The colouring screen owns its brush and eraser tools.
+// ToolMode::ERASE the surface clears the raster under it at every step. In object-drawing mode
+// the release makes a BrushObject from getBrushDefinition(). The colouring screen owns its
+// brush and eraser tools.
 #pragma once
 
 #include "scrivel/display/BrushDefinition.h"
@@ -38,6 +38,11 @@ private:
     // One point makes a dab; two make a stroke piece from `point1` to `point2`.
     void draw(stage::Node& drawingTarget, const QPointF& point1,
         const std::optional<QPointF>& point2) override;
+    // The blur shown on the zoomed surface is given in screen pixels; the raster gets it in
+    // canvas pixels.
+    void prepareCommit(ToolContext& context) override;
+    std::unique_ptr<ScrivelObject> makeObject() override;
+
     double _size = 1;
     stage::Argb _color = 0;
     double _alpha = 1;

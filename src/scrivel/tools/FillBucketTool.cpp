@@ -11,6 +11,12 @@ FillBucketTool::FillBucketTool(stage::Argb fillColor, bool useEntireCanvas)
 {
 }
 
+ToolGesture FillBucketTool::press(ToolContext& context, const ToolInput& input)
+{
+    context.fill(input.point, _fillColor, _useEntireCanvas, _useAdvancedFill, _smoothStrength);
+    return ToolGesture::None;
+}
+
 void FillBucketTool::setSmoothStrength(int strength)
 {
     if (strength >= 0)

@@ -1,6 +1,5 @@
-// The fill bucket: a single-click raster tool whose settings feed the canvas's flood fill. The
-// canvas does the filling itself at the press, so the bucket never draws on the surface. The
-// colouring screen owns it.
+// The fill bucket: a single-click raster tool that runs the canvas's flood fill with its
+// settings at the press, so it never draws on the surface. The colouring screen owns it.
 #pragma once
 
 #include "scrivel/tools/BitmapTool.h"
@@ -23,8 +22,10 @@ public:
     int smoothStrength() const { return _smoothStrength; }
     void setSmoothStrength(int strength);
 
+    ToolGesture press(ToolContext& context, const ToolInput& input) override;
+
 private:
-    // The canvas fills at the press; nothing is drawn on the surface.
+    // The fill is made at the press; nothing is drawn on the surface.
     void draw(stage::Node&, const QPointF&, const std::optional<QPointF>&) override { }
 
     stage::Argb _fillColor;

@@ -1,5 +1,6 @@
 #include "scrivel/tools/LineTool.h"
 
+#include "scrivel/display/LineObject.h"
 #include "scrivel/display/MarkStyles.h"
 #include "scrivel/utils/Conversions.h"
 #include "scrivel/values/LineType.h"
@@ -64,7 +65,7 @@ void LineTool::addDashes(const QPointF& from, const QPointF& to)
     // Whole pixels, and never 0, or a thin line would have no dashes at all.
     const double dash = std::max(1.0, std::trunc(LINE_SEGMENT_LENGTH_BASE * _lineWidth));
     const double gap = dash;
-    const double period = dash + gap;
+    const double period = std::max(dash + gap, length / MAX_PATTERN_REPEATS);
     const auto n = static_cast<long>(std::floor(length / period));
     for (long i = 0; i <= n; ++i) {
         const QPointF start = from + unit * (i * period);
@@ -82,8 +83,9 @@ void LineTool::addDots(const QPointF& from, const QPointF& to)
     const double length = std::hypot(delta.x(), delta.y());
     const QPointF unit = length > 0 ? delta / length : QPointF();
     const double half = THETA / 2;
-    for (long i = 0; i * _s <= length; ++i) {
-        const QPointF centre = from + unit * (i * _s);
+    const double spacing = std::max(_s, length / MAX_PATTERN_REPEATS);
+    for (long i = 0; i * spacing <= length; ++i) {
+        const QPointF centre = from + unit * (i * spacing);
         addPoint(stage::Graphics::MOVE_TO, centre + QPointF(_r, 0));
         for (double angle = half; angle < 361; angle += THETA) {
             const double c = Conversions::radians(angle);
@@ -92,6 +94,32 @@ void LineTool::addDots(const QPointF& from, const QPointF& to)
                 centre + QPointF(std::cos(a), std::sin(a)) * _r);
         }
     }
+}
+
+QPointF LineTool::constrain(const QPointF& anchor, const QPointF& next, bool shift)
+{
+    if (!shift)
+        return next;
+    const double dx = next.x() - anchor.x();
+    const double dy = next.y() - anchor.y();
+    const double ax = std::abs(dx);
+    const double ay = std::abs(dy);
+    if (ay / 2 < ax && ax < 2 * ay) {
+        const double m = std::min(ax, ay);
+        return {anchor.x() + (dx < 0 ? -m : m), anchor.y() + (dy < 0 ? -m : m)};
+    }
+    if (ax < ay)
+        return {anchor.x(), next.y()};
+    return {next.x(), anchor.y()};
+}
+
+std::unique_ptr<ScrivelObject> LineTool::makeObject()
+{
+    std::shared_ptr<LineDefinition> definition = getLineDefinition();
+    if (!definition)
+        return nullptr;
+    const QPointF at = definition->position();
+    return placed(std::make_unique<LineObject>(std::move(definition)), "line_object_", at);
 }
 
 std::shared_ptr<LineDefinition> LineTool::getLineDefinition()

@@ -1,7 +1,7 @@
 // Straight lines, solid, dashed or dotted: a click-drag tool that redraws its line from the
-// press point to the pointer on every move. The canvas merges the surface into the raster, or
-// in object-drawing mode makes a LineObject from getLineDefinition(). The colouring screen
-// owns it.
+// press point to the pointer on every move, held to a horizontal, vertical or diagonal line
+// while Shift is down. The release merges the surface into the raster, or in object-drawing
+// mode makes a LineObject from getLineDefinition(). The colouring screen owns it.
 #pragma once
 
 #include "scrivel/display/LineDefinition.h"
@@ -19,6 +19,9 @@ public:
     static constexpr double THETA = 45;
     // Dashes and gaps are this many line widths long.
     static constexpr unsigned LINE_SEGMENT_LENGTH_BASE = 3;
+    // A dashed or dotted line never has more dashes or dots than this; a longer one spaces
+    // them wider, so that a far point costs no more than a near one.
+    static constexpr long MAX_PATTERN_REPEATS = 4096;
 
     LineTool(double lineWidth, stage::Argb lineColor, double lineAlpha,
         const QString& lineType = {}, const QString& toolMode = {}, bool objectDrawingMode = false);
@@ -46,6 +49,8 @@ private:
     // `point2`.
     void draw(stage::Node& drawingTarget, const QPointF& point1,
         const std::optional<QPointF>& point2) override;
+    QPointF constrain(const QPointF& anchor, const QPointF& next, bool shift) override;
+    std::unique_ptr<ScrivelObject> makeObject() override;
     void addDashes(const QPointF& from, const QPointF& to);
     void addDots(const QPointF& from, const QPointF& to);
 

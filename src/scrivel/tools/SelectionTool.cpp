@@ -1,7 +1,10 @@
 #include "scrivel/tools/SelectionTool.h"
 
+#include "scrivel/display/ScrivelObject.h"
+#include "scrivel/managers/ScrivelObjectManager.h"
 #include "scrivel/values/LayerType.h"
 #include "scrivel/values/ToolRenderType.h"
+#include "stage/display/Node.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +34,82 @@ void SelectionTool::setStartSelectionPoint(const std::optional<QPointF>& point)
         _selectionRectangle = QRectF(*point, QSizeF(0, 0));
     else
         _selectionRectangle.reset();
+}
+
+void SelectionTool::chosen(ToolContext& context)
+{
+    ScrivelObjectManager& objects = context.objectManager();
+    if (objects.areObjectsBeingEdited())
+        objects.exitEditAll();
+}
+
+ToolGesture SelectionTool::press(ToolContext& context, const ToolInput& input)
+{
+    const QList<ScrivelObject*> under = context.objectsAt(input.point);
+    ScrivelObjectManager& objects = context.objectManager();
+    if (under.isEmpty()) {
+        setStartSelectionPoint(input.point);
+        _gesture = Gesture::Band;
+        return ToolGesture::Track;
+    }
+    setStartSelectionPoint(std::nullopt);
+    ScrivelObject* top = under.back();
+    if (input.shift) {
+        if (top->selected())
+            objects.removeFromSelection(top);
+        else
+            objects.addToSelection(top);
+        return ToolGesture::AwaitRelease;
+    }
+    if (!top->selected())
+        objects.deselectAll();
+    objects.addToSelection(top);
+    if (top->editing())
+        return ToolGesture::AwaitRelease;
+    _lastDragPoint = input.point;
+    _gesture = Gesture::Drag;
+    return ToolGesture::Track;
+}
+
+void SelectionTool::move(ToolContext& context, const ToolInput& input)
+{
+    if (_gesture == Gesture::Band) {
+        setEndSelectionPoint(input.point);
+        outlineBand(context);
+    } else if (_gesture == Gesture::Drag) {
+        const QPointF step = input.point - _lastDragPoint;
+        context.objectManager().moveSelectedObjects(step.x(), step.y());
+        _lastDragPoint = input.point;
+    }
+}
+
+void SelectionTool::release(ToolContext& context, const ToolInput& input)
+{
+    const Gesture gesture = std::exchange(_gesture, Gesture::None);
+    if (gesture != Gesture::Band)
+        return;
+    context.surface().graphics().clear();
+    setEndSelectionPoint(input.point);
+    if (_selectionRectangle)
+        context.objectManager().setSelectionByRectangle(*_selectionRectangle);
+}
+
+void SelectionTool::abandon(ToolContext& context)
+{
+    _gesture = Gesture::None;
+    context.surface().graphics().clear();
+}
+
+void SelectionTool::outlineBand(ToolContext& context)
+{
+    stage::Graphics& graphics = context.surface().graphics();
+    graphics.clear();
+    if (!_selectionRectangle)
+        return;
+    graphics.lineStyle(1, ScrivelObject::SELECTED_COLOR, 1, true, stage::CapsStyle::Square,
+        stage::JointStyle::Miter);
+    graphics.drawRect(_selectionRectangle->x(), _selectionRectangle->y(),
+        _selectionRectangle->width(), _selectionRectangle->height());
 }
 
 void SelectionTool::setEndSelectionPoint(const QPointF& point)

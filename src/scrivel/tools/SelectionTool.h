@@ -1,7 +1,9 @@
-// The rubber band of the object layer: the canvas sets the start point at a press on empty
-// space and the end point at each move, and selects the objects inside selectionRectangle()
-// at the release. A press on an object sets the start to none, so the release ends a move
-// instead. The colouring screen owns it.
+// The selection tool of the object layer. A press on empty space starts a rubber band: the
+// start point is set there, each move sets the end point and outlines the band on the drawing
+// surface, and the release selects the objects inside selectionRectangle(). A press on an
+// object sets the start to none and selects the object (Shift adds or removes it); an object
+// not being edited is then dragged with the selection until the release. The colouring screen
+// owns it.
 #pragma once
 
 #include "scrivel/tools/ITool.h"
@@ -28,7 +30,19 @@ public:
     // The held rectangle, or none after a start of none.
     const std::optional<QRectF>& selectionRectangle() const { return _selectionRectangle; }
 
+    // Choosing the selection tool ends every edit.
+    void chosen(ToolContext& context) override;
+    ToolGesture press(ToolContext& context, const ToolInput& input) override;
+    void move(ToolContext& context, const ToolInput& input) override;
+    void release(ToolContext& context, const ToolInput& input) override;
+    void abandon(ToolContext& context) override;
+
 private:
+    enum class Gesture { None, Band, Drag };
+    void outlineBand(ToolContext& context);
+
+    Gesture _gesture = Gesture::None;
+    QPointF _lastDragPoint;
     std::optional<QPointF> _startSelectionPoint;
     QPointF _endSelectionPoint;
     std::optional<QRectF> _selectionRectangle;

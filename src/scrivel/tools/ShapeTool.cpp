@@ -1,6 +1,7 @@
 #include "scrivel/tools/ShapeTool.h"
 
 #include "scrivel/display/MarkStyles.h"
+#include "scrivel/display/ShapeObject.h"
 #include "scrivel/utils/EllipsePath.h"
 #include "scrivel/values/ShapeType.h"
 #include "scrivel/values/ToolRenderType.h"
@@ -69,6 +70,34 @@ void ShapeTool::addRectangle(const QPointF& corner, double width, double height)
     addPoint(stage::Graphics::LINE_TO, corner + QPointF(width, height));
     addPoint(stage::Graphics::LINE_TO, corner + QPointF(0, height));
     addPoint(stage::Graphics::LINE_TO, corner);
+}
+
+QPointF ShapeTool::constrain(const QPointF&, const QPointF& next, bool shift)
+{
+    // The switch is made on the type itself, so it lasts until a move without Shift.
+    if (shift) {
+        if (_type == ShapeType::OVAL)
+            setType(ShapeType::CIRCLE);
+        else if (_type == ShapeType::RECTANGLE)
+            setType(ShapeType::SQUARE);
+        _constrainedByShift = true;
+    } else if (_constrainedByShift) {
+        _constrainedByShift = false;
+        if (_type == ShapeType::CIRCLE)
+            setType(ShapeType::OVAL);
+        else if (_type == ShapeType::SQUARE)
+            setType(ShapeType::RECTANGLE);
+    }
+    return next;
+}
+
+std::unique_ptr<ScrivelObject> ShapeTool::makeObject()
+{
+    std::shared_ptr<ShapeDefinition> definition = getShapeDefinition();
+    if (!definition)
+        return nullptr;
+    const QPointF at = definition->position();
+    return placed(std::make_unique<ShapeObject>(std::move(definition)), "shape_object_", at);
 }
 
 std::shared_ptr<ShapeDefinition> ShapeTool::getShapeDefinition()

@@ -1,8 +1,9 @@
 // Rectangles, squares, ovals and circles: a click-drag tool that draws its figure from the
 // press point to the pointer, with an outline and a fill that are each optional (colour −1).
-// The canvas clears the surface before each apply() and merges it into the raster, or in
-// object-drawing mode makes a ShapeObject from getShapeDefinition(). The colouring screen owns
-// one for rectangles and ovals; the canvas switches its type while Shift is held.
+// Each move clears the surface and draws the figure anew; the release merges it into the
+// raster, or in object-drawing mode makes a ShapeObject from getShapeDefinition(). The
+// colouring screen owns one for rectangles and ovals; a move with Shift held turns a rectangle
+// into a square and an oval into a circle, and the next move without Shift turns it back.
 #pragma once
 
 #include "scrivel/display/ShapeDefinition.h"
@@ -47,7 +48,11 @@ private:
     // Without `point2` nothing is drawn.
     void draw(stage::Node& drawingTarget, const QPointF& point1,
         const std::optional<QPointF>& point2) override;
+    QPointF constrain(const QPointF& anchor, const QPointF& next, bool shift) override;
+    std::unique_ptr<ScrivelObject> makeObject() override;
     void addRectangle(const QPointF& corner, double width, double height);
+
+    bool _constrainedByShift = false;
 
     double _strokeWidth = 1;
     std::int32_t _strokeColor = 0;

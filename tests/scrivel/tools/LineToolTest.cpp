@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace scrivel {
 namespace {
@@ -193,6 +194,31 @@ TEST(LineToolTest, ObjectCoversTheSamePixelsAsThePreview)
         EXPECT_LE(difference.largest, 1)
             << type.toStdString() << " at " << difference.x << "," << difference.y;
         EXPECT_GT(testing::inkedCount(preview), 100);
+    }
+}
+
+TEST(LineToolTest, PatternedLinesToFarPointsDoBoundedWorkAndNonFinitePointsDrawNothing)
+{
+    const QPointF far(1e12, -3e11);
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const QString& type : {QString(LineType::DASHED), QString(LineType::DOTTED)}) {
+        LineTool tool(2, 0xCC0000, 1, type);
+        stage::Node surface;
+        tool.apply(surface, {10, 10}, far);
+        EXPECT_LE(tool.commands().size(), 20 * (LineTool::MAX_PATTERN_REPEATS + 1))
+            << type.toStdString();
+        EXPECT_FALSE(tool.commands().empty()) << type.toStdString();
+        for (const QPointF& bad :
+            {QPointF(infinity, 10), QPointF(10, nan), QPointF(-infinity, nan)}) {
+            stage::Node other;
+            tool.resetTool();
+            tool.apply(other, {10, 10}, bad);
+            EXPECT_TRUE(tool.commands().empty()) << type.toStdString();
+            EXPECT_TRUE(other.graphics().isEmpty()) << type.toStdString();
+            tool.apply(other, bad, {10, 10});
+            EXPECT_TRUE(tool.commands().empty()) << type.toStdString();
+        }
     }
 }
 
