@@ -1,6 +1,7 @@
 #include "scrivel/tools/BitmapTool.h"
 
 #include "scrivel/RasterEdit.h"
+#include "scrivel/converters/DegrafaConverter.h"
 #include "scrivel/display/ScrivelObject.h"
 #include "scrivel/managers/ScrivelObjectManager.h"
 #include "scrivel/values/LayerType.h"
@@ -86,7 +87,7 @@ void BitmapTool::step(ToolContext& context, const QPointF& point, bool shift, bo
         // The eraser clears the raster at every step, so that what it takes shows at once.
         compositeSurface(context, false);
         surface.graphics().clear();
-        context.eraseObjectsAt(next);
+        eraseObjects(context, next);
         resetTool();
     }
 }
@@ -138,13 +139,35 @@ void BitmapTool::release(ToolContext& context, const ToolInput&)
 
 void BitmapTool::abandon(ToolContext& context)
 {
+    restoreErasedObjects(context);
     endStroke(context);
     context.rasterEdit().abandon();
+}
+
+void BitmapTool::eraseObjects(ToolContext& context, const QPointF& point)
+{
+    if (!_objectsBeforeErasing && !context.objectsAt(point).isEmpty())
+        _objectsBeforeErasing = DegrafaConverter::to(context.objectManager().objectList());
+    context.eraseObjectsAt(point);
+}
+
+// The objects come back from the document in their old order; only the eraser changed them
+// during the stroke, since a drawing-layer tool leaves the objects without input.
+void BitmapTool::restoreErasedObjects(ToolContext& context)
+{
+    if (!_objectsBeforeErasing)
+        return;
+    ScrivelObjectManager& objects = context.objectManager();
+    for (ScrivelObject* object : objects.objectList())
+        objects.remove(object);
+    for (std::unique_ptr<ScrivelObject>& object : DegrafaConverter::from(*_objectsBeforeErasing))
+        context.addObject(std::move(object));
 }
 
 void BitmapTool::endStroke(ToolContext& context)
 {
     _previousPoint.reset();
+    _objectsBeforeErasing.reset();
     context.surface().graphics().clear();
     resetTool();
     context.surface().setFilters({});

@@ -91,9 +91,14 @@ private:
     void step(ToolContext& context, const QPointF& point, bool shift, bool realMove);
     // Merges the surface into the raster with the tool's mode, over only what it covers.
     void compositeSurface(ToolContext& context, bool last);
+    // The eraser's take from the objects under `point`, which an abandoned stroke gives back.
+    void eraseObjects(ToolContext& context, const QPointF& point);
+    void restoreErasedObjects(ToolContext& context);
     void endStroke(ToolContext& context);
 
     std::optional<QPointF> _previousPoint;
+    // Every object as a document, from the eraser's first take until the stroke ends.
+    std::optional<QString> _objectsBeforeErasing;
     QString _renderType;
     QString _mode;
     bool _objectDrawingMode;

@@ -8,6 +8,7 @@
 #include "scrivel/tools/ShapeTool.h"
 #include "scrivel/tools/TextTool.h"
 #include "scrivel/values/BrushType.h"
+#include "scrivel/values/FormatType.h"
 #include "scrivel/values/ToolMode.h"
 
 #include <limits>
@@ -60,6 +61,29 @@ TEST_F(CanvasDisableTest, DisablingEndsAnErasingStrokeAndGivesBackWhatItTook)
     EXPECT_NE(pixel(40, 80), GREY) << "the next stroke erases again";
     EXPECT_EQ(pixel(40, 50), GREY);
     EXPECT_EQ(canvas->historyLength(), snapshots + 1);
+}
+
+TEST_F(CanvasDisableTest, DisablingGivesBackTheObjectsAnErasingStrokeTook)
+{
+    addShapes({QRectF(30, 40, 20, 20), QRectF(100, 40, 20, 20), QRectF(150, 40, 20, 20)});
+    const QString before = *canvas->getObjectData(QString(FormatType::DEGRAFA));
+    BrushTool eraser(10, 0, 1, 0, BrushType::ROUND, QString(ToolMode::ERASE));
+    canvas->setActiveTool(&eraser);
+    const unsigned snapshots = canvas->historyLength();
+    press({20, 50});
+    move({40, 50});
+    move({110, 50});
+    ASSERT_EQ(canvas->objectManager().objectList().size(), 1) << "the eraser took two objects";
+    canvas->setCanvasEnabled(false);
+    EXPECT_EQ(*canvas->getObjectData(QString(FormatType::DEGRAFA)), before)
+        << "the objects are back, in their order";
+    EXPECT_EQ(canvas->objectManager().objectList().size(), canvas->objectLayer().numChildren());
+    release({110, 50});
+    EXPECT_EQ(canvas->historyLength(), snapshots);
+
+    canvas->setCanvasEnabled(true);
+    stroke({{140, 50}, {160, 50}, {180, 50}});
+    EXPECT_EQ(canvas->objectManager().objectList().size(), 2) << "a finished stroke keeps its take";
 }
 
 TEST_F(CanvasDisableTest, DisablingDropsAPaintStrokeWithoutASnapshot)
