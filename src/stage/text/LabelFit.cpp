@@ -87,7 +87,7 @@ bool fitLabel(TextBox& label, const QString& text, QSizeF box, qreal largest, qr
 {
     // Measured as the text lays out, so that a fixed-size box measures like an auto-sized one.
     const auto extent
-        = [&label](qreal textExtent) { return textExtent + 2 * TextBox::TEXT_MARGIN; };
+        = [](qreal textExtent) { return textExtent + 2 * TextBox::TEXT_MARGIN; };
     const auto widthOf = [&](const QString& line) {
         label.setText(line);
         return extent(label.textWidth());
