@@ -25,6 +25,10 @@ fail() {
     echo "--- shown elements:" >&2
     cut -f1,3 "$RECTS" | grep -v '^\(stage\|Main\)' | head -n 60 >&2
   fi
+  if [[ -n "${WORK:-}" && -s "$WORK/start.log" ]]; then
+    echo "--- the app's output:" >&2
+    tail -n 40 "$WORK/start.log" >&2
+  fi
   exit 1
 }
 step() { echo "e2e: [$(($(date +%s) - STARTED))s] $*"; }

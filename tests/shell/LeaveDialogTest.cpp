@@ -20,7 +20,7 @@ public:
     bool hasUnsavedChanges() const override { return changed; }
     void saveChanges(QObject* receiver, Saved done) override
     {
-        ++saves;
+        ++*saves;
         const bool stored = saveWorks;
         stage::reportLater(receiver, [this, done, stored] {
             changed = changed && !stored;
@@ -29,7 +29,8 @@ public:
     }
     bool changed = true;
     bool saveWorks = true;
-    int saves = 0;
+    // Counted by the test, which outlives the module that the shell drops on leaving.
+    int* saves = nullptr;
 };
 
 class LeaveDialogTest : public ShellTest {
@@ -38,6 +39,7 @@ protected:
     {
         loader.modules().add(Main::MODULE_NAME(), [this] {
             auto module = std::make_unique<WorkingModule>();
+            module->saves = &saves;
             working = module.get();
             return module;
         });
@@ -66,6 +68,7 @@ protected:
     }
 
     WorkingModule* working = nullptr;
+    int saves = 0;
 };
 
 TEST_F(LeaveDialogTest, BackAsksWithThreeBigPictureButtons)
@@ -110,11 +113,11 @@ TEST_F(LeaveDialogTest, EachAnswerDoesWhatItShows)
         SCOPED_TRACE(c.name);
         openTile();
         working->saveWorks = c.saveWorks;
-        const WorkingModule* module = working;
+        const int savesBefore = saves;
         tap(named("backSubBtn"));
         answer(c.button);
         EXPECT_EQ(main->leaveDialog(), nullptr);
-        EXPECT_EQ(module->saves, c.saves);
+        EXPECT_EQ(saves - savesBefore, c.saves);
         EXPECT_EQ(main->target() == nullptr, c.left);
         EXPECT_EQ(shown(QStringLiteral("backSubBtn")), !c.left);
         if (!c.left) {
@@ -141,7 +144,7 @@ TEST_F(LeaveDialogTest, BackWhileTheSaveOnTheWayOutLandsAsksNothingMore)
     EXPECT_EQ(main->leaveDialog(), nullptr);
     EXPECT_TRUE(onPicture());
     QCoreApplication::processEvents();
-    EXPECT_EQ(working->saves, 1);
+    EXPECT_EQ(saves, 1);
     EXPECT_EQ(main->target(), nullptr);
     EXPECT_EQ(main->leaveDialog(), nullptr);
 }
@@ -190,12 +193,12 @@ TEST_F(LeaveDialogTest, ACloseRequestAsksAndClosesOnlyOnLeaving)
         answer(c.button);
         EXPECT_EQ(confirmed, c.confirmedAfter);
     }
-    EXPECT_EQ(working->saves, 1);
+    EXPECT_EQ(saves, 1);
     working->changed = true;
     EXPECT_FALSE(stage.closeRequested());
     answer(LeaveDialog::DISCARD_BUTTON);
     EXPECT_EQ(confirmed, 2);
-    EXPECT_EQ(working->saves, 1);
+    EXPECT_EQ(saves, 1);
 }
 
 } // namespace

@@ -86,8 +86,7 @@ QString breakLines(
 bool fitLabel(TextBox& label, const QString& text, QSizeF box, qreal largest, qreal smallest)
 {
     // Measured as the text lays out, so that a fixed-size box measures like an auto-sized one.
-    const auto extent
-        = [](qreal textExtent) { return textExtent + 2 * TextBox::TEXT_MARGIN; };
+    const auto extent = [](qreal textExtent) { return textExtent + 2 * TextBox::TEXT_MARGIN; };
     const auto widthOf = [&](const QString& line) {
         label.setText(line);
         return extent(label.textWidth());

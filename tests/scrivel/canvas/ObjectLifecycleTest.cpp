@@ -14,6 +14,8 @@
 #include "stage/text/Fonts.h"
 #include "support/ShippedData.h"
 
+#include <QPointer>
+
 namespace scrivel::test {
 namespace {
 
@@ -193,7 +195,8 @@ TEST_F(ObjectLifecycleTest, AnEmptyTextGoesHoweverItsEditOrSelectionEnds)
         SCOPED_TRACE(c.name);
         TextObject* kept = textFromData(u"kept"_qs, {20, 20});
         ASSERT_NE(kept, nullptr);
-        TextObject* empty = newText({40, 70});
+        // The empty text may be gone by the end, so it is followed through a guarded pointer.
+        const QPointer<TextObject> empty = newText({40, 70});
         ASSERT_NE(empty, nullptr);
         ASSERT_TRUE(empty->editing());
 
@@ -215,7 +218,8 @@ TEST_F(ObjectLifecycleTest, AnEmptyTextGoesHoweverItsEditOrSelectionEnds)
             empty->setEditing(false);
             break;
         }
-        EXPECT_EQ(canvas->objectLayer().childIndex(empty), -1) << "the empty text is off the layer";
+        EXPECT_TRUE(!empty || empty->parentNode() != &canvas->objectLayer())
+            << "the empty text is off the layer";
         EXPECT_EQ(textsInData(), std::vector<QString> {u"kept"_qs});
         expectListsMatchTheLayer();
 
