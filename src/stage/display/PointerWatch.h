@@ -1,14 +1,14 @@
 // Follows the pointer over the whole stage for the length of one gesture: a control starts it
 // on a press and hears every move and the release wherever the pointer goes, and another
 // pointer (a second finger) coming down; the watch lets go of the stage by itself at the
-// release, on stop(), or when the watch is destroyed. It is
-// meant as a member of the node or object that owns the gesture, so that the watch can never
-// outlive what its handlers touch.
+// release, on stop(), or when the watch is destroyed. It is meant as a member of the node or
+// object that owns the gesture, so that the watch can never outlive what its handlers touch.
 //
-//     press ──start(stage, onMove, onRelease)──> watching ──move──> onMove(event) ─┐
-//                                                    ^ ├───────────────────────────┘
-//                                                    | └──another pointer down──> onAdded(event)
-//                                                    └──release──> let go, then onRelease(event)
+//     press ──start(stage, onMove, onRelease, onAdded)──> watching ─┬─ move ──> onMove(event)
+//                                                                   ├─ another pointer down
+//                                                                   │    ──> onAdded(event)
+//                                                                   └─ release ──> let go,
+//                                                                        then onRelease(event)
 #pragma once
 
 #include <QMetaObject>
