@@ -1,6 +1,7 @@
 // The colouring screen end to end, with one of the app's own pages, as the window host drives
-// it: from init to the ready screen, a fill-bucket tap, a brush move and a full repaint of the
-// 720 x 1640 design area at one pixel per unit, and a save (flatten and PNG).
+// it: from init to the ready screen, a fill-bucket tap (inside an area and on its outline), a
+// brush move and a full repaint of the 720 x 1640 design area at one pixel per unit, and a save
+// (flatten and PNG).
 #include "colouring/ColouringLayout.h"
 #include "colouring/DCLS.h"
 #include "stage/controls/ColorPicker.h"
@@ -115,13 +116,14 @@ void BM_ColouringReady(benchmark::State& state)
 }
 BENCHMARK(BM_ColouringReady)->Unit(benchmark::kMillisecond);
 
-void BM_FillTapToScreen(benchmark::State& state)
+// Bucket taps at `at` (stage units) until the screen shows each, in two colours in turn, so
+// that every tap repaints the area it fills.
+void fillTaps(benchmark::State& state, QPointF at)
 {
     ScreenRig rig;
     rig.open();
     rig.tap("fillbucket_tool_mc");
     rig.repaint();
-    // Two colours in turn, so that every tap repaints the fox's face.
     const stage::Argb colours[] = {0xFF9A3C, 0xBDE8A8};
     auto* fill = qobject_cast<stage::ColorPicker*>(
         rig.screen->childByName(QStringLiteral("fill_color_mc")));
@@ -130,12 +132,25 @@ void BM_FillTapToScreen(benchmark::State& state)
         state.PauseTiming();
         fill->onChange()(colours[turn]); // as the child picks it
         state.ResumeTiming();
-        rig.tapAt({360, colouring::CANVAS_Y + 330});
+        rig.tapAt(at);
         rig.repaint();
         turn ^= 1;
     }
 }
+
+// The fox's face.
+void BM_FillTapToScreen(benchmark::State& state)
+{
+    fillTaps(state, {360, colouring::CANVAS_Y + 330});
+}
 BENCHMARK(BM_FillTapToScreen)->Unit(benchmark::kMillisecond);
+
+// The line on top of the fox's head, four pixels above the face it bounds: the face is filled.
+void BM_FillTapOnOutline(benchmark::State& state)
+{
+    fillTaps(state, {360, colouring::CANVAS_Y + 191});
+}
+BENCHMARK(BM_FillTapOnOutline)->Unit(benchmark::kMillisecond);
 
 void BM_ScreenRepaint(benchmark::State& state)
 {

@@ -3,6 +3,8 @@
 #include "stage/pixels/Premultiply.h"
 
 #include <QPainter>
+#include <array>
+#include <vector>
 
 namespace scrivel {
 
@@ -17,17 +19,27 @@ QRect touchedArea(const stage::Node& container, const QRect& bounds)
     return bounds & touched.adjusted(-1, -1, 1, 1).toAlignedRect();
 }
 
-// Draws the children in the container's own coordinates rather than through the inverse of its
-// zoom and pan, which would not always give the exact identity back and would then resample
-// the raster layer. `device` is premultiplied or opaque, as QPainter draws those fastest.
-void paintChildren(QImage& device, const stage::Node& container, const QPoint& origin)
+// Draws the nodes (children of the container) in the container's own coordinates rather than
+// through the inverse of its zoom and pan, which would not always give the exact identity back
+// and would then resample the raster layer. `device` is premultiplied or opaque, as QPainter
+// draws those fastest.
+template <class Nodes> void paintNodes(QImage& device, const QPoint& origin, const Nodes& nodes)
 {
     QPainter painter(&device);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(QRect(QPoint(), device.size()));
     painter.setWorldTransform(QTransform::fromTranslate(-origin.x(), -origin.y()));
+    for (const stage::Node* node : nodes)
+        node->render(painter);
+}
+
+void paintChildren(QImage& device, const stage::Node& container, const QPoint& origin)
+{
+    std::vector<const stage::Node*> children;
+    children.reserve(container.numChildren());
     for (int i = 0; i < container.numChildren(); ++i)
-        container.childAt(i)->render(painter);
+        children.push_back(container.childAt(i));
+    paintNodes(device, origin, children);
 }
 
 // Turns a premultiplied image into this system's straight ARGB in place.
@@ -58,11 +70,17 @@ stage::Image withLayersShown(const CanvasLayers& layers, const FlattenSwitches& 
     return image;
 }
 
-// The area drawn premultiplied on transparent.
-QImage drawnOnTransparent(const CanvasLayers& layers, const QRect& area)
+QImage transparentImage(const QRect& area)
 {
     QImage drawn(area.size().expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
     drawn.fill(Qt::transparent);
+    return drawn;
+}
+
+// The area drawn premultiplied on transparent.
+QImage drawnOnTransparent(const CanvasLayers& layers, const QRect& area)
+{
+    QImage drawn = transparentImage(area);
     if (layers.container)
         paintChildren(drawn, *layers.container, area.topLeft());
     return drawn;
@@ -101,6 +119,14 @@ stage::Image flattenAreaPremultiplied(
         drawn.reinterpretAsFormat(QImage::Format_ARGB32);
         return stage::Image::fromQImage(drawn);
     });
+}
+
+stage::Image layerAreaPremultiplied(const stage::Node& layer, const QRect& area)
+{
+    QImage drawn = transparentImage(area);
+    paintNodes(drawn, area.topLeft(), std::array {&layer});
+    drawn.reinterpretAsFormat(QImage::Format_ARGB32);
+    return stage::Image::fromQImage(drawn);
 }
 
 stage::Image flattenCanvas(const CanvasLayers& layers, const FlattenSwitches& switches)

@@ -42,6 +42,11 @@ stage::Image flattenArea(
 stage::Image flattenAreaPremultiplied(
     const CanvasLayers& layers, const FlattenSwitches& switches, const QRect& area);
 
+// The part `area` of one layer of the container (a child such as the overlay) alone, drawn
+// as the flattened picture draws it, premultiplied on a transparent background: what the fill
+// reads to tell where the page's outline lies around a press.
+stage::Image layerAreaPremultiplied(const stage::Node& layer, const QRect& area);
+
 // A premultiplied pixel made straight as the flattened picture has it: fully transparent
 // pixels become transparent white.
 stage::Argb straightPixel(stage::Argb premultiplied);

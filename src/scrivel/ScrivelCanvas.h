@@ -131,8 +131,9 @@ public:
     // Each operation that writes the raster first ends a gesture that is writing into it, and
     // so do undo and redo.
     // Fills the region around `point` in the raster layer (see CanvasFill.h); with
-    // `useEntireCanvas` the flattened picture bounds it. Writes a snapshot unless the point
-    // lies outside the canvas.
+    // `useEntireCanvas` the flattened picture bounds it. A press on the shown overlay's line
+    // art fills beside it (see OutlineSeed.h). Writes a snapshot unless the point lies outside
+    // the canvas or deep inside the line art.
     void fill(const QPointF& point, stage::Argb color, bool useEntireCanvas = false,
         bool useAdvancedFill = true, int smoothStrength = 8);
     // The pixel's ARGB value, of the flattened picture with `useEntireCanvas`; 0 outside.

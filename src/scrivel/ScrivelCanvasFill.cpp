@@ -3,6 +3,7 @@
 // object manager and its history.
 #include "scrivel/CanvasFill.h"
 #include "scrivel/CanvasFlatten.h"
+#include "scrivel/OutlineSeed.h"
 #include "scrivel/ScrivelCanvas.h"
 #include "stage/display/RenderToImage.h"
 
@@ -15,14 +16,31 @@ QSize canvasSize(const ScrivelCanvas& canvas)
     return {static_cast<int>(canvas.canvasWidth()), static_cast<int>(canvas.canvasHeight())};
 }
 
+// Where a fill pressed at `pressed` starts: beside the page's outline when it is shown and the
+// press lands on it.
+std::optional<QPoint> fillSeed(const ScrivelCanvas& canvas, const QPoint& pressed)
+{
+    const stage::Node* outline = canvas.overlay();
+    if (!outline || !outline->visible())
+        return pressed;
+    return outlineFillSeed(
+        [outline](const QRect& area) {
+            return SourcePixels(layerAreaPremultiplied(*outline, area), true);
+        },
+        pressed, canvasSize(canvas));
+}
+
 } // namespace
 
 void ScrivelCanvas::fill(const QPointF& point, stage::Argb color, bool useEntireCanvas,
     bool useAdvancedFill, int smoothStrength)
 {
-    const auto pixel = canvasPixel(point, canvasSize(*this));
-    if (!pixel)
+    const auto pressed = canvasPixel(point, canvasSize(*this));
+    if (!pressed)
         return;
+    const auto pixel = fillSeed(*this, *pressed);
+    if (!pixel)
+        return; // deep inside the line art: nothing beside it is near enough to be meant
     const FillSettings settings {color, useAdvancedFill, smoothStrength};
     if (useEntireCanvas) {
         // The picture without the objects bounds the region; it is drawn only as far around

@@ -100,7 +100,9 @@ void ToolLoop::watchPointer()
         _canvas.stage(), [this](const stage::PointerEvent& event) { moved(event); },
         [this](const stage::PointerEvent& event) {
             _canvas.mouseHandler(event, ScrivelCanvas::PointerPhase::Release);
-        });
+        },
+        // A second finger means a pinch, never part of the stroke: it is dropped at once.
+        [this](const stage::PointerEvent&) { abandon(); });
 }
 
 // --- Layers ---------------------------------------------------------------------------------

@@ -16,8 +16,9 @@
 //                                               release calls tool.release(), which commits
 //
 //   abandon() (the canvas is disabled, the tool changes, an operation needs the raster, a
-//   release comes while the canvas takes none) ── tool.abandon(), the raster edit abandoned,
-//   back to Idle: what the gesture showed or wrote is taken back and nothing is committed.
+//   release comes while the canvas takes none, a second finger comes down anywhere on the
+//   stage) ── tool.abandon(), the raster edit abandoned, back to Idle: what the gesture
+//   showed or wrote is taken back and nothing is committed.
 //
 // Before tool.press() the loop puts drawing_layer in its place: on top for an object-layer
 // tool, else just above the raster (with an underlay) or above the overlay. Presses while a
@@ -69,7 +70,7 @@ private:
     void moved(const stage::PointerEvent& event);
     void pan(const stage::PointerEvent& event);
     // The pointer is followed over the whole stage from the press to the release, or until
-    // the gesture is abandoned.
+    // the gesture is abandoned; another pointer coming down abandons it.
     void watchPointer();
     // The event as the tool sees it; none for a point that is not finite.
     std::optional<ToolInput> toolInput(const stage::PointerEvent& event) const;

@@ -118,8 +118,16 @@ void ColouringVisit::stroke(QPointF from, QPointF to)
 void ColouringVisit::fill(QPointF at)
 {
     ASSERT_NO_FATAL_FAILURE(chooseTool("fillbucket_tool_mc"));
+    // A tap deep inside a thick outline, with no open area near enough, fills nothing and
+    // writes no step to undo.
+    bool written = false;
+    const QMetaObject::Connection heard = QObject::connect(
+        canvas_, &scrivel::ScrivelCanvas::historyLengthChange, [&written] { written = true; });
     app_.tap(onStage(at));
+    QObject::disconnect(heard);
     ++tally_.fills;
+    if (!written)
+        return;
     steps_.push_back(rasterHash());
     position_ = steps_.size() - 1;
 }

@@ -1,12 +1,14 @@
 // Follows the pointer over the whole stage for the length of one gesture: a control starts it
-// on a press and hears every move and the release wherever the pointer goes, and the watch lets
-// go of the stage by itself at the release, on stop(), or when the watch is destroyed. It is
-// meant as a member of the node or object that owns the gesture, so that the watch can never
-// outlive what its handlers touch.
+// on a press and hears every move and the release wherever the pointer goes, and another
+// pointer (a second finger) coming down; the watch lets go of the stage by itself at the
+// release, on stop(), or when the watch is destroyed. It is meant as a member of the node or
+// object that owns the gesture, so that the watch can never outlive what its handlers touch.
 //
-//     press ──start(stage, onMove, onRelease)──> watching ──move──> onMove(event) ─┐
-//                                                    ^ └───────────────────────────┘
-//                                                    └──release──> let go, then onRelease(event)
+//     press ──start(stage, onMove, onRelease, onAdded)──> watching ─┬─ move ──> onMove(event)
+//                                                                   ├─ another pointer down
+//                                                                   │    ──> onAdded(event)
+//                                                                   └─ release ──> let go,
+//                                                                        then onRelease(event)
 #pragma once
 
 #include <QMetaObject>
@@ -27,10 +29,10 @@ public:
     PointerWatch& operator=(const PointerWatch&) = delete;
 
     // Watches `stage` until the next release, replacing any watch already running (whose
-    // handlers then hear nothing more). Either handler may be empty. The watch has let go
-    // before onRelease runs, so onRelease may start a new watch or destroy the owner. A null
-    // stage only stops the old watch.
-    void start(Stage* stage, Handler onMove, Handler onRelease = {});
+    // handlers then hear nothing more). Any handler may be empty. The watch has let go
+    // before onRelease runs, so onRelease may start a new watch or destroy the owner; it still
+    // watches while onAdded runs, which may stop it. A null stage only stops the old watch.
+    void start(Stage* stage, Handler onMove, Handler onRelease = {}, Handler onAdded = {});
     // Lets go without calling anything.
     void stop();
     // Whether a watch is running: started, and not yet released, stopped or left by a
@@ -38,7 +40,7 @@ public:
     bool active() const;
 
 private:
-    QMetaObject::Connection moves_, release_;
+    QMetaObject::Connection moves_, release_, added_;
 };
 
 } // namespace stage

@@ -102,6 +102,9 @@ signals:
     // Stage-wide watching: every pointer move and release anywhere, whatever the target.
     void pointerMovedAnywhere(const stage::PointerEvent& event);
     void pointerReleasedAnywhere(const stage::PointerEvent& event);
+    // Another pointer came down while one was down already (a second finger), before the
+    // pinch it may start is heard; `event` is at the new pointer, which has no target.
+    void pointerAddedAnywhere(const stage::PointerEvent& event);
     void focusChanged(stage::Node* previous, stage::Node* current);
     // The stage has areas to repaint; emitted once until takeDirtyRegion() is called.
     void repaintNeeded();

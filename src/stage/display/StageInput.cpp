@@ -86,6 +86,7 @@ void Stage::pointerDown(const QPointF& pos, int pointerId)
         primaryDown(pos);
     if (g.down.size() >= 2) {
         g.severalPointers = true;
+        emit pointerAddedAnywhere(pointerEvent(nullptr, pos, pointerId));
         if (!g.pinching) {
             g.pinching = true;
             g.pinchIds[0] = g.down.begin()->first;
