@@ -14,10 +14,7 @@ STORE=$4 # a store file holding the choice of English (english-chosen.ini)
 source "$(dirname "$0")/lib.sh"
 
 start_display
-HOME_DIR="$WORK/home"
-PICTURES="$WORK/pictures"
-mkdir -p "$HOME_DIR" "$PICTURES"
-cp "$STORE" "$HOME_DIR/mySO.ini"
+fresh_home "$STORE"
 RED="#FFFF0000" # the fill bucket's first colour
 
 # open_page [plain]: starts the app on the first page in front and fills the band, unless told

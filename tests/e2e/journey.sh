@@ -10,9 +10,7 @@ PROBE=$2
 source "$(dirname "$0")/lib.sh"
 
 start_display
-HOME_DIR="$WORK/home"
-PICTURES="$WORK/pictures"
-mkdir -p "$HOME_DIR" "$PICTURES"
+fresh_home
 
 step "first start"
 start_app "$HOME_DIR" "$PICTURES"

@@ -88,6 +88,15 @@ launch_app() {
     -- "$APP" --size 600x1000 "$@"
 }
 
+# fresh_home [STORE]: an empty home and pictures folder, as HOME_DIR and PICTURES; with STORE,
+# the home's store starts as a copy of that file.
+fresh_home() {
+  HOME_DIR="$WORK/home"
+  PICTURES="$WORK/pictures"
+  mkdir -p "$HOME_DIR" "$PICTURES"
+  if [[ $# -gt 0 ]]; then cp "$1" "$HOME_DIR/mySO.ini"; fi
+}
+
 # start_app HOME PICTURES [app options...]: starts the app and waits for its window.
 start_app() {
   local home=$1 pictures=$2

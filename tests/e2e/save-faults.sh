@@ -12,10 +12,7 @@ STORE=$3 # a store file holding the choice of English (english-chosen.ini)
 source "$(dirname "$0")/lib.sh"
 
 start_display
-HOME_DIR="$WORK/home"
-PICTURES="$WORK/pictures"
-mkdir -p "$HOME_DIR" "$PICTURES"
-cp "$STORE" "$HOME_DIR/mySO.ini"
+fresh_home "$STORE"
 
 # Root writes into any folder whatever its permissions, so then the app runs as nobody, in
 # scratch folders of its own.

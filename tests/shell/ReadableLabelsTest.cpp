@@ -61,12 +61,7 @@ protected:
         const std::vector<ShownLabel> labels = testsupport::shownLabels(screen);
         EXPECT_FALSE(labels.empty());
         for (const ShownLabel& shown : labels) {
-            SCOPED_TRACE(describe(shown));
-            EXPECT_GE(shown.smallestSize, stage::MIN_READABLE_SIZE);
-            EXPECT_TRUE(placeOf(shown).contains(shown.drawn))
-                << shown.drawn.x() << "," << shown.drawn.y() << " " << shown.drawn.width() << "x"
-                << shown.drawn.height();
-            EXPECT_FALSE(shown.text.contains(stage::SOFT_HYPHEN));
+            testsupport::expectReadable(shown, placeOf(shown));
         }
     }
 

@@ -1,8 +1,10 @@
 #include "support/ShownLabels.h"
 
+#include "stage/text/LabelFit.h"
 #include "stage/text/TextBox.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace testsupport {
 
@@ -57,6 +59,15 @@ std::vector<ShownLabel> shownLabels(const stage::Node& root)
 std::string describe(const ShownLabel& shown)
 {
     return (shown.element->objectName() + QStringLiteral(": ") + shown.text).toStdString();
+}
+
+void expectReadable(const ShownLabel& shown, const QRectF& place)
+{
+    SCOPED_TRACE(describe(shown));
+    EXPECT_GE(shown.smallestSize, stage::MIN_READABLE_SIZE);
+    EXPECT_TRUE(place.contains(shown.drawn)) << shown.drawn.x() << "," << shown.drawn.y() << " "
+                                             << shown.drawn.width() << "x" << shown.drawn.height();
+    EXPECT_FALSE(shown.text.contains(stage::SOFT_HYPHEN));
 }
 
 } // namespace testsupport

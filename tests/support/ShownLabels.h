@@ -32,4 +32,8 @@ std::vector<ShownLabel> shownLabels(const stage::Node& root);
 // The element's name and the label's text, for a failure message.
 std::string describe(const ShownLabel& shown);
 
+// Expects the label drawn at a readable size, wholly inside `place`, and with no soft hyphen
+// left in what it shows.
+void expectReadable(const ShownLabel& shown, const QRectF& place);
+
 } // namespace testsupport
