@@ -1,26 +1,23 @@
 #include "stage/pixels/TiledImage.h"
 
 #include <algorithm>
-#include <cstring>
 #include <unordered_set>
 
 namespace stage {
 
 bool TiledImage::Tile::equals(const Image& image) const
 {
+    if (!isUniform())
+        return pixels.equals(image, area);
     const auto w = static_cast<std::size_t>(area.width());
     for (int y = 0; y < area.height(); ++y) {
         const Argb* row = image.scanLine(area.top() + y) + area.left();
-        if (rows.empty()) {
-            // No early exit inside a row, so that the compiler can run it in vector lanes.
-            Argb differs = 0;
-            for (std::size_t x = 0; x < w; ++x)
-                differs |= row[x] ^ uniform;
-            if (differs != 0)
-                return false;
-        } else if (std::memcmp(row, rows.data() + static_cast<std::size_t>(y) * w, w * 4) != 0) {
+        // No early exit inside a row, so that the compiler can run it in vector lanes.
+        Argb differs = 0;
+        for (std::size_t x = 0; x < w; ++x)
+            differs |= row[x] ^ uniform;
+        if (differs != 0)
             return false;
-        }
     }
     return true;
 }
@@ -30,13 +27,8 @@ std::shared_ptr<const TiledImage::Tile> TiledImage::makeTile(const Image& image,
     auto tile = std::make_shared<Tile>();
     tile->area = area;
     tile->uniform = image.pixel(area.left(), area.top());
-    if (tile->equals(image))
-        return tile;
-    const auto w = static_cast<std::size_t>(area.width());
-    tile->rows.resize(w * static_cast<std::size_t>(area.height()));
-    for (int y = 0; y < area.height(); ++y)
-        std::memcpy(tile->rows.data() + static_cast<std::size_t>(y) * w,
-            image.scanLine(area.top() + y) + area.left(), w * 4);
+    if (!tile->equals(image))
+        tile->pixels = RunLengthRows(image, area);
     return tile;
 }
 
@@ -68,28 +60,26 @@ template <class Needed>
 std::vector<QRect> TiledImage::paintTiles(Image& target, Needed needed) const
 {
     std::vector<QRect> written;
-    QRect band; // what was written in the present row of tiles
+    QRect band; // what was written in the present run of adjacent tiles
     int bandTop = -1;
     for (std::size_t i = 0; i < tiles_.size(); ++i) {
         const Tile& tile = *tiles_[i];
         const QRect area = tile.area & target.rect();
         if (area.isEmpty() || !needed(i))
             continue;
-        if (area.top() != bandTop && !band.isEmpty()) {
+        // Only tiles side by side share a rectangle, so that no unwritten pixel is reported.
+        if ((area.top() != bandTop || area.left() != band.right() + 1) && !band.isEmpty()) {
             written.push_back(band);
             band = QRect();
         }
         bandTop = area.top();
         band |= area;
-        const auto w = static_cast<std::size_t>(tile.area.width());
-        for (int y = 0; y < area.height(); ++y) {
-            Argb* row = target.scanLine(area.top() + y) + area.left();
-            if (tile.rows.empty())
-                std::fill_n(row, area.width(), tile.uniform);
-            else
-                std::memcpy(row, tile.rows.data() + static_cast<std::size_t>(y) * w,
-                    static_cast<std::size_t>(area.width()) * 4);
+        if (!tile.isUniform()) {
+            tile.pixels.decodeInto(target, area.topLeft(), area.width(), area.height());
+            continue;
         }
+        for (int y = 0; y < area.height(); ++y)
+            std::fill_n(target.scanLine(area.top() + y) + area.left(), area.width(), tile.uniform);
     }
     if (!band.isEmpty())
         written.push_back(band);

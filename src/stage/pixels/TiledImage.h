@@ -1,10 +1,12 @@
 // A read-only snapshot of an Image, kept as 64 x 64 tiles that are shared, copy-on-write, with
 // the snapshot made before it: a tile equal to the previous snapshot's tile at the same place
-// costs nothing, and a tile of one colour costs one pixel. The canvas history keeps one per
-// level; restoring gives back the image exactly, pixel for pixel. Copies share every tile.
+// costs nothing, a tile of one colour costs one pixel, and any other is run-length coded. The
+// canvas history keeps one per level; restoring gives back the image exactly, pixel for pixel.
+// Copies share every tile.
 #pragma once
 
 #include "stage/pixels/Image.h"
+#include "stage/pixels/RunLengthRows.h"
 
 #include <memory>
 #include <optional>
@@ -33,7 +35,7 @@ public:
     // Writes the snapshot into `target` with its top-left corner at (0, 0), replacing the
     // pixels there, alpha included; clipped to the target. When `target` is known to show the
     // snapshot `shown` (of the same size) except inside `changed`, only the tiles that differ
-    // from it are written. Returns the rectangles written, one per row of tiles at most.
+    // from it are written. Returns the rectangles written, one per run of adjacent tiles.
     std::vector<QRect> copyInto(Image& target, const TiledImage* shown = nullptr,
         const std::optional<QRect>& changed = std::nullopt) const;
 
@@ -48,8 +50,9 @@ private:
     struct Tile {
         QRect area; // in image pixels
         Argb uniform = 0; // the colour of a tile of one colour
-        std::vector<Argb> rows; // the pixels, row after row; empty for a tile of one colour
-        std::size_t bytes() const { return rows.empty() ? sizeof(Argb) : rows.size() * 4; }
+        RunLengthRows pixels; // empty for a tile of one colour
+        bool isUniform() const { return pixels.bytes() == 0; }
+        std::size_t bytes() const { return isUniform() ? sizeof(Argb) : pixels.bytes(); }
         bool equals(const Image& image) const;
     };
     static std::shared_ptr<const Tile> makeTile(const Image& image, const QRect& area);
