@@ -29,13 +29,13 @@ void BM_ThumbnailLoad(benchmark::State& state)
     QSize kept;
     for (auto _ : state) {
         bool arrived = false;
-        loader.loadImage(path, &receiver, [&](stage::Image image) {
-            const QSize size = (QSizeF(image.size()) * KEPT_SCALE).toSize();
-            image = stage::Image::fromQImage(
-                image.qimage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-            kept = image.size();
-            arrived = true;
-        });
+        loader.loadImage(
+            path, &receiver,
+            [&](stage::Image image) {
+                kept = image.size();
+                arrived = true;
+            },
+            {}, KEPT_SCALE);
         while (!arrived)
             QCoreApplication::processEvents();
     }
