@@ -92,6 +92,7 @@ struct ShippedScreen {
         for (int n = 0; n < 10; ++n) {
             fill->onChange()(colours[n % 2]);
             tapAt(QPointF(largest) + QPointF(colouring::CANVAS_X, colouring::CANVAS_Y));
+            QCoreApplication::processEvents();
         }
         benchmark::DoNotOptimize(stage.takeDirtyRegion());
     }

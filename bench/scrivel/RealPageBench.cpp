@@ -3,16 +3,19 @@
 // one (argument 1, "farm1"); see support/ShippedPages.h. The canvas is the colouring screen's:
 // 720 x 1180 pixels, ten levels, the page as overlay at (0, 0), the bucket with soft edges
 // bounded by the whole picture. A fill is timed from the bucket's press to the raster layer
-// painted and the snapshot written, flattening included. BM_Memcpy is the yardstick.
+// painted and the snapshot written, flattening included, and the turn of the event loop after
+// it, which packs the snapshot. BM_Memcpy is the yardstick.
 #include "scrivel/ScrivelCanvas.h"
 #include "scrivel/tools/BrushTool.h"
 #include "scrivel/tools/FillBucketTool.h"
 #include "scrivel/values/BrushType.h"
 #include "stage/display/Bitmap.h"
 #include "stage/display/Stage.h"
+#include "support/GuiApplication.h"
 #include "support/HeldBytes.h"
 #include "support/ShippedPages.h"
 
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <cmath>
 
@@ -36,6 +39,7 @@ struct ShippedCanvas {
 
     explicit ShippedCanvas(const QString& page)
     {
+        bench::ensureGuiApplication();
         canvas = stage.addChild(std::make_unique<scrivel::ScrivelCanvas>(WIDTH, HEIGHT, 10,
             std::make_unique<stage::Bitmap>(
                 stage::Image::fromQImage(bench::shippedPage(page)), true)));
@@ -58,6 +62,7 @@ struct ShippedCanvas {
         bucket.setFillColor(colour);
         stage.pointerDown(at);
         stage.pointerUp(at);
+        QCoreApplication::processEvents();
     }
     // A stroke of the size 40 brush across the page at height y, in moves of about 6 pixels.
     void strokeAcross(double y)
@@ -67,6 +72,7 @@ struct ShippedCanvas {
         for (int x = 6; x <= 720; x += 6)
             stage.pointerMove({double(x), y + 30 * std::sin(x / 60.0)});
         stage.pointerUp({720, y});
+        QCoreApplication::processEvents();
     }
     // Ten levels: alternating fills of the largest area.
     void alternatingFills(int count)

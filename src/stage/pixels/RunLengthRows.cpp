@@ -1,6 +1,8 @@
 #include "stage/pixels/RunLengthRows.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 
 namespace stage {
@@ -12,18 +14,59 @@ constexpr int SHORTEST_RUN = 3;
 
 } // namespace
 
+// One bit per pixel, set where a run begins (the pixel differs from the one before it). The
+// comparisons have no branch, so the compiler runs them in vector lanes; the coder then walks
+// only the set bits.
+void RunLengthRows::markRunStarts(const Argb* row, std::vector<std::uint64_t>& starts) const
+{
+    for (std::size_t word = 0; word < starts.size(); ++word) {
+        const int from = static_cast<int>(word) * 64;
+        const int count = std::min(64, width_ - from);
+        // Each pixel beside the one before it, in two arrays of a fixed length, so that the
+        // comparison loop has a known count.
+        std::array<Argb, 64> here {};
+        std::array<Argb, 64> before {};
+        std::memcpy(here.data(), row + from, static_cast<std::size_t>(count) * sizeof(Argb));
+        before[0] = from == 0 ? ~row[0] : row[from - 1];
+        std::memcpy(before.data() + 1, here.data(), 63 * sizeof(Argb));
+        std::array<std::uint8_t, 64> flags;
+        for (std::size_t i = 0; i < 64; ++i)
+            flags[i] = here[i] != before[i];
+        // Eight flags of one byte each become eight bits: the multiplication gathers the low
+        // bit of every byte into the top byte.
+        std::uint64_t bits = 0;
+        for (std::size_t byte = 0; byte < 8; ++byte) {
+            std::uint64_t eight;
+            std::memcpy(&eight, flags.data() + byte * 8, 8);
+            bits |= ((eight * 0x0102040810204080u) >> 56) << (byte * 8);
+        }
+        starts[word] = bits;
+    }
+}
+
+int RunLengthRows::nextRunStart(const std::vector<std::uint64_t>& starts, int from) const
+{
+    for (auto word = static_cast<std::size_t>(from / 64); word < starts.size(); ++word) {
+        std::uint64_t bits = starts[word];
+        if (word == static_cast<std::size_t>(from / 64))
+            bits &= ~std::uint64_t(0) << (from % 64);
+        if (bits != 0)
+            return std::min(width_, static_cast<int>(word) * 64 + std::countr_zero(bits));
+    }
+    return width_;
+}
+
 RunLengthRows::RunLengthRows(const Image& image, const QRect& area)
     : width_(area.width())
 {
     codes_.reserve(static_cast<std::size_t>(area.height()) * 8);
+    std::vector<std::uint64_t> starts(static_cast<std::size_t>(width_ + 63) / 64);
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const Argb* row = image.scanLine(y) + area.left();
+        markRunStarts(row, starts);
         int literalsFrom = 0; // the first pixel not yet coded
-        int x = 0;
-        while (x < width_) {
-            int end = x + 1;
-            while (end < width_ && row[end] == row[x])
-                ++end;
+        for (int x = 0; x < width_;) {
+            const int end = nextRunStart(starts, x + 1);
             if (end - x >= SHORTEST_RUN) {
                 if (literalsFrom < x) {
                     codes_.push_back(static_cast<std::uint32_t>(x - literalsFrom));

@@ -22,9 +22,13 @@ public:
     void decodeInto(Image& target, const QPoint& at, int width, int rows) const;
     // Whether `area` of `image` holds exactly the coded pixels.
     bool equals(const Image& image, const QRect& area) const;
+    bool empty() const { return codes_.empty(); }
     std::size_t bytes() const { return codes_.size() * sizeof(std::uint32_t); }
 
 private:
+    void markRunStarts(const Argb* row, std::vector<std::uint64_t>& starts) const;
+    int nextRunStart(const std::vector<std::uint64_t>& starts, int from) const;
+
     // Each row is a sequence of codes: a word with RUN set and a count, then the colour; or a
     // word with the count of the literal pixels that follow it. Plain codes are the pixels
     // themselves, row after row.

@@ -1,25 +1,58 @@
 #include "stage/pixels/TiledImage.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_set>
 
 namespace stage {
 
 bool TiledImage::Tile::equals(const Image& image) const
 {
-    if (!isUniform())
-        return pixels.equals(image, area);
+    if (!coded.empty())
+        return coded.equals(image, area);
     const auto w = static_cast<std::size_t>(area.width());
     for (int y = 0; y < area.height(); ++y) {
         const Argb* row = image.scanLine(area.top() + y) + area.left();
-        // No early exit inside a row, so that the compiler can run it in vector lanes.
-        Argb differs = 0;
-        for (std::size_t x = 0; x < w; ++x)
-            differs |= row[x] ^ uniform;
-        if (differs != 0)
+        if (rows.empty()) {
+            // No early exit inside a row, so that the compiler can run it in vector lanes.
+            Argb differs = 0;
+            for (std::size_t x = 0; x < w; ++x)
+                differs |= row[x] ^ uniform;
+            if (differs != 0)
+                return false;
+        } else if (std::memcmp(row, rows.data() + static_cast<std::size_t>(y) * w, w * 4) != 0) {
             return false;
+        }
     }
     return true;
+}
+
+void TiledImage::Tile::paint(Image& target, const QRect& part) const
+{
+    if (!coded.empty()) {
+        coded.decodeInto(target, part.topLeft(), part.width(), part.height());
+        return;
+    }
+    const auto w = static_cast<std::size_t>(area.width());
+    for (int y = 0; y < part.height(); ++y) {
+        Argb* row = target.scanLine(part.top() + y) + part.left();
+        if (rows.empty())
+            std::fill_n(row, part.width(), uniform);
+        else
+            std::memcpy(row, rows.data() + static_cast<std::size_t>(y) * w,
+                static_cast<std::size_t>(part.width()) * 4);
+    }
+}
+
+void TiledImage::Tile::pack() const
+{
+    if (rows.empty())
+        return;
+    // The coder reads an image; the tile's rows are one, without a copy.
+    const QImage pixels(reinterpret_cast<const uchar*>(rows.data()), area.width(), area.height(),
+        area.width() * 4, QImage::Format_ARGB32);
+    coded = RunLengthRows(Image::fromQImage(pixels), QRect(QPoint(0, 0), area.size()));
+    std::vector<Argb>().swap(rows); // gives the memory back, which clear() would keep
 }
 
 std::shared_ptr<const TiledImage::Tile> TiledImage::makeTile(const Image& image, const QRect& area)
@@ -27,8 +60,13 @@ std::shared_ptr<const TiledImage::Tile> TiledImage::makeTile(const Image& image,
     auto tile = std::make_shared<Tile>();
     tile->area = area;
     tile->uniform = image.pixel(area.left(), area.top());
-    if (!tile->equals(image))
-        tile->pixels = RunLengthRows(image, area);
+    if (tile->equals(image))
+        return tile;
+    const auto w = static_cast<std::size_t>(area.width());
+    tile->rows.resize(w * static_cast<std::size_t>(area.height()));
+    for (int y = 0; y < area.height(); ++y)
+        std::memcpy(tile->rows.data() + static_cast<std::size_t>(y) * w,
+            image.scanLine(area.top() + y) + area.left(), w * 4);
     return tile;
 }
 
@@ -74,12 +112,7 @@ std::vector<QRect> TiledImage::paintTiles(Image& target, Needed needed) const
         }
         bandTop = area.top();
         band |= area;
-        if (!tile.isUniform()) {
-            tile.pixels.decodeInto(target, area.topLeft(), area.width(), area.height());
-            continue;
-        }
-        for (int y = 0; y < area.height(); ++y)
-            std::fill_n(target.scanLine(area.top() + y) + area.left(), area.width(), tile.uniform);
+        tile.paint(target, area);
     }
     if (!band.isEmpty())
         written.push_back(band);
@@ -108,6 +141,12 @@ std::vector<QRect> TiledImage::copyInto(
     return paintTiles(target, [&](std::size_t i) {
         return !known || tiles_[i] != shown->tiles_[i] || changed->intersects(tiles_[i]->area);
     });
+}
+
+void TiledImage::pack() const
+{
+    for (const auto& tile : tiles_)
+        tile->pack();
 }
 
 std::size_t TiledImage::bytes() const

@@ -1,6 +1,5 @@
 #include "scrivel/CanvasHistory.h"
 
-#include "stage/pixels/TiledImage.h"
 #include "support/PixelAsserts.h"
 
 #include <gtest/gtest.h>
@@ -224,19 +223,14 @@ TEST(CanvasHistory, SnapshotsShareTheTilesThatDidNotChange)
         canvas.raster.fillRect(QRect(70, 10, 5, 5), 0xFF000000 | static_cast<unsigned>(n));
         canvas.history.write();
     }
-    // Each stroke made one tile its own, costing what that tile costs alone; the rest is the
-    // first snapshot's.
-    const auto tileAt = [&canvas](int left, int top) {
-        return stage::TiledImage(canvas.raster.copy(QRect(left, top, 64, 64))).bytes();
-    };
-    const std::size_t tile = tileAt(64, 0);
-    EXPECT_GT(tile, sizeof(stage::Argb));
+    // Each stroke made one tile its own; the rest is the first snapshot's.
+    constexpr std::size_t tile = 64 * 64 * 4;
     EXPECT_EQ(canvas.history.imageBytes(), one + 2 * tile);
     // The first snapshot goes; its tiles that the others share stay held.
     canvas.raster.fillRect(QRect(0, 100, 5, 5), 0xFF000000);
     canvas.history.write();
     EXPECT_EQ(canvas.history.length(), 3u);
-    EXPECT_EQ(canvas.history.imageBytes(), one - sizeof(stage::Argb) + 2 * tile + tileAt(0, 64));
+    EXPECT_EQ(canvas.history.imageBytes(), one - sizeof(stage::Argb) + 3 * tile);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "support/PixelAsserts.h"
 #include "support/ShippedData.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -37,6 +38,8 @@ protected:
         bucket.setFillColor(colour);
         stage.pointerDown(at + CANVAS_AT);
         stage.pointerUp(at + CANVAS_AT);
+        // The event loop turns between taps; the snapshots are packed then.
+        QCoreApplication::processEvents();
     }
     // A copy of the raster layer of its own, as a history of full copies would keep it.
     stage::Image rasterCopy() const
