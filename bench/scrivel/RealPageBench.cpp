@@ -3,8 +3,8 @@
 // one (argument 1, "farm1"); see support/ShippedPages.h. The canvas is the colouring screen's:
 // 720 x 1180 pixels, ten levels, the page as overlay at (0, 0), the bucket with soft edges
 // bounded by the whole picture. A fill is timed from the bucket's press to the raster layer
-// painted and the snapshot written, flattening included, and the turn of the event loop after
-// it, which packs the snapshot. BM_Memcpy is the yardstick.
+// painted and the snapshot written, flattening included; the turn of the event loop after it,
+// which packs the snapshot, is timed on its own. BM_Memcpy is the yardstick.
 #include "scrivel/ScrivelCanvas.h"
 #include "scrivel/tools/BrushTool.h"
 #include "scrivel/tools/FillBucketTool.h"
@@ -39,7 +39,7 @@ struct ShippedCanvas {
 
     explicit ShippedCanvas(const QString& page)
     {
-        bench::ensureGuiApplication();
+        bench::ensureCoreApplication();
         canvas = stage.addChild(std::make_unique<scrivel::ScrivelCanvas>(WIDTH, HEIGHT, 10,
             std::make_unique<stage::Bitmap>(
                 stage::Image::fromQImage(bench::shippedPage(page)), true)));
@@ -62,8 +62,9 @@ struct ShippedCanvas {
         bucket.setFillColor(colour);
         stage.pointerDown(at);
         stage.pointerUp(at);
-        QCoreApplication::processEvents();
     }
+    // The turn of the event loop after a tap or a stroke, as the app's would run.
+    static void nextTurn() { QCoreApplication::processEvents(); }
     // A stroke of the size 40 brush across the page at height y, in moves of about 6 pixels.
     void strokeAcross(double y)
     {
@@ -72,13 +73,15 @@ struct ShippedCanvas {
         for (int x = 6; x <= 720; x += 6)
             stage.pointerMove({double(x), y + 30 * std::sin(x / 60.0)});
         stage.pointerUp({720, y});
-        QCoreApplication::processEvents();
+        nextTurn();
     }
     // Ten levels: alternating fills of the largest area.
     void alternatingFills(int count)
     {
-        for (int n = 0; n < count; ++n)
+        for (int n = 0; n < count; ++n) {
             tapBucket(largest(), COLOURS[n % 2]);
+            nextTurn();
+        }
     }
     // Ten levels: five fills of the largest area, three strokes and two small fills, mixed.
     void mixedWork()
@@ -93,6 +96,7 @@ struct ShippedCanvas {
                 strokeAcross(200 + 300 * strokes++);
             else
                 tapBucket(small(smalls++), 0xFFEE2288);
+            nextTurn();
         }
     }
     // What the history holds, images and documents: the bytes its release gives back.
@@ -115,11 +119,31 @@ void BM_RealSoftFillBackground(benchmark::State& state)
     ShippedCanvas rig(pageOf(state));
     rig.alternatingFills(3);
     int i = 1;
-    for (auto _ : state)
+    for (auto _ : state) {
         rig.tapBucket(rig.largest(), COLOURS[i++ % 2]);
+        state.PauseTiming();
+        ShippedCanvas::nextTurn();
+        state.ResumeTiming();
+    }
     labelPage(state);
 }
 BENCHMARK(BM_RealSoftFillBackground)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The turn of the event loop after that fill, which run-length codes the snapshot's tiles.
+void BM_RealPackFill(benchmark::State& state)
+{
+    ShippedCanvas rig(pageOf(state));
+    rig.alternatingFills(3);
+    int i = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        rig.tapBucket(rig.largest(), COLOURS[i++ % 2]);
+        state.ResumeTiming();
+        ShippedCanvas::nextTurn();
+    }
+    labelPage(state);
+}
+BENCHMARK(BM_RealPackFill)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Undo and redo between two fills of the largest area in different colours.
 void undoRedoFill(benchmark::State& state, bool timeUndo)
