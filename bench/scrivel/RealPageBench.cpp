@@ -143,7 +143,8 @@ void BM_RealPackFill(benchmark::State& state)
     }
     labelPage(state);
 }
-BENCHMARK(BM_RealPackFill)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// A fixed count: the paused fill around each timed turn is ten times longer than the turn.
+BENCHMARK(BM_RealPackFill)->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 // Undo and redo between two fills of the largest area in different colours.
 void undoRedoFill(benchmark::State& state, bool timeUndo)
