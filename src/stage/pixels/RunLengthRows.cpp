@@ -12,6 +12,24 @@ namespace {
 // A run shorter than this costs as much as its pixels, so it joins the literals around it.
 constexpr int SHORTEST_RUN = 3;
 
+// Whether `count` pixels all are `colour`: eight at a time, a fixed count that the compiler
+// runs in vector lanes, then the rest.
+bool allEqual(const Argb* pixels, int count, Argb colour)
+{
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        Argb differs = 0;
+        for (int k = 0; k < 8; ++k)
+            differs |= pixels[i + k] ^ colour;
+        if (differs != 0)
+            return false;
+    }
+    for (; i < count; ++i)
+        if (pixels[i] != colour)
+            return false;
+    return true;
+}
+
 } // namespace
 
 // One bit per pixel, set where a run begins (the pixel differs from the one before it). The
@@ -138,10 +156,7 @@ bool RunLengthRows::equals(const Image& image, const QRect& area) const
         while (x < width_) {
             const auto count = static_cast<int>(*code & ~RUN);
             if (*code & RUN) {
-                Argb differs = 0;
-                for (int i = 0; i < count; ++i)
-                    differs |= row[x + i] ^ code[1];
-                if (differs != 0)
+                if (!allEqual(row + x, count, code[1]))
                     return false;
                 code += 2;
             } else {
