@@ -1,12 +1,18 @@
 #include "scrivel/CanvasHistoryPoint.h"
 
+#include "stage/services/ReportLater.h"
+
 namespace scrivel {
 
 CanvasHistoryPoint::CanvasHistoryPoint(const stage::Image& raster, QString objectData,
     const CanvasHistoryPoint* previous, const std::optional<QRect>& changed)
     : _image(raster, previous ? &previous->_image : nullptr, changed)
     , _objectData(std::move(objectData))
+    , _packing(std::make_unique<QObject>())
 {
+    // Coding the tiles takes longer than copying them: it waits until the event thread has
+    // finished the stroke or fill at hand, and is dropped with the snapshot.
+    stage::reportLater(_packing.get(), [this] { _image.pack(); });
 }
 
 std::vector<QRect> CanvasHistoryPoint::restoreInto(stage::Image& raster,
@@ -24,6 +30,7 @@ std::vector<QRect> CanvasHistoryPoint::restoreInto(stage::Image& raster,
 
 void CanvasHistoryPoint::dispose()
 {
+    _packing.reset();
     _image = {};
     _objectData = QString();
 }

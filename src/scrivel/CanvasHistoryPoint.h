@@ -2,13 +2,16 @@
 // "degrafa" document) at the moment it was taken. The canvas's history owns its snapshots; a
 // snapshot is made once and never changed, and dispose() releases its image and document at once.
 // The image is kept as copy-on-write tiles shared with the snapshot taken before it, so that a
-// small stroke costs only the tiles it touched, while a restore is still exact, pixel for pixel.
+// small stroke costs only the tiles it touched, and in a later turn of the event loop its own
+// tiles are run-length coded; a restore is still exact, pixel for pixel.
 #pragma once
 
 #include "stage/pixels/Image.h"
 #include "stage/pixels/TiledImage.h"
 
+#include <QObject>
 #include <QString>
+#include <memory>
 
 namespace scrivel {
 
@@ -20,6 +23,8 @@ public:
     CanvasHistoryPoint(const stage::Image& raster, QString objectData,
         const CanvasHistoryPoint* previous = nullptr,
         const std::optional<QRect>& changed = std::nullopt);
+    CanvasHistoryPoint(const CanvasHistoryPoint&) = delete;
+    CanvasHistoryPoint& operator=(const CanvasHistoryPoint&) = delete;
 
     // The size of the raster layer when the snapshot was taken.
     QSize size() const { return _image.size(); }
@@ -42,6 +47,7 @@ public:
 private:
     stage::TiledImage _image;
     QString _objectData;
+    std::unique_ptr<QObject> _packing; // bounds the later packing of the tiles to the snapshot
 };
 
 } // namespace scrivel

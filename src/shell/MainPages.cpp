@@ -25,19 +25,8 @@ constexpr int COVER_FADE_MS = 300;
 // is drawn large for that (1080 x 1260: 5 MB held, and as much again in each tile's copy for
 // drawing). The picker keeps each thumbnail at this many pixels per unit shown, sharp on a
 // phone's screen, instead of the whole artwork; a category of 20 pages would otherwise hold
-// over 200 MB while its picker shows.
+// over 200 MB while its picker shows. The loader draws the artwork at that size at once.
 constexpr qreal THUMBNAIL_DETAIL = 2;
-
-stage::Image keptThumbnail(const stage::Image& image)
-{
-    if (image.isNull())
-        return image;
-    const QSize kept = (QSizeF(image.size()) * layout::THUMBNAIL_SCALE * THUMBNAIL_DETAIL)
-                           .toSize()
-                           .expandedTo(QSize(1, 1));
-    return stage::Image::fromQImage(
-        image.qimage().scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-}
 
 stage::PushButton* button(stage::Node& pages, const char* name)
 {
@@ -108,13 +97,14 @@ void Main::requestThumbnail()
         [this](const stage::LoadError&) {
             thumbLoad_ = 0;
             thumbnailArrived({});
-        });
+        },
+        layout::THUMBNAIL_SCALE * THUMBNAIL_DETAIL);
 }
 
 void Main::thumbnailArrived(stage::Image image)
 {
     pagesLoading_->setVisible(false);
-    loadedThumbPics_.push_back(keptThumbnail(image));
+    loadedThumbPics_.push_back(std::move(image));
     if (n_ >= exNum_ - 1) {
         buildPicker();
         return;

@@ -50,25 +50,36 @@ void Bitmap::refreshDisplay(const QRect& area)
 {
     if (image_.isNull() || image_.opaque()) {
         display_ = QImage();
+        stale_ = QRegion();
         return;
     }
-    QRect todo = area;
     if (display_.size() != image_.size()) {
         display_ = QImage(image_.size(), QImage::Format_ARGB32_Premultiplied);
-        todo = image_.rect();
+        stale_ = QRegion(image_.rect());
+        return;
     }
+    stale_ += area;
+}
+
+void Bitmap::bringDisplayUpToDate(const QRect& part) const
+{
+    const QRegion due = stale_ & part;
+    if (due.isEmpty())
+        return;
     const Image& source = image_;
-    for (int y = todo.top(); y <= todo.bottom(); ++y) {
-        auto* to = reinterpret_cast<Argb*>(display_.scanLine(y));
-        premultiplyRow(source.scanLine(y) + todo.left(), to + todo.left(), todo.width());
+    for (const QRect& todo : due) {
+        for (int y = todo.top(); y <= todo.bottom(); ++y) {
+            auto* to = reinterpret_cast<Argb*>(display_.scanLine(y));
+            premultiplyRow(source.scanLine(y) + todo.left(), to + todo.left(), todo.width());
+        }
     }
+    stale_ -= due;
 }
 
 void Bitmap::paintContent(QPainter& painter) const
 {
     if (image_.isNull())
         return;
-    const QImage& shown = image_.opaque() ? image_.qimage() : display_;
     // Only the part that can show is drawn; two more pixels keep smoothing the same at the
     // edges of a partial repaint.
     QRect part = image_.rect();
@@ -76,6 +87,9 @@ void Bitmap::paintContent(QPainter& painter) const
         part &= painter.clipBoundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
     if (part.isEmpty())
         return;
+    if (!image_.opaque())
+        bringDisplayUpToDate(part);
+    const QImage& shown = image_.opaque() ? image_.qimage() : display_;
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing_);
     painter.drawImage(QRectF(part), shown, QRectF(part));
 }

@@ -2,11 +2,14 @@
 // scaled. The bitmap owns its image; write into it through image() and then call
 // imageChanged() with the area written so that the screen shows it. The bitmap keeps a
 // premultiplied copy for drawing (QPainter draws that many times faster than plain ARGB32) and
-// brings only the changed area of it up to date.
+// brings only the changed area of it up to date, and only when that area is drawn: many
+// changes between two frames, or changes outside what a frame shows, cost nothing until then.
 #pragma once
 
 #include "stage/display/Node.h"
 #include "stage/pixels/Image.h"
+
+#include <QRegion>
 
 namespace stage {
 
@@ -30,10 +33,15 @@ protected:
     bool hitContent(const QPointF& localPoint) const override;
 
 private:
+    // Marks `area` of the display copy out of date (all of it when the copy is new).
     void refreshDisplay(const QRect& area);
+    void bringDisplayUpToDate(const QRect& part) const;
 
     Image image_;
-    QImage display_; // premultiplied copy of a non-opaque image_
+    // The premultiplied copy of a non-opaque image_, and the part of it that is out of date;
+    // drawing brings what it draws up to date.
+    mutable QImage display_;
+    mutable QRegion stale_;
     bool smoothing_ = false;
 };
 

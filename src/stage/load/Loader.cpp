@@ -1,6 +1,8 @@
 #include "stage/load/Loader.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QStringDecoder>
 
 namespace stage {
@@ -13,10 +15,18 @@ QString decodeText(const QByteArray& bytes)
     return QString(utf8(bytes));
 }
 
-std::optional<Image> decodeImage(const QByteArray& bytes)
+std::optional<Image> decodeImage(QByteArray bytes, qreal scale)
 {
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    if (scale != 1) {
+        const QSize size = reader.size();
+        if (size.isValid()) {
+            reader.setScaledSize((QSizeF(size) * scale).toSize().expandedTo(QSize(1, 1)));
+        }
+    }
     QImage image;
-    if (!image.loadFromData(bytes)) {
+    if (!reader.read(&image)) {
         return std::nullopt;
     }
     return Image::fromQImage(image);
@@ -31,9 +41,10 @@ LoadId Loader::loadText(const QString& path, QObject* receiver, TextArrived arri
 }
 
 LoadId Loader::loadImage(
-    const QString& path, QObject* receiver, ImageArrived arrived, Failed failed)
+    const QString& path, QObject* receiver, ImageArrived arrived, Failed failed, qreal scale)
 {
-    return start({{0, Kind::Image, path}, receiver, {}, std::move(arrived), {}, std::move(failed)});
+    return start(
+        {{0, Kind::Image, path, scale}, receiver, {}, std::move(arrived), {}, std::move(failed)});
 }
 
 LoadId Loader::loadModule(
@@ -121,7 +132,7 @@ void Loader::complete(LoadId id)
         }
         return;
     }
-    auto image = decodeImage(*bytes);
+    auto image = decodeImage(*bytes, request.scale);
     if (!image) {
         failWith(LoadError::Reason::Unreadable);
     } else if (pending->image) {

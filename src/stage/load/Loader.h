@@ -45,8 +45,10 @@ public:
     // Texts are read as UTF-8; pictures are decoded from any format Qt reads (PNG, JPEG).
     LoadId loadText(
         const QString& path, QObject* receiver, TextArrived arrived, Failed failed = {});
-    LoadId loadImage(
-        const QString& path, QObject* receiver, ImageArrived arrived, Failed failed = {});
+    // A picture arrives at `scale` times its own size, smoothly scaled; a vector picture (SVG)
+    // is drawn at that size in the first place, which costs far less than drawing it whole.
+    LoadId loadImage(const QString& path, QObject* receiver, ImageArrived arrived,
+        Failed failed = {}, qreal scale = 1);
     LoadId loadModule(
         const QString& name, QObject* receiver, ModuleArrived arrived, Failed failed = {});
 
@@ -66,6 +68,7 @@ protected:
         LoadId id;
         Kind kind;
         QString path;
+        qreal scale = 1; // of a picture
     };
 
     // Arranges for complete() or fail() to run for this request in a later turn.

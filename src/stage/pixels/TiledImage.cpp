@@ -8,6 +8,8 @@ namespace stage {
 
 bool TiledImage::Tile::equals(const Image& image) const
 {
+    if (!coded.empty())
+        return coded.equals(image, area);
     const auto w = static_cast<std::size_t>(area.width());
     for (int y = 0; y < area.height(); ++y) {
         const Argb* row = image.scanLine(area.top() + y) + area.left();
@@ -23,6 +25,34 @@ bool TiledImage::Tile::equals(const Image& image) const
         }
     }
     return true;
+}
+
+void TiledImage::Tile::paint(Image& target, const QRect& part) const
+{
+    if (!coded.empty()) {
+        coded.decodeInto(target, part.topLeft(), part.width(), part.height());
+        return;
+    }
+    const auto w = static_cast<std::size_t>(area.width());
+    for (int y = 0; y < part.height(); ++y) {
+        Argb* row = target.scanLine(part.top() + y) + part.left();
+        if (rows.empty())
+            std::fill_n(row, part.width(), uniform);
+        else
+            std::memcpy(row, rows.data() + static_cast<std::size_t>(y) * w,
+                static_cast<std::size_t>(part.width()) * 4);
+    }
+}
+
+void TiledImage::Tile::pack() const
+{
+    if (rows.empty())
+        return;
+    // The coder reads an image; the tile's rows are one, without a copy.
+    const QImage pixels(reinterpret_cast<const uchar*>(rows.data()), area.width(), area.height(),
+        area.width() * 4, QImage::Format_ARGB32);
+    coded = RunLengthRows(Image::fromQImage(pixels), QRect(QPoint(0, 0), area.size()));
+    std::vector<Argb>().swap(rows); // gives the memory back, which clear() would keep
 }
 
 std::shared_ptr<const TiledImage::Tile> TiledImage::makeTile(const Image& image, const QRect& area)
@@ -68,28 +98,21 @@ template <class Needed>
 std::vector<QRect> TiledImage::paintTiles(Image& target, Needed needed) const
 {
     std::vector<QRect> written;
-    QRect band; // what was written in the present row of tiles
+    QRect band; // what was written in the present run of adjacent tiles
     int bandTop = -1;
     for (std::size_t i = 0; i < tiles_.size(); ++i) {
         const Tile& tile = *tiles_[i];
         const QRect area = tile.area & target.rect();
         if (area.isEmpty() || !needed(i))
             continue;
-        if (area.top() != bandTop && !band.isEmpty()) {
+        // Only tiles side by side share a rectangle, so that no unwritten pixel is reported.
+        if ((area.top() != bandTop || area.left() != band.right() + 1) && !band.isEmpty()) {
             written.push_back(band);
             band = QRect();
         }
         bandTop = area.top();
         band |= area;
-        const auto w = static_cast<std::size_t>(tile.area.width());
-        for (int y = 0; y < area.height(); ++y) {
-            Argb* row = target.scanLine(area.top() + y) + area.left();
-            if (tile.rows.empty())
-                std::fill_n(row, area.width(), tile.uniform);
-            else
-                std::memcpy(row, tile.rows.data() + static_cast<std::size_t>(y) * w,
-                    static_cast<std::size_t>(area.width()) * 4);
-        }
+        tile.paint(target, area);
     }
     if (!band.isEmpty())
         written.push_back(band);
@@ -118,6 +141,12 @@ std::vector<QRect> TiledImage::copyInto(
     return paintTiles(target, [&](std::size_t i) {
         return !known || tiles_[i] != shown->tiles_[i] || changed->intersects(tiles_[i]->area);
     });
+}
+
+void TiledImage::pack() const
+{
+    for (const auto& tile : tiles_)
+        tile->pack();
 }
 
 std::size_t TiledImage::bytes() const

@@ -2,6 +2,8 @@
 
 #include "support/PixelAsserts.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -180,6 +182,63 @@ TEST(TiledImage, TenStrokesOnAPageStayWithinFiveMegabytes)
         levels.push_back(&snapshot);
     EXPECT_LE(TiledImage::bytesHeld(levels), 5u * 1024 * 1024);
     EXPECT_TRUE(sameImages(canvas.qimage(), history.back().toImage().qimage()));
+}
+
+} // namespace
+
+namespace {
+
+// A disc of one colour with a soft rim of a few pixels, on transparent white, as a fill leaves.
+Image paintedDisc(int width, int height)
+{
+    Image image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const double d = std::hypot(x - width / 2.0, y - height / 2.0) - width / 3.0;
+            const double alpha = std::clamp(0.5 - d / 4, 0.0, 1.0);
+            if (alpha > 0)
+                image.setPixel(x, y, static_cast<stage::Argb>(alpha * 255) << 24 | 0x3366CC);
+        }
+    return image;
+}
+
+TEST(TiledImage, PackingKeepsEveryPixelAndNeverGrows)
+{
+    struct Case {
+        const char* name;
+        Image image;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {"one colour", Image(130, 70, 0xFF123456), false},
+        {"noise", noise(130, 70, 11), false},
+        {"a painted disc", paintedDisc(130, 70), true},
+        {"a painted disc in tiles cut at the edges", paintedDisc(65, 63), true},
+        {"one pixel", noise(1, 1, 12), false},
+    };
+    for (const Case& c : cases) {
+        const TiledImage snapshot(c.image);
+        const TiledImage shared(c.image, &snapshot, QRect());
+        const std::size_t whole = snapshot.bytes();
+        snapshot.pack();
+        EXPECT_TRUE(sameImages(c.image.qimage(), snapshot.toImage().qimage())) << c.name;
+        EXPECT_TRUE(sameImages(c.image.qimage(), shared.toImage().qimage())) << c.name;
+        EXPECT_LE(snapshot.bytes(), whole) << c.name;
+        if (c.shrinks) {
+            EXPECT_LT(snapshot.bytes() * 4, whole) << c.name;
+        }
+        // A packed snapshot still tells its equal tiles, and writes only what differs.
+        const TiledImage again(c.image, &snapshot);
+        EXPECT_EQ(TiledImage::bytesHeld(std::vector<const TiledImage*> {&snapshot, &again}),
+            snapshot.bytes())
+            << c.name;
+        Image target = noise(c.image.width(), c.image.height(), 13);
+        snapshot.copyInto(target);
+        EXPECT_TRUE(sameImages(c.image.qimage(), target.qimage())) << c.name;
+        target.fillRect(QRect(0, 0, 1, 1), 0x01020304);
+        EXPECT_EQ(snapshot.copyInto(target, &again, QRect(0, 0, 1, 1)).size(), 1u) << c.name;
+        EXPECT_TRUE(sameImages(c.image.qimage(), target.qimage())) << c.name;
+    }
 }
 
 } // namespace

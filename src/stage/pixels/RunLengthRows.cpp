@@ -1,0 +1,173 @@
+#include "stage/pixels/RunLengthRows.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+
+namespace stage {
+
+namespace {
+
+// A run shorter than this costs as much as its pixels, so it joins the literals around it.
+constexpr int SHORTEST_RUN = 3;
+
+// Whether `count` pixels all are `colour`: eight at a time, a fixed count that the compiler
+// runs in vector lanes, then the rest.
+bool allEqual(const Argb* pixels, int count, Argb colour)
+{
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        Argb differs = 0;
+        for (int k = 0; k < 8; ++k)
+            differs |= pixels[i + k] ^ colour;
+        if (differs != 0)
+            return false;
+    }
+    for (; i < count; ++i)
+        if (pixels[i] != colour)
+            return false;
+    return true;
+}
+
+} // namespace
+
+// One bit per pixel, set where a run begins (the pixel differs from the one before it). The
+// comparisons have no branch, so the compiler runs them in vector lanes; the coder then walks
+// only the set bits.
+void RunLengthRows::markRunStarts(const Argb* row, std::vector<std::uint64_t>& starts) const
+{
+    for (std::size_t word = 0; word < starts.size(); ++word) {
+        const int from = static_cast<int>(word) * 64;
+        const int count = std::min(64, width_ - from);
+        // Each pixel beside the one before it, in two arrays of a fixed length, so that the
+        // comparison loop has a known count.
+        std::array<Argb, 64> here {};
+        std::array<Argb, 64> before {};
+        std::memcpy(here.data(), row + from, static_cast<std::size_t>(count) * sizeof(Argb));
+        before[0] = from == 0 ? ~row[0] : row[from - 1];
+        std::memcpy(before.data() + 1, here.data(), 63 * sizeof(Argb));
+        std::array<std::uint8_t, 64> flags;
+        for (std::size_t i = 0; i < 64; ++i)
+            flags[i] = here[i] != before[i];
+        // Eight flags of one byte each become eight bits: the multiplication gathers the low
+        // bit of every byte into the top byte.
+        std::uint64_t bits = 0;
+        for (std::size_t byte = 0; byte < 8; ++byte) {
+            std::uint64_t eight;
+            std::memcpy(&eight, flags.data() + byte * 8, 8);
+            bits |= ((eight * 0x0102040810204080u) >> 56) << (byte * 8);
+        }
+        starts[word] = bits;
+    }
+}
+
+int RunLengthRows::nextRunStart(const std::vector<std::uint64_t>& starts, int from) const
+{
+    for (auto word = static_cast<std::size_t>(from / 64); word < starts.size(); ++word) {
+        std::uint64_t bits = starts[word];
+        if (word == static_cast<std::size_t>(from / 64))
+            bits &= ~std::uint64_t(0) << (from % 64);
+        if (bits != 0)
+            return std::min(width_, static_cast<int>(word) * 64 + std::countr_zero(bits));
+    }
+    return width_;
+}
+
+RunLengthRows::RunLengthRows(const Image& image, const QRect& area)
+    : width_(area.width())
+{
+    codes_.reserve(static_cast<std::size_t>(area.height()) * 8);
+    std::vector<std::uint64_t> starts(static_cast<std::size_t>(width_ + 63) / 64);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const Argb* row = image.scanLine(y) + area.left();
+        markRunStarts(row, starts);
+        int literalsFrom = 0; // the first pixel not yet coded
+        for (int x = 0; x < width_;) {
+            const int end = nextRunStart(starts, x + 1);
+            if (end - x >= SHORTEST_RUN) {
+                if (literalsFrom < x) {
+                    codes_.push_back(static_cast<std::uint32_t>(x - literalsFrom));
+                    codes_.insert(codes_.end(), row + literalsFrom, row + x);
+                }
+                codes_.push_back(RUN | static_cast<std::uint32_t>(end - x));
+                codes_.push_back(row[x]);
+                literalsFrom = end;
+            }
+            x = end;
+        }
+        if (literalsFrom < width_) {
+            codes_.push_back(static_cast<std::uint32_t>(width_ - literalsFrom));
+            codes_.insert(codes_.end(), row + literalsFrom, row + width_);
+        }
+    }
+    // Pixels that hardly repeat (a photograph, noise) are kept as they are, never larger.
+    const auto plainSize
+        = static_cast<std::size_t>(width_) * static_cast<std::size_t>(area.height());
+    if (codes_.size() >= plainSize) {
+        plain_ = true;
+        codes_.clear();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const Argb* row = image.scanLine(y) + area.left();
+            codes_.insert(codes_.end(), row, row + width_);
+        }
+    }
+    codes_.shrink_to_fit();
+}
+
+void RunLengthRows::decodeInto(Image& target, const QPoint& at, int width, int rows) const
+{
+    const std::uint32_t* code = codes_.data();
+    for (int y = 0; y < rows; ++y) {
+        Argb* row = target.scanLine(at.y() + y) + at.x();
+        if (plain_) {
+            std::memcpy(row, code + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_),
+                static_cast<std::size_t>(std::min(width, width_)) * sizeof(Argb));
+            continue;
+        }
+        int x = 0;
+        while (x < width_) {
+            const auto count = static_cast<int>(*code & ~RUN);
+            const int shown = std::clamp(width - x, 0, count);
+            if (*code & RUN) {
+                std::fill_n(row + x, shown, code[1]);
+                code += 2;
+            } else {
+                std::memcpy(row + x, code + 1, static_cast<std::size_t>(shown) * sizeof(Argb));
+                code += 1 + count;
+            }
+            x += count;
+        }
+    }
+}
+
+bool RunLengthRows::equals(const Image& image, const QRect& area) const
+{
+    const std::uint32_t* code = codes_.data();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const Argb* row = image.scanLine(y) + area.left();
+        if (plain_) {
+            if (std::memcmp(row, code, static_cast<std::size_t>(width_) * 4) != 0)
+                return false;
+            code += width_;
+            continue;
+        }
+        int x = 0;
+        while (x < width_) {
+            const auto count = static_cast<int>(*code & ~RUN);
+            if (*code & RUN) {
+                if (!allEqual(row + x, count, code[1]))
+                    return false;
+                code += 2;
+            } else {
+                if (std::memcmp(row + x, code + 1, static_cast<std::size_t>(count) * 4) != 0)
+                    return false;
+                code += 1 + count;
+            }
+            x += count;
+        }
+    }
+    return true;
+}
+
+} // namespace stage
