@@ -117,9 +117,13 @@ RunLengthRows::RunLengthRows(const Image& image, const QRect& area)
 
 void RunLengthRows::decodeInto(Image& target, const QPoint& at, int width, int rows) const
 {
+    if (rows <= 0)
+        return;
     const std::uint32_t* code = codes_.data();
-    for (int y = 0; y < rows; ++y) {
-        Argb* row = target.scanLine(at.y() + y) + at.x();
+    // Rows are stepped by the stride: asking the image for each row costs a detach check.
+    const int stride = target.stride();
+    Argb* row = target.scanLine(at.y()) + at.x();
+    for (int y = 0; y < rows; ++y, row += stride) {
         if (plain_) {
             std::memcpy(row, code + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_),
                 static_cast<std::size_t>(std::min(width, width_)) * sizeof(Argb));

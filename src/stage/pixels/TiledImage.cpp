@@ -33,9 +33,12 @@ void TiledImage::Tile::paint(Image& target, const QRect& part) const
         coded.decodeInto(target, part.topLeft(), part.width(), part.height());
         return;
     }
+    if (part.isEmpty())
+        return;
     const auto w = static_cast<std::size_t>(area.width());
-    for (int y = 0; y < part.height(); ++y) {
-        Argb* row = target.scanLine(part.top() + y) + part.left();
+    const int stride = target.stride();
+    Argb* row = target.scanLine(part.top()) + part.left();
+    for (int y = 0; y < part.height(); ++y, row += stride) {
         if (rows.empty())
             std::fill_n(row, part.width(), uniform);
         else
