@@ -20,15 +20,7 @@ RED="#FFFF0000" # the fill bucket's first colour
 # open_page [plain]: starts the app on the first page in front and fills the band, unless told
 # "plain".
 open_page() {
-  start_app "$HOME_DIR" "$PICTURES"
-  wait_for 40 titleField
-  wait_front_settled
-  tap_front
-  wait_picker 60
-  tap ExTile
-  wait_for 30 OverlayImage
-  find_canvas
-  select_tool fillbucket_tool_mc
+  open_first_page
   [[ "${1:-}" == plain ]] || tap_canvas "$BAND"
   # Once another tool is marked, the fill has been handled.
   select_tool brush_tool_mc

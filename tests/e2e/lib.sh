@@ -314,3 +314,17 @@ quit_app() {
   APP_PID=""
   ((status == 0 || status == 128 + 15)) || fail "the app ended with status $status when quit"
 }
+
+# open_first_page: starts the app on HOME_DIR and PICTURES, opens the first page of the
+# category in front and chooses the fill bucket.
+open_first_page() {
+  start_app "$HOME_DIR" "$PICTURES"
+  wait_for 40 titleField
+  wait_front_settled
+  tap_front
+  wait_picker 60
+  tap ExTile
+  wait_for 30 OverlayImage
+  find_canvas
+  select_tool fillbucket_tool_mc
+}

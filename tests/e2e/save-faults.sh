@@ -54,15 +54,7 @@ check_picture() {
 }
 
 step "start with a cap on file sizes and open the first page in front"
-start_app "$HOME_DIR" "$PICTURES"
-wait_for 40 titleField
-wait_front_settled
-tap_front
-wait_picker 60
-tap ExTile
-wait_for 30 OverlayImage
-find_canvas
-select_tool fillbucket_tool_mc
+open_first_page
 tap_canvas "$BAND"
 
 step "save on a full disk"
