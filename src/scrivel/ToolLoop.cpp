@@ -12,8 +12,6 @@ ToolLoop::ToolLoop(ScrivelCanvas& canvas)
 {
 }
 
-ToolLoop::~ToolLoop() = default;
-
 std::optional<ToolInput> ToolLoop::toolInput(const stage::PointerEvent& event) const
 {
     const QPointF point = event.localPos(&_canvas.container());

@@ -30,18 +30,17 @@
 #include "stage/display/InputEvents.h"
 #include "stage/display/PointerWatch.h"
 
-#include <QObject>
 #include <optional>
 
 namespace scrivel {
 
 class ScrivelCanvas;
 
-class ToolLoop final : public QObject, public ToolContext {
-    Q_OBJECT
+class ToolLoop final : public ToolContext {
 public:
     explicit ToolLoop(ScrivelCanvas& canvas);
-    ~ToolLoop() override;
+    ToolLoop(const ToolLoop&) = delete;
+    ToolLoop& operator=(const ToolLoop&) = delete;
 
     void press(const stage::PointerEvent& event);
     void release(const stage::PointerEvent& event);
