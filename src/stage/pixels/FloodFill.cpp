@@ -1,6 +1,7 @@
 #include "stage/pixels/FloodFill.h"
 
 #include "stage/pixels/Compare.h"
+#include "stage/pixels/PixelMath.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,19 +10,6 @@
 namespace stage {
 
 namespace {
-
-// The first x from `x` on (at most `end`) whose pixel does not equal `value`.
-int runEnd(const Argb* row, int x, int end, Argb value)
-{
-    // Four at a time without an early exit among them, so that long runs go in vector lanes.
-    while (x + 4 <= end
-        && ((row[x] ^ value) | (row[x + 1] ^ value) | (row[x + 2] ^ value) | (row[x + 3] ^ value))
-            == 0)
-        x += 4;
-    while (x < end && row[x] == value)
-        ++x;
-    return x;
-}
 
 // The first x at or left of `x` (at least `begin`) from which every pixel up to `x` equals
 // `value`: the start of the run that ends at x.
@@ -112,11 +100,11 @@ struct PaintFill {
 
     Argb* row(int y) const { return bits + y * stride; }
     bool inside(int y, int x) const { return row(y)[x] == from; }
-    int insideRun(int y, int x, int end) const { return runEnd(row(y), x, end, from); }
+    int insideRun(int y, int x, int end) const { return pixelmath::runEnd(row(y), x, end, from); }
     int insideStart(int y, int x) const { return runStart(row(y), x, 0, from); }
     void mark(int y, int left, int right) const
     {
-        std::fill(row(y) + left, row(y) + right + 1, to);
+        pixelmath::fillPixels(row(y) + left, right - left + 1, to);
         if (changes)
             std::fill(changes->row(y) + left, changes->row(y) + right + 1, change);
     }
@@ -131,18 +119,20 @@ struct MarkFill {
 
     const Argb* row(int y) const { return bits + y * stride; }
     bool inside(int y, int x) const { return row(y)[x] == from && region.row(y)[x] == 0; }
+    // The run of the seed's colour, then the first marked pixel in it: two passes that each
+    // go eight pixels at a time.
     int insideRun(int y, int x, int end) const
     {
-        const Argb* pixels = row(y);
+        const int colourEnd = pixelmath::runEnd(row(y), x, end, from);
         const std::uint8_t* marks = region.row(y);
-        while (x + 4 <= end && runEnd(pixels, x, x + 4, from) == x + 4) {
-            std::uint32_t four;
-            std::memcpy(&four, marks + x, 4);
-            if (four != 0)
+        while (x + 8 <= colourEnd) {
+            std::uint64_t eight;
+            std::memcpy(&eight, marks + x, 8);
+            if (eight != 0)
                 break;
-            x += 4;
+            x += 8;
         }
-        while (x < end && pixels[x] == from && marks[x] == 0)
+        while (x < colourEnd && marks[x] == 0)
             ++x;
         return x;
     }

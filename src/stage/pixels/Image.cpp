@@ -70,7 +70,7 @@ void Image::fillRect(const QRect& area, Argb value)
     if (opaque_)
         value |= opaqueBits;
     for (int y = r.top(); y <= r.bottom(); ++y)
-        std::fill_n(scanLine(y) + r.left(), r.width(), value);
+        pixelmath::fillPixels(scanLine(y) + r.left(), r.width(), value);
 }
 
 Image Image::copy(const QRect& area) const

@@ -1,5 +1,6 @@
-// Integer colour arithmetic shared by the pixel kernels of this folder: exact division by 255
-// and the source-over blend into non-premultiplied pixels. Internal to stage/pixels.
+// Integer colour arithmetic shared by the pixel kernels of this folder: exact division by 255,
+// the source-over blend into non-premultiplied pixels, and fills and comparisons of rows that
+// run in vector lanes. Internal to stage/pixels.
 #pragma once
 
 #include "stage/pixels/Image.h"
@@ -19,6 +20,43 @@ inline Placement place(const QSize& sourceSize, const QPoint& at, const QSize& t
 {
     const QRect target = QRect(at, sourceSize) & QRect(QPoint(0, 0), targetSize);
     return {target, target.topLeft() - at};
+}
+
+// Sets `count` pixels to `colour`. Eight at a time, a fixed count that the compiler turns into
+// vector stores: std::fill_n with a count known only at run time stays one pixel at a time at
+// the optimisation level of the build, and writing back a history tile of one colour is then
+// slower than copying one.
+inline void fillPixels(Argb* pixels, int count, Argb colour)
+{
+    int i = 0;
+    for (; i + 8 <= count; i += 8)
+        for (int k = 0; k < 8; ++k)
+            pixels[i + k] = colour;
+    for (; i < count; ++i)
+        pixels[i] = colour;
+}
+
+// The first x from `x` on (at most `end`) whose pixel is not `colour`: eight at a time while
+// they all are, then one by one.
+inline int runEnd(const Argb* row, int x, int end, Argb colour)
+{
+    while (x + 8 <= end) {
+        Argb differs = 0;
+        for (int k = 0; k < 8; ++k)
+            differs |= row[x + k] ^ colour;
+        if (differs != 0)
+            break;
+        x += 8;
+    }
+    while (x < end && row[x] == colour)
+        ++x;
+    return x;
+}
+
+// Whether `count` pixels all are `colour`.
+inline bool allEqual(const Argb* pixels, int count, Argb colour)
+{
+    return runEnd(pixels, 0, count, colour) == count;
 }
 
 // x / 255, rounded to nearest, exact for 0 <= x <= 255 * 255 * 2.

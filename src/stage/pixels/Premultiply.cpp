@@ -2,6 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace stage {
 
@@ -55,18 +60,87 @@ inline Argb straight(Argb p)
         | unscale((p >> 8) & 0xFFu, inverse) << 8 | unscale(p & 0xFFu, inverse);
 }
 
+// Converts a row eight pixels at a time. Painted pictures are mostly opaque paint and blank
+// paper, which both conversions keep as they are but for the colour given to a blank pixel: a
+// block of only such pixels is a select per pixel, in vector lanes and without a branch between
+// paint and paper; only a block with a partial alpha goes pixel by pixel. Each pixel is read
+// before it is written, so `to` may be `from`.
+template <Argb (*convert)(Argb)>
+void convertRow(const Argb* from, Argb* to, int count, Argb transparent)
+{
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        // Worked on in a copy of their own, which cannot overlap the target, so that the
+        // compiler can keep the eight in vector registers.
+        std::array<Argb, 8> eight;
+        std::memcpy(eight.data(), from + x, sizeof eight);
+        // Zero when every alpha of the eight is 0 or 255.
+        Argb partial = 0;
+        for (const Argb p : eight)
+            partial |= ((p >> 24) + 1) & 0xFEu;
+        if (partial == 0) {
+            for (Argb& p : eight)
+                p = (p >> 24) == 0 ? transparent : p;
+        } else {
+            for (Argb& p : eight)
+                p = convert(p);
+        }
+        std::memcpy(to + x, eight.data(), sizeof eight);
+    }
+    for (; x < count; ++x)
+        to[x] = convert(from[x]);
+}
+
+#if defined(__SSE2__)
+// Four pixels premultiplied in 16-bit lanes: each channel c times its alpha a becomes
+// (c a + (c a >> 8) + 128) >> 8, scalePair's rounding, which never leaves 16 bits; the alpha
+// is put back as it was. The same for every alpha, so no pixel needs a branch.
+inline __m128i premultipliedFour(__m128i pixels)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80);
+    const auto scaleTwo = [&](__m128i two) {
+        __m128i alpha = _mm_shufflelo_epi16(two, _MM_SHUFFLE(3, 3, 3, 3));
+        alpha = _mm_shufflehi_epi16(alpha, _MM_SHUFFLE(3, 3, 3, 3));
+        __m128i t = _mm_mullo_epi16(two, alpha);
+        t = _mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), half);
+        return _mm_srli_epi16(t, 8);
+    };
+    const __m128i scaled = _mm_packus_epi16(
+        scaleTwo(_mm_unpacklo_epi8(pixels, zero)), scaleTwo(_mm_unpackhi_epi8(pixels, zero)));
+    const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    return _mm_or_si128(_mm_andnot_si128(alphaBits, scaled), _mm_and_si128(alphaBits, pixels));
+}
+#endif
+
 } // namespace
 
 void premultiplyRow(const Argb* from, Argb* to, int count)
 {
-    for (int x = 0; x < count; ++x)
+#if defined(__SSE2__)
+    int x = 0;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i opaque = _mm_set1_epi32(0xFF);
+    for (; x + 4 <= count; x += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        // Paper and paint, most of a painted picture, only lose the colour of a blank pixel.
+        const __m128i alpha = _mm_srli_epi32(four, 24);
+        const __m128i blank = _mm_cmpeq_epi32(alpha, zero);
+        const bool plain
+            = _mm_movemask_epi8(_mm_or_si128(blank, _mm_cmpeq_epi32(alpha, opaque))) == 0xFFFF;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
+            plain ? _mm_andnot_si128(blank, four) : premultipliedFour(four));
+    }
+    for (; x < count; ++x)
         to[x] = premultiplied(from[x]);
+#else
+    convertRow<premultiplied>(from, to, count, 0);
+#endif
 }
 
 void unpremultiplyRow(const Argb* from, Argb* to, int count)
 {
-    for (int x = 0; x < count; ++x)
-        to[x] = straight(from[x]);
+    convertRow<straight>(from, to, count, BLANK);
 }
 
 Argb unpremultiplied(Argb pixel)

@@ -1,5 +1,7 @@
 #include "stage/pixels/RunLengthRows.h"
 
+#include "stage/pixels/PixelMath.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -11,24 +13,6 @@ namespace {
 
 // A run shorter than this costs as much as its pixels, so it joins the literals around it.
 constexpr int SHORTEST_RUN = 3;
-
-// Whether `count` pixels all are `colour`: eight at a time, a fixed count that the compiler
-// runs in vector lanes, then the rest.
-bool allEqual(const Argb* pixels, int count, Argb colour)
-{
-    int i = 0;
-    for (; i + 8 <= count; i += 8) {
-        Argb differs = 0;
-        for (int k = 0; k < 8; ++k)
-            differs |= pixels[i + k] ^ colour;
-        if (differs != 0)
-            return false;
-    }
-    for (; i < count; ++i)
-        if (pixels[i] != colour)
-            return false;
-    return true;
-}
 
 } // namespace
 
@@ -134,7 +118,7 @@ void RunLengthRows::decodeInto(Image& target, const QPoint& at, int width, int r
             const auto count = static_cast<int>(*code & ~RUN);
             const int shown = std::clamp(width - x, 0, count);
             if (*code & RUN) {
-                std::fill_n(row + x, shown, code[1]);
+                pixelmath::fillPixels(row + x, shown, code[1]);
                 code += 2;
             } else {
                 std::memcpy(row + x, code + 1, static_cast<std::size_t>(shown) * sizeof(Argb));
@@ -160,7 +144,7 @@ bool RunLengthRows::equals(const Image& image, const QRect& area) const
         while (x < width_) {
             const auto count = static_cast<int>(*code & ~RUN);
             if (*code & RUN) {
-                if (!allEqual(row + x, count, code[1]))
+                if (!pixelmath::allEqual(row + x, count, code[1]))
                     return false;
                 code += 2;
             } else {

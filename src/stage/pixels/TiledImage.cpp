@@ -1,5 +1,7 @@
 #include "stage/pixels/TiledImage.h"
 
+#include "stage/pixels/PixelMath.h"
+
 #include <algorithm>
 #include <cstring>
 #include <unordered_set>
@@ -14,11 +16,7 @@ bool TiledImage::Tile::equals(const Image& image) const
     for (int y = 0; y < area.height(); ++y) {
         const Argb* row = image.scanLine(area.top() + y) + area.left();
         if (rows.empty()) {
-            // No early exit inside a row, so that the compiler can run it in vector lanes.
-            Argb differs = 0;
-            for (std::size_t x = 0; x < w; ++x)
-                differs |= row[x] ^ uniform;
-            if (differs != 0)
+            if (!pixelmath::allEqual(row, area.width(), uniform))
                 return false;
         } else if (std::memcmp(row, rows.data() + static_cast<std::size_t>(y) * w, w * 4) != 0) {
             return false;
@@ -40,7 +38,7 @@ void TiledImage::Tile::paint(Image& target, const QRect& part) const
     Argb* row = target.scanLine(part.top()) + part.left();
     for (int y = 0; y < part.height(); ++y, row += stride) {
         if (rows.empty())
-            std::fill_n(row, part.width(), uniform);
+            pixelmath::fillPixels(row, part.width(), uniform);
         else
             std::memcpy(row, rows.data() + static_cast<std::size_t>(y) * w,
                 static_cast<std::size_t>(part.width()) * 4);

@@ -197,4 +197,26 @@ TEST(FloodFill, RegionSkipsPixelsAlreadyMarked)
     EXPECT_TRUE(stage::floodRegion(image, {1, 1}, region).isEmpty());
 }
 
+// Long runs are searched several pixels at a time: a run must end exactly at a marked pixel or
+// at another colour, wherever that lies in the row.
+TEST(FloodFill, LongRunsEndExactlyAtAMarkOrAnotherColour)
+{
+    for (int stop = 1; stop < 40; ++stop) {
+        for (const bool marked : {true, false}) {
+            Image image(41, 3);
+            Mask region(41, 3, 0);
+            for (int y = 0; y < 3; ++y) {
+                if (marked)
+                    region.setValue(stop, y, 9);
+                else
+                    image.setPixel(stop, y, 0xFF000000);
+            }
+            const QRect bounds = stage::floodRegion(image, {0, 1}, region);
+            EXPECT_EQ(bounds, QRect(0, 0, stop, 3)) << "stop " << stop << " marked " << marked;
+            EXPECT_EQ(region.value(stop - 1, 2), 255) << "stop " << stop;
+            EXPECT_EQ(region.value(stop + 1, 0), 0) << "stop " << stop;
+        }
+    }
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <gtest/gtest.h>
+#include <random>
 #include <vector>
 
 namespace {
@@ -86,6 +87,42 @@ TEST(Premultiply, AgreesWithQtForEveryChannelAndAlpha)
     for (std::size_t i = 0; i < premultiplied.size(); ++i) {
         const Argb p = premultiplied[i];
         ASSERT_EQ(converted[i], p >> 24 == 0 ? 0x00FFFFFFu : qUnpremultiply(p)) << std::hex << p;
+    }
+}
+
+// Painted rows are runs of blank paper and opaque paint with a soft pixel here and there; the
+// kernels take runs of such pixels together, so blocks of every mix, runs that start and end
+// anywhere, and rows of every length against Qt's conversion of each pixel, into another row
+// and in place.
+TEST(Premultiply, PaintedRowsAgreeWithQtPixelByPixel)
+{
+    std::mt19937 random(11);
+    for (int round = 0; round < 200; ++round) {
+        const int count = static_cast<int>(random() % 70);
+        std::vector<Argb> row(static_cast<std::size_t>(count));
+        Argb alpha = 0;
+        for (Argb& p : row) {
+            if (random() % 6 == 0) {
+                const Argb kinds[] = {0, 255, static_cast<Argb>(1 + random() % 254)};
+                alpha = kinds[random() % 3];
+            }
+            p = alpha << 24 | (static_cast<Argb>(random()) & 0x00FFFFFF);
+        }
+        std::vector<Argb> premultiplied(row.size());
+        stage::premultiplyRow(row.data(), premultiplied.data(), count);
+        std::vector<Argb> straight(row.size());
+        stage::unpremultiplyRow(premultiplied.data(), straight.data(), count);
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            ASSERT_EQ(premultiplied[i], qPremultiply(row[i])) << "round " << round << " at " << i;
+            const Argb p = premultiplied[i];
+            ASSERT_EQ(straight[i], p >> 24 == 0 ? 0x00FFFFFFu : qUnpremultiply(p))
+                << "round " << round << " at " << i;
+        }
+        std::vector<Argb> inPlace = row;
+        stage::premultiplyRow(inPlace.data(), inPlace.data(), count);
+        ASSERT_EQ(inPlace, premultiplied) << "round " << round;
+        stage::unpremultiplyRow(inPlace.data(), inPlace.data(), count);
+        ASSERT_EQ(inPlace, straight) << "round " << round;
     }
 }
 
