@@ -106,6 +106,23 @@ QRect paintRegion(stage::Image& raster, const Region& region, const QPoint& orig
     return reach.translated(origin);
 }
 
+// The window to look through after `window` proved too small for what the region needs. A
+// region that reaches past every edge of it is a large area, such as the background: it goes
+// straight to the whole canvas, as each step of growing draws and searches the source again.
+// Any other grows twice as wide and high, or to the whole canvas once that is not much more.
+QRect widerWindow(const QRect& window, const QRect& needed, const QRect& canvas)
+{
+    if (needed.contains(window))
+        return canvas;
+    const int growX = window.width() / 2;
+    const int growY = window.height() / 2;
+    const QRect wider = window.adjusted(-growX, -growY, growX, growY) & canvas;
+    if (2 * static_cast<qint64>(wider.width()) * wider.height()
+        > static_cast<qint64>(canvas.width()) * canvas.height())
+        return canvas;
+    return wider;
+}
+
 } // namespace
 
 std::optional<QPoint> canvasPixel(const QPointF& point, const QSize& size)
@@ -156,13 +173,7 @@ QRect fillRegion(stage::Image& raster, const SourceArea& sourceArea, const QPoin
             & canvas;
         if (window.contains(needed) || window == canvas)
             return paintRegion(raster, region, window.topLeft(), colour, settings);
-        // Twice as wide and high, or the whole canvas once that is not much more.
-        const int growX = window.width() / 2;
-        const int growY = window.height() / 2;
-        window = window.adjusted(-growX, -growY, growX, growY) & canvas;
-        if (2 * static_cast<qint64>(window.width()) * window.height()
-            > static_cast<qint64>(canvas.width()) * canvas.height())
-            window = canvas;
+        window = widerWindow(window, needed, canvas);
     }
 }
 

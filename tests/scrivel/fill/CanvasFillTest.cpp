@@ -273,24 +273,30 @@ TEST(CanvasFill, ASourceDrawnOnDemandGivesTheSameFillAsAWholeOne)
         QPoint seed;
         FillSettings settings;
         bool small;
+        // Times the source may be drawn: an area that fills the first window is large, and is
+        // drawn whole at once rather than through ever wider windows.
+        int draws;
     };
     const Case cases[] = {
-        {"above the wave, soft", {20, 20}, soft(0xFF3366CC), false},
-        {"below the wave, hard", {600, 480}, hard(0x80FF0000), false},
-        {"inside the small box", {330, 40}, soft(0xFF00AA00), true},
-        {"on the wave", {0, 250}, soft(0xFF000000), false},
+        {"above the wave, soft", {20, 20}, soft(0xFF3366CC), false, 2},
+        {"below the wave, hard", {600, 480}, hard(0x80FF0000), false, 2},
+        {"inside the small box", {330, 40}, soft(0xFF00AA00), true, 1},
+        {"on the wave", {0, 250}, soft(0xFF000000), false, 3},
     };
     for (const Case& c : cases) {
         Image whole(700, 500, 0x40102030);
         Image drawn = whole;
         const QRect expected = fillRegion(whole, page, c.seed, c.settings);
         QRect widest;
+        int draws = 0;
         const auto sourceArea = [&](const QRect& area) {
             widest |= area;
+            ++draws;
             return page.copy(area);
         };
         EXPECT_EQ(fillRegion(drawn, sourceArea, c.seed, c.settings), expected) << c.what;
         EXPECT_TRUE(sameImages(whole.qimage(), drawn.qimage())) << c.what;
+        EXPECT_LE(draws, c.draws) << c.what;
         if (c.small) {
             EXPECT_LE(widest.width() * widest.height(), 256 * 256) << c.what;
         }
