@@ -3,6 +3,7 @@
 #include "stage/pixels/Premultiply.h"
 
 #include <QPainter>
+#include <cmath>
 
 namespace stage {
 
@@ -90,7 +91,13 @@ void Bitmap::paintContent(QPainter& painter) const
     if (!image_.opaque())
         bringDisplayUpToDate(part);
     const QImage& shown = image_.opaque() ? image_.qimage() : display_;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing_);
+    // Unscaled at whole-pixel offsets, as the canvas's flattening draws it, every pixel lands
+    // on one pixel: smoothing would change nothing but send QPainter down its resampling path,
+    // which is slower and hands the rows to worker threads.
+    const QTransform& toDevice = painter.deviceTransform();
+    const bool resampled = toDevice.type() > QTransform::TxTranslate
+        || toDevice.dx() != std::round(toDevice.dx()) || toDevice.dy() != std::round(toDevice.dy());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing_ && resampled);
     painter.drawImage(QRectF(part), shown, QRectF(part));
 }
 
