@@ -29,7 +29,7 @@ std::optional<Image> decodeImage(QByteArray bytes, qreal scale)
     if (!reader.read(&image)) {
         return std::nullopt;
     }
-    return Image::fromQImage(image);
+    return Image::fromQImage(std::move(image));
 }
 } // namespace
 

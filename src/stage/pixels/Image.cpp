@@ -35,11 +35,11 @@ Image Image::uninitialised(int width, int height, Alpha alpha)
     return result;
 }
 
-Image Image::fromQImage(const QImage& image)
+Image Image::fromQImage(QImage image)
 {
     Image result;
     if (!image.isNull())
-        result.image_ = image.convertToFormat(QImage::Format_ARGB32);
+        result.image_ = std::move(image).convertToFormat(QImage::Format_ARGB32);
     return result;
 }
 

@@ -19,8 +19,9 @@ public:
     // channel: every pixel written into it is read back with alpha 0xFF.
     enum class Alpha { Transparent, Opaque };
     Image(int width, int height, Argb fill = 0x00FFFFFF, Alpha alpha = Alpha::Transparent);
-    // Takes any QImage, converted to this image's pixel format.
-    static Image fromQImage(const QImage& image);
+    // Takes any QImage, converted to this image's pixel format: in place when the image is
+    // handed over and shares its pixels with no other.
+    static Image fromQImage(QImage image);
 
     bool isNull() const { return image_.isNull(); }
     int width() const { return image_.width(); }
