@@ -44,6 +44,7 @@ struct ShippedScreen {
         , stage(colouring::DESIGN_SIZE)
         , window(colouring::DESIGN_SIZE.toSize(), QImage::Format_ARGB32_Premultiplied)
     {
+        bench::requireShipped(page);
         bench::ensureGuiApplication();
         colouring::registerColouringModule(loader.modules());
         stage::Loader::setInstance(&loader);

@@ -26,6 +26,7 @@ void BM_ThumbnailLoad(benchmark::State& state)
     stage::FileLoader loader(bench::dataFolder());
     QObject receiver;
     const QString path = thumbnailOf(state);
+    bench::requireShipped(path);
     QSize kept;
     for (auto _ : state) {
         bool arrived = false;
@@ -35,7 +36,10 @@ void BM_ThumbnailLoad(benchmark::State& state)
                 kept = image.size();
                 arrived = true;
             },
-            {}, KEPT_SCALE);
+            [](const stage::LoadError& error) {
+                qFatal("%s did not load", qPrintable(error.path));
+            },
+            KEPT_SCALE);
         while (!arrived)
             QCoreApplication::processEvents();
     }

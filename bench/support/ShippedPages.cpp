@@ -1,6 +1,5 @@
 #include "support/ShippedPages.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -8,13 +7,22 @@ namespace bench {
 
 QString dataFolder()
 {
-    const QDir sources = QFileInfo(QString::fromUtf8(__FILE__)).dir();
-    return QDir::cleanPath(sources.filePath(QStringLiteral("../../data"))) + QLatin1Char('/');
+    return QStringLiteral(HUELOO_DATA_DIR "/");
+}
+
+void requireShipped(const QString& path)
+{
+    if (!QFileInfo::exists(dataFolder() + path))
+        qFatal("%s is not in the data folder %s", qPrintable(path), qPrintable(dataFolder()));
 }
 
 QImage shippedPage(const QString& path)
 {
-    return QImage(dataFolder() + path);
+    requireShipped(path);
+    QImage page(dataFolder() + path);
+    if (page.isNull())
+        qFatal("%s does not decode", qPrintable(path));
+    return page;
 }
 
 std::vector<Area> areasBySize(const QImage& picture)

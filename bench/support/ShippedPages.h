@@ -16,6 +16,9 @@ inline const QString TYPICAL_PAGE = QStringLiteral("menu/farm/farm1.png");
 
 // The data folder of the sources, with a trailing slash.
 QString dataFolder();
+// Stops the program when `path` is not in the data folder: a benchmark of a missing page would
+// time the error instead, or wait for a picture that never comes.
+void requireShipped(const QString& path);
 // A shipped page picture, decoded.
 QImage shippedPage(const QString& path);
 
