@@ -62,7 +62,17 @@ protected:
     virtual void prepareCommit(ToolContext&) { }
     // An object of what was drawn, for object-drawing mode; none when it is too small.
     virtual std::unique_ptr<ScrivelObject> makeObject() { return nullptr; }
-    // Names a new object after its kind and the time, and places it.
+    // An object of `Kind` made of what was drawn, named after its kind and the time and placed
+    // where the drawing lies; none without a definition (the drawing was too small).
+    template <class Kind, class Definition>
+    static std::unique_ptr<ScrivelObject> objectOf(
+        std::shared_ptr<Definition> definition, const char* namePrefix)
+    {
+        if (!definition)
+            return nullptr;
+        const QPointF at = definition->position();
+        return placed(std::make_unique<Kind>(std::move(definition)), namePrefix, at);
+    }
     static std::unique_ptr<ScrivelObject> placed(
         std::unique_ptr<ScrivelObject> object, const char* namePrefix, const QPointF& position);
 

@@ -79,11 +79,7 @@ void BrushTool::prepareCommit(ToolContext& context)
 
 std::unique_ptr<ScrivelObject> BrushTool::makeObject()
 {
-    std::shared_ptr<BrushDefinition> definition = getBrushDefinition();
-    if (!definition)
-        return nullptr;
-    const QPointF at = definition->position();
-    return placed(std::make_unique<BrushObject>(std::move(definition)), "brush_object_", at);
+    return objectOf<BrushObject>(getBrushDefinition(), "brush_object_");
 }
 
 std::shared_ptr<BrushDefinition> BrushTool::getBrushDefinition()

@@ -115,11 +115,7 @@ QPointF LineTool::constrain(const QPointF& anchor, const QPointF& next, bool shi
 
 std::unique_ptr<ScrivelObject> LineTool::makeObject()
 {
-    std::shared_ptr<LineDefinition> definition = getLineDefinition();
-    if (!definition)
-        return nullptr;
-    const QPointF at = definition->position();
-    return placed(std::make_unique<LineObject>(std::move(definition)), "line_object_", at);
+    return objectOf<LineObject>(getLineDefinition(), "line_object_");
 }
 
 std::shared_ptr<LineDefinition> LineTool::getLineDefinition()

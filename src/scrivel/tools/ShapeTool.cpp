@@ -93,11 +93,7 @@ QPointF ShapeTool::constrain(const QPointF&, const QPointF& next, bool shift)
 
 std::unique_ptr<ScrivelObject> ShapeTool::makeObject()
 {
-    std::shared_ptr<ShapeDefinition> definition = getShapeDefinition();
-    if (!definition)
-        return nullptr;
-    const QPointF at = definition->position();
-    return placed(std::make_unique<ShapeObject>(std::move(definition)), "shape_object_", at);
+    return objectOf<ShapeObject>(getShapeDefinition(), "shape_object_");
 }
 
 std::shared_ptr<ShapeDefinition> ShapeTool::getShapeDefinition()
