@@ -1,11 +1,11 @@
 #include "scrivel/CanvasFill.h"
 
-#include "scrivel/CanvasFlatten.h"
 #include "stage/pixels/Blur.h"
 #include "stage/pixels/Compare.h"
 #include "stage/pixels/Composite.h"
 #include "stage/pixels/FloodFill.h"
 #include "stage/pixels/Glow.h"
+#include "stage/pixels/Premultiply.h"
 
 namespace scrivel {
 
@@ -79,7 +79,7 @@ Region findRegion(
     const stage::Argb filled = source.opaque() ? colour | 0xFF000000u : colour;
     const stage::Argb seedPixel = source.pixel(seed.x(), seed.y());
     const std::uint8_t change
-        = stage::changeValue(premultiplied ? straightPixel(seedPixel) : seedPixel, filled);
+        = stage::changeValue(premultiplied ? stage::unpremultiplied(seedPixel) : seedPixel, filled);
     if (change == 0)
         return found;
     found.bounds = stage::floodRegion(source, seed, found.changes);

@@ -88,11 +88,6 @@ QImage drawnOnTransparent(const CanvasLayers& layers, const QRect& area)
 
 } // namespace
 
-stage::Argb straightPixel(stage::Argb premultiplied)
-{
-    return stage::unpremultiplied(premultiplied);
-}
-
 stage::Image flattenArea(
     const CanvasLayers& layers, const FlattenSwitches& switches, const QRect& area)
 {

@@ -47,8 +47,4 @@ stage::Image flattenAreaPremultiplied(
 // reads to tell where the page's outline lies around a press.
 stage::Image layerAreaPremultiplied(const stage::Node& layer, const QRect& area);
 
-// A premultiplied pixel made straight as the flattened picture has it: fully transparent
-// pixels become transparent white.
-stage::Argb straightPixel(stage::Argb premultiplied);
-
 } // namespace scrivel

@@ -2,6 +2,7 @@
 
 #include "scrivel/fill/LineArt.h"
 #include "stage/display/Bitmap.h"
+#include "stage/pixels/Premultiply.h"
 #include "support/PixelAsserts.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +96,7 @@ TEST(CanvasFlatten, ThePremultipliedAreaIsTheTransparentPictureBeforeItIsMadeStr
         for (int x = 0; x < area.width(); ++x) {
             const Argb p = premultiplied.pixel(x, y);
             const Argb s = straight.pixel(x, y);
-            ASSERT_EQ(scrivel::straightPixel(p), s) << x << "," << y;
+            ASSERT_EQ(stage::unpremultiplied(p), s) << x << "," << y;
             ASSERT_EQ(straightOf.emplace(p, s).first->second, s);
             ASSERT_EQ(premultipliedOf.emplace(s, p).first->second, p);
         }
