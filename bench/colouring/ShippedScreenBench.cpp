@@ -27,14 +27,14 @@ const QString& pageOf(const benchmark::State& state)
 class Host : public stage::ModuleHost {
 public:
     explicit Host(QString page)
-        : page_(std::move(page))
+        : _page(std::move(page))
     {
     }
-    QString linkId() const override { return page_; }
+    QString linkId() const override { return _page; }
     QString linkInfo() const override { return {}; }
 
 private:
-    QString page_;
+    QString _page;
 };
 
 // The stage, the app's loader over the data folder and the window's back buffer.

@@ -51,14 +51,14 @@ ColouringTexts ColouringTexts::fromXml(const QByteArray& xml, const QString& lan
                 translated = t.text().trimmed();
         }
         if (!english.isEmpty() && !translated.isEmpty())
-            texts.translations_.insert(english, translated);
+            texts._translations.insert(english, translated);
     }
     return texts;
 }
 
 QString ColouringTexts::text(const QString& english) const
 {
-    return translations_.value(english, english);
+    return _translations.value(english, english);
 }
 
 } // namespace colouring

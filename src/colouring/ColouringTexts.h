@@ -27,7 +27,7 @@ public:
     QString text(const QString& english) const;
 
 private:
-    QHash<QString, QString> translations_;
+    QHash<QString, QString> _translations;
 };
 
 } // namespace colouring

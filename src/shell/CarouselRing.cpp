@@ -26,23 +26,23 @@ qreal CarouselRing::angleSpeed(int n)
 void CarouselRing::reset(int n)
 {
     const qreal step = angleSpeed(n);
-    angles_.assign(std::max(0, n), 0);
+    _angles.assign(std::max(0, n), 0);
     for (int k = 0; k < size(); ++k)
-        angles_[k] = step * k;
+        _angles[k] = step * k;
 }
 
 void CarouselRing::tick(int direction)
 {
     const qreal delta = angleSpeed(size()) / TICKS_PER_STEP * (direction < 0 ? -1 : 1);
-    for (qreal& angle : angles_)
+    for (qreal& angle : _angles)
         angle += delta;
 }
 
 std::vector<int> CarouselRing::depthOrder() const
 {
-    std::vector<int> order(angles_.size());
+    std::vector<int> order(_angles.size());
     std::iota(order.begin(), order.end(), 0);
-    std::vector<qreal> depth(angles_.size());
+    std::vector<qreal> depth(_angles.size());
     for (int k = 0; k < size(); ++k)
         depth[k] = place(k).zpos3D;
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return depth[a] > depth[b]; });

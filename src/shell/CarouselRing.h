@@ -34,16 +34,16 @@ public:
 
     // Puts n items at step * k, without the resting tick.
     void reset(int n);
-    int size() const { return static_cast<int>(angles_.size()); }
+    int size() const { return static_cast<int>(_angles.size()); }
     // One tick: +1 forward (angles grow), -1 backward.
     void tick(int direction);
-    qreal currentAngle(int k) const { return angles_.at(k); }
-    RingPlace place(int k) const { return placeAt(angles_.at(k)); }
+    qreal currentAngle(int k) const { return _angles.at(k); }
+    RingPlace place(int k) const { return placeAt(_angles.at(k)); }
     // Item indexes sorted by depth, farthest first; items of equal depth keep their order.
     std::vector<int> depthOrder() const;
 
 private:
-    std::vector<qreal> angles_;
+    std::vector<qreal> _angles;
 };
 
 } // namespace shell

@@ -48,26 +48,26 @@ public:
     ~Main() override;
 
     // --- The hand-off record, read by the colouring module ----------------------------------
-    QString linkId() const override { return linkId_; }
-    QString linkInfo() const override { return linkInfo_; }
-    QString languageId() const override { return linkLanguage_; }
+    QString linkId() const override { return _linkId; }
+    QString linkInfo() const override { return _linkInfo; }
+    QString languageId() const override { return _linkLanguage; }
 
     // --- State, for the app's own checks ----------------------------------------------------
-    const LanguageRecord& record() const { return record_; }
-    const QString& menuLangLink() const { return menuLangLink_; }
-    bool swipeOn() const { return swipes_.swipeOn(); }
-    bool langMenuClicked() const { return langMenuClicked_; }
-    const std::vector<stage::Node*>& imageHolders() const { return itemNodes_; }
-    const std::vector<stage::Node*>& tiles() const { return tiles_; }
-    const std::vector<stage::Node*>& langButtons() const { return langButtons_; }
-    stage::Module* target() const { return target_; }
-    const QString& infoParentsTXT() const { return infoParentsTXT_; }
-    stage::Node& homeScreen() const { return *home_; }
-    stage::Node& pagesScreen() const { return *pages_; }
+    const LanguageRecord& record() const { return _record; }
+    const QString& menuLangLink() const { return _menuLangLink; }
+    bool swipeOn() const { return _swipes.swipeOn(); }
+    bool langMenuClicked() const { return _langMenuClicked; }
+    const std::vector<stage::Node*>& imageHolders() const { return _itemNodes; }
+    const std::vector<stage::Node*>& tiles() const { return _tiles; }
+    const std::vector<stage::Node*>& langButtons() const { return _langButtons; }
+    stage::Module* target() const { return _target; }
+    const QString& infoParentsTXT() const { return _infoParentsTXT; }
+    stage::Node& homeScreen() const { return *_home; }
+    stage::Node& pagesScreen() const { return *_pages; }
     // The grown-up's check before sharing and the store; a test seeds its questions.
-    ParentalGate& gate() { return gate_; }
+    ParentalGate& gate() { return _gate; }
     // The question before leaving a changed picture, while it shows.
-    LeaveDialog* leaveDialog() const { return leaveDialog_; }
+    LeaveDialog* leaveDialog() const { return _leaveDialog; }
 
 protected:
     void stageChanged(stage::Stage* stage) override;
@@ -137,69 +137,69 @@ private:
 
     stage::Loader& loader() const { return stage::Loader::instance(); }
 
-    stage::Store store_;
-    LanguageRecord record_;
-    QString menuLangLink_;
-    bool langMenuClicked_ = false;
+    stage::Store _store;
+    LanguageRecord _record;
+    QString _menuLangLink;
+    bool _langMenuClicked = false;
 
     // Screens and the elements the code uses.
-    stage::Node* home_;
-    stage::Node* pages_;
-    stage::Node* heading_ = nullptr;
-    stage::LookButton* settings_;
-    stage::Node* bottomMenu_;
-    std::vector<stage::PushButton*> bottomButtons_;
-    stage::Node* homeLoading_;
-    stage::Node* pagesLoading_;
+    stage::Node* _home;
+    stage::Node* _pages;
+    stage::Node* _heading = nullptr;
+    stage::LookButton* _settings;
+    stage::Node* _bottomMenu;
+    std::vector<stage::PushButton*> _bottomButtons;
+    stage::Node* _homeLoading;
+    stage::Node* _pagesLoading;
 
     // The open language list.
-    std::vector<LanguageEntry> langEntries_;
-    std::vector<stage::Node*> langButtons_;
-    stage::Node* listBackground_ = nullptr;
-    stage::Node* settingsList_ = nullptr;
-    std::unique_ptr<stage::TouchScrollContainer> listScroll_;
-    std::unique_ptr<stage::DragGuard> listGuard_;
-    stage::LoadId catalogueLoad_ = 0;
+    std::vector<LanguageEntry> _langEntries;
+    std::vector<stage::Node*> _langButtons;
+    stage::Node* _listBackground = nullptr;
+    stage::Node* _settingsList = nullptr;
+    std::unique_ptr<stage::TouchScrollContainer> _listScroll;
+    std::unique_ptr<stage::DragGuard> _listGuard;
+    stage::LoadId _catalogueLoad = 0;
 
     // The carousel.
-    std::optional<std::vector<Category>> categories_;
-    std::vector<stage::Node*> itemNodes_; // imageHolders, in list order
-    std::vector<stage::LoadId> pictureLoads_;
-    stage::LoadId listLoad_ = 0;
+    std::optional<std::vector<Category>> _categories;
+    std::vector<stage::Node*> _itemNodes; // imageHolders, in list order
+    std::vector<stage::LoadId> _pictureLoads;
+    stage::LoadId _listLoad = 0;
     int images_num_ = 0;
-    int loadImages_ = 0;
-    CarouselRing ring_;
-    SwipeTurns swipes_;
+    int _loadImages = 0;
+    CarouselRing _ring;
+    SwipeTurns _swipes;
 
     // The chosen category and its picker.
-    QString xmlName_, titleText_, blurbText_;
-    std::vector<Page> pageList_;
-    int exNum_ = 0;
-    int n_ = 0;
-    std::vector<stage::Image> loadedThumbPics_;
-    stage::LoadId pageListLoad_ = 0;
-    stage::LoadId thumbLoad_ = 0;
-    std::vector<stage::Node*> tiles_;
-    std::vector<std::unique_ptr<stage::Tween>> tweens_;
+    QString _xmlName, _titleText, _blurbText;
+    std::vector<Page> _pageList;
+    int _exNum = 0;
+    int _n = 0;
+    std::vector<stage::Image> _loadedThumbPics;
+    stage::LoadId _pageListLoad = 0;
+    stage::LoadId _thumbLoad = 0;
+    std::vector<stage::Node*> _tiles;
+    std::vector<std::unique_ptr<stage::Tween>> _tweens;
     // A tile tap counts only without vertical travel (the rule) or sideways travel (the
     // row scrolls sideways).
-    std::unique_ptr<stage::DragGuard> tileGuard_, tileRowGuard_;
-    QPointF tilePress_;
-    qreal rowOffset_ = 0; // how far the row was scrolled when a page was chosen
+    std::unique_ptr<stage::DragGuard> _tileGuard, _tileRowGuard;
+    QPointF _tilePress;
+    qreal _rowOffset = 0; // how far the row was scrolled when a page was chosen
 
     // The chosen page and the module.
-    QString xmlName2_, linkId_, linkInfo_, infoParentsTXT_, linkLanguage_;
-    stage::Module* target_ = nullptr;
-    stage::LoadId moduleLoad_ = 0;
-    LeaveDialog* leaveDialog_ = nullptr;
-    bool savingToLeave_ = false;
+    QString _xmlName2, _linkId, _linkInfo, _infoParentsTXT, _linkLanguage;
+    stage::Module* _target = nullptr;
+    stage::LoadId _moduleLoad = 0;
+    LeaveDialog* _leaveDialog = nullptr;
+    bool _savingToLeave = false;
 
-    stage::Node* panel_ = nullptr;
-    std::unique_ptr<stage::TouchScrollContainer> panelScroll_;
-    ParentalGate gate_ {*this};
-    QPointer<stage::Node> copiedSign_;
-    std::unique_ptr<stage::Tween> copiedFade_;
-    std::vector<std::pair<QPointer<stage::ErrorBox>, Topic>> errorBoxes_;
+    stage::Node* _panel = nullptr;
+    std::unique_ptr<stage::TouchScrollContainer> _panelScroll;
+    ParentalGate _gate {*this};
+    QPointer<stage::Node> _copiedSign;
+    std::unique_ptr<stage::Tween> _copiedFade;
+    std::vector<std::pair<QPointer<stage::ErrorBox>, Topic>> _errorBoxes;
 };
 
 } // namespace shell

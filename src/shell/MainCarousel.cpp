@@ -9,22 +9,22 @@ namespace shell {
 
 void Main::startCarousel()
 {
-    loader().cancel(listLoad_);
-    const QString link = menuLangLink_;
+    loader().cancel(_listLoad);
+    const QString link = _menuLangLink;
     const auto failed = [this] { showErrorBox(Topic::Carousel, [this] { startCarousel(); }); };
-    listLoad_ = loader().loadText(
+    _listLoad = loader().loadText(
         link, this,
         [this, failed](const QString& text) {
-            listLoad_ = 0;
-            categories_ = readCategoryList(text.toUtf8());
-            if (!categories_)
+            _listLoad = 0;
+            _categories = readCategoryList(text.toUtf8());
+            if (!_categories)
                 return failed();
-            layout::setTagline(*home_, readTagline(text.toUtf8()));
-            homeLoading_->setVisible(false);
+            layout::setTagline(*_home, readTagline(text.toUtf8()));
+            _homeLoading->setVisible(false);
             Parseimage();
         },
         [this, failed](const stage::LoadError&) {
-            listLoad_ = 0;
+            _listLoad = 0;
             failed();
         });
 }
@@ -32,52 +32,52 @@ void Main::startCarousel()
 void Main::Parseimage()
 {
     removeCarouselItems();
-    if (!categories_)
+    if (!_categories)
         return;
-    images_num_ = static_cast<int>(categories_->size());
+    images_num_ = static_cast<int>(_categories->size());
     for (int k = 0; k < images_num_; ++k) {
         // Items wait unseen above the background until every picture is there.
         stage::Node* item
-            = home_->addChildAt(layout::makeCategoryItem((*categories_)[k].title), 1 + k);
+            = _home->addChildAt(layout::makeCategoryItem((*_categories)[k].title), 1 + k);
         item->setVisible(false);
-        itemNodes_.push_back(item);
+        _itemNodes.push_back(item);
     }
-    pictureLoads_.assign(images_num_, 0);
+    _pictureLoads.assign(images_num_, 0);
     for (int k = 0; k < images_num_; ++k)
         requestPicture(k);
 }
 
 void Main::requestPicture(int k)
 {
-    pictureLoads_[k] = loader().loadImage((*categories_)[k].iurl, this,
+    _pictureLoads[k] = loader().loadImage((*_categories)[k].iurl, this,
         [this, k](stage::Image image) {
-            pictureLoads_[k] = 0;
+            _pictureLoads[k] = 0;
             imageLoaded(k, std::move(image));
         },
         [this, k](const stage::LoadError&) {
-            pictureLoads_[k] = 0;
+            _pictureLoads[k] = 0;
             showErrorBox(Topic::Carousel, [this, k] { requestPicture(k); });
         });
 }
 
 void Main::imageLoaded(int k, stage::Image image)
 {
-    ++loadImages_;
-    stage::Node* holder = layout::findNamed(*itemNodes_[k], QStringLiteral("picture"));
+    ++_loadImages;
+    stage::Node* holder = layout::findNamed(*_itemNodes[k], QStringLiteral("picture"));
     auto* picture = holder->addChild(std::make_unique<stage::Bitmap>(std::move(image), true));
     picture->setScale(layout::CATEGORY_PICTURE_SCALE);
-    if (loadImages_ == images_num_) {
-        homeLoading_->setVisible(false);
+    if (_loadImages == images_num_) {
+        _homeLoading->setVisible(false);
         initializeCarousel();
     }
 }
 
 void Main::initializeCarousel()
 {
-    ring_.reset(images_num_);
+    _ring.reset(images_num_);
     for (int k = 0; k < images_num_; ++k) {
-        stage::Node* item = itemNodes_[k];
-        const RingPlace place = ring_.place(k);
+        stage::Node* item = _itemNodes[k];
+        const RingPlace place = _ring.place(k);
         item->setPos(place.x, place.y);
         item->setScale(place.scale);
         item->setAlpha(1);
@@ -86,38 +86,38 @@ void Main::initializeCarousel()
             [this, k](const stage::PointerEvent&) { imageClicked(k); });
     }
     // A turn still running from before the placing would leave the ring between its rests.
-    swipes_.stopAll();
+    _swipes.stopAll();
     turn(+1);
 }
 
 void Main::turn(int direction)
 {
-    if (ring_.size() == 0)
+    if (_ring.size() == 0)
         return;
-    ring_.tick(direction);
-    for (int k = 0; k < ring_.size(); ++k) {
-        const RingPlace place = ring_.place(k);
-        itemNodes_[k]->setPos(place.x, place.y);
-        itemNodes_[k]->setScale(place.scale);
+    _ring.tick(direction);
+    for (int k = 0; k < _ring.size(); ++k) {
+        const RingPlace place = _ring.place(k);
+        _itemNodes[k]->setPos(place.x, place.y);
+        _itemNodes[k]->setScale(place.scale);
     }
     sortZ();
 }
 
 void Main::sortZ()
 {
-    const std::vector<int> order = ring_.depthOrder();
+    const std::vector<int> order = _ring.depthOrder();
     for (int position = 0; position < static_cast<int>(order.size()); ++position)
-        home_->setChildIndex(itemNodes_[order[position]], position + 1);
+        _home->setChildIndex(_itemNodes[order[position]], position + 1);
 }
 
 void Main::imageClicked(int k)
 {
-    if (swipes_.swipeOn() || !categories_ || k >= static_cast<int>(categories_->size()))
+    if (_swipes.swipeOn() || !_categories || k >= static_cast<int>(_categories->size()))
         return;
-    const Category& category = (*categories_)[k];
-    xmlName_ = category.link;
-    blurbText_ = category.blurb;
-    titleText_ = category.title;
+    const Category& category = (*_categories)[k];
+    _xmlName = category.link;
+    _blurbText = category.blurb;
+    _titleText = category.title;
     removeCarouselItems();
     openCategory();
 }
@@ -126,18 +126,18 @@ void Main::removeCarouselItems()
 {
     // A list or pictures still on their way belong to the items that go now, never to the
     // next ones.
-    loader().cancel(listLoad_);
-    listLoad_ = 0;
-    for (stage::LoadId id : pictureLoads_)
+    loader().cancel(_listLoad);
+    _listLoad = 0;
+    for (stage::LoadId id : _pictureLoads)
         loader().cancel(id);
-    pictureLoads_.clear();
+    _pictureLoads.clear();
     dropErrorBoxes(Topic::Carousel);
-    for (stage::Node* item : itemNodes_)
+    for (stage::Node* item : _itemNodes)
         dispose(item);
-    itemNodes_.clear();
-    ring_.reset(0);
+    _itemNodes.clear();
+    _ring.reset(0);
     images_num_ = 0;
-    loadImages_ = 0;
+    _loadImages = 0;
 }
 
 } // namespace shell

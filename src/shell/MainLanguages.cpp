@@ -33,23 +33,23 @@ qreal viewportReachingLastButton(const stage::Node& list, const stage::Node* las
 
 void Main::loadCatalogue(ListKind kind)
 {
-    loader().cancel(catalogueLoad_);
+    loader().cancel(_catalogueLoad);
     const auto failed
         = [this, kind] { showErrorBox(Topic::Catalogue, [this, kind] { loadCatalogue(kind); }); };
-    catalogueLoad_ = loader().loadText(
+    _catalogueLoad = loader().loadText(
         LANG_LINK, this,
         [this, kind, failed](const QString& text) {
-            catalogueLoad_ = 0;
+            _catalogueLoad = 0;
             std::optional<std::vector<LanguageEntry>> entries
                 = readLanguageCatalogue(text.toUtf8());
             if (!entries)
                 return failed(); // a damaged catalogue is one that cannot be read
             if (kind == ListKind::FirstRun)
-                homeLoading_->setVisible(false);
+                _homeLoading->setVisible(false);
             buildList(kind, std::move(*entries));
         },
         [this, failed](const stage::LoadError&) {
-            catalogueLoad_ = 0;
+            _catalogueLoad = 0;
             failed();
         });
 }
@@ -58,64 +58,64 @@ void Main::buildList(ListKind kind, std::vector<LanguageEntry> entries)
 {
     stage::Node* container;
     if (kind == ListKind::FirstRun) {
-        container = layout::findNamed(*home_, QStringLiteral("listTest"));
+        container = layout::findNamed(*_home, QStringLiteral("listTest"));
     } else {
-        settingsList_ = home_->addChild(layout::makeSettingsList());
-        container = layout::findNamed(*settingsList_, QStringLiteral("listingLF"));
+        _settingsList = _home->addChild(layout::makeSettingsList());
+        container = layout::findNamed(*_settingsList, QStringLiteral("listingLF"));
     }
-    listBackground_ = layout::findNamed(*container, QStringLiteral("bgScroll"));
-    listBackground_->setVisible(true);
-    listGuard_ = std::make_unique<stage::DragGuard>(container);
+    _listBackground = layout::findNamed(*container, QStringLiteral("bgScroll"));
+    _listBackground->setVisible(true);
+    _listGuard = std::make_unique<stage::DragGuard>(container);
 
-    langEntries_ = std::move(entries);
-    langButtons_.clear();
-    for (int i = 0; i < static_cast<int>(langEntries_.size()); ++i) {
+    _langEntries = std::move(entries);
+    _langButtons.clear();
+    for (int i = 0; i < static_cast<int>(_langEntries.size()); ++i) {
         stage::Node* button
-            = container->addChild(layout::makeLanguageButton(langEntries_[i].langN));
+            = container->addChild(layout::makeLanguageButton(_langEntries[i].langN));
         button->setPos(
             layout::LIST_BUTTON_X, layout::LIST_BUTTON_Y0 + layout::LIST_BUTTON_STEP * i);
-        layout::setBackgroundHeight(*listBackground_,
+        layout::setBackgroundHeight(*_listBackground,
             kind == ListKind::FirstRun ? layout::firstRunBackgroundHeight(i)
                                        : layout::settingsBackgroundHeight(i));
-        langButtons_.push_back(button);
+        _langButtons.push_back(button);
         connect(button, &stage::Node::clicked, this,
             [this, kind, i](const stage::PointerEvent&) { onLangBtnClick(kind, i); });
     }
-    listScroll_ = std::make_unique<stage::TouchScrollContainer>(container,
+    _listScroll = std::make_unique<stage::TouchScrollContainer>(container,
         viewportReachingLastButton(
-            *container, langButtons_.empty() ? nullptr : langButtons_.back()));
+            *container, _langButtons.empty() ? nullptr : _langButtons.back()));
 }
 
 void Main::onLangBtnClick(ListKind kind, int index)
 {
-    if (listGuard_ && listGuard_->dragged())
+    if (_listGuard && _listGuard->dragged())
         return;
-    if (index < 0 || index >= static_cast<int>(langEntries_.size()))
+    if (index < 0 || index >= static_cast<int>(_langEntries.size()))
         return;
-    record_ = langEntries_[index].record;
-    listBackground_->setVisible(false);
+    _record = _langEntries[index].record;
+    _listBackground->setVisible(false);
 
-    const QHash<QString, QString> values = record_.toKeyValues();
+    const QHash<QString, QString> values = _record.toKeyValues();
     for (const QString& key : LanguageRecord::keys())
-        store_.setValue(key, values.value(key));
-    store_.flush();
-    menuLangLink_ = shell::menuLangLink(record_.clickedLid);
+        _store.setValue(key, values.value(key));
+    _store.flush();
+    _menuLangLink = shell::menuLangLink(_record.clickedLid);
 
-    while (!langButtons_.empty()) {
-        dispose(langButtons_.back());
-        langButtons_.pop_back();
+    while (!_langButtons.empty()) {
+        dispose(_langButtons.back());
+        _langButtons.pop_back();
     }
-    langEntries_.clear();
-    listScroll_.reset();
-    listGuard_.reset();
+    _langEntries.clear();
+    _listScroll.reset();
+    _listGuard.reset();
     if (kind == ListKind::Settings)
         removeSettingsList();
 
     applyRecord();
     if (kind == ListKind::FirstRun) {
-        bottomMenu_->setVisible(true);
+        _bottomMenu->setVisible(true);
     } else {
-        langMenuClicked_ = false;
+        _langMenuClicked = false;
     }
     showSettingsButton(true);
     startCarousel();
@@ -123,17 +123,17 @@ void Main::onLangBtnClick(ListKind kind, int index)
 
 void Main::removeSettingsList()
 {
-    loader().cancel(catalogueLoad_);
-    catalogueLoad_ = 0;
+    loader().cancel(_catalogueLoad);
+    _catalogueLoad = 0;
     dropErrorBoxes(Topic::Catalogue);
-    listScroll_.reset();
-    listGuard_.reset();
-    langButtons_.clear();
-    langEntries_.clear();
-    if (settingsList_)
-        dispose(settingsList_);
-    settingsList_ = nullptr;
-    listBackground_ = nullptr;
+    _listScroll.reset();
+    _listGuard.reset();
+    _langButtons.clear();
+    _langEntries.clear();
+    if (_settingsList)
+        dispose(_settingsList);
+    _settingsList = nullptr;
+    _listBackground = nullptr;
 }
 
 } // namespace shell

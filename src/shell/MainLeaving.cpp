@@ -14,21 +14,21 @@ namespace shell {
 // save button shows the failure.
 void Main::askBeforeLeaving(std::function<void()> leave)
 {
-    stage::UnsavedWork* work = target_ ? target_->unsavedWork() : nullptr;
+    stage::UnsavedWork* work = _target ? _target->unsavedWork() : nullptr;
     if (!work || !work->hasUnsavedChanges())
         return leave();
     // One question at a time, and none while a save on the way out is still landing.
-    if (leaveDialog_ || savingToLeave_)
+    if (_leaveDialog || _savingToLeave)
         return;
     auto dialog = std::make_unique<LeaveDialog>(QSizeF(layout::DESIGN_WIDTH, layout::DESIGN_HEIGHT),
         [this, work, leave = std::move(leave)](LeaveDialog::Answer answer) {
-            dispose(leaveDialog_);
-            leaveDialog_ = nullptr;
+            dispose(_leaveDialog);
+            _leaveDialog = nullptr;
             switch (answer) {
             case LeaveDialog::Answer::SaveAndLeave:
-                savingToLeave_ = true;
+                _savingToLeave = true;
                 work->saveChanges(this, [this, leave](bool stored) {
-                    savingToLeave_ = false;
+                    _savingToLeave = false;
                     if (stored)
                         leave();
                 });
@@ -40,12 +40,12 @@ void Main::askBeforeLeaving(std::function<void()> leave)
                 break;
             }
         });
-    leaveDialog_ = addChild(std::move(dialog));
+    _leaveDialog = addChild(std::move(dialog));
 }
 
 bool Main::closeRequested()
 {
-    stage::UnsavedWork* work = target_ ? target_->unsavedWork() : nullptr;
+    stage::UnsavedWork* work = _target ? _target->unsavedWork() : nullptr;
     if (!work || !work->hasUnsavedChanges())
         return true;
     askBeforeLeaving([this] {

@@ -37,50 +37,50 @@ stage::PushButton* button(stage::Node& pages, const char* name)
 
 void Main::openCategory()
 {
-    if (heading_) {
-        dispose(heading_);
-        heading_ = nullptr;
+    if (_heading) {
+        dispose(_heading);
+        _heading = nullptr;
     }
-    settings_->setVisible(false);
-    home_->setVisible(false);
-    pages_->setVisible(true);
-    pagesLoading_->setVisible(true);
+    _settings->setVisible(false);
+    _home->setVisible(false);
+    _pages->setVisible(true);
+    _pagesLoading->setVisible(true);
     for (const char* name : {"infoBox", "backSubBtn", "infoBtn", "share_mc", "whiteBG"})
-        layout::findNamed(*pages_, QString::fromLatin1(name))->setVisible(false);
-    button(*pages_, "backBtn")->onTap().connect([this] { clickPlayAgain(); });
-    layout::setUpScrolling(*pages_);
-    rowOffset_ = 0; // a new category starts at its first page
-    stage::Node* holder = layout::findNamed(*pages_, QStringLiteral("menuHolder"));
-    tileGuard_ = std::make_unique<stage::DragGuard>(holder);
-    tileRowGuard_ = std::make_unique<stage::DragGuard>(
+        layout::findNamed(*_pages, QString::fromLatin1(name))->setVisible(false);
+    button(*_pages, "backBtn")->onTap().connect([this] { clickPlayAgain(); });
+    layout::setUpScrolling(*_pages);
+    _rowOffset = 0; // a new category starts at its first page
+    stage::Node* holder = layout::findNamed(*_pages, QStringLiteral("menuHolder"));
+    _tileGuard = std::make_unique<stage::DragGuard>(holder);
+    _tileRowGuard = std::make_unique<stage::DragGuard>(
         holder, stage::DragGuard::DRAG_THRESHOLD, stage::ScrollDirection::Horizontal);
     loadContent();
 }
 
 void Main::loadContent()
 {
-    loader().cancel(pageListLoad_);
+    loader().cancel(_pageListLoad);
     const auto failed = [this] { showErrorBox(Topic::Pages, [this] { loadContent(); }); };
-    pageListLoad_ = loader().loadText(
-        xmlName_, this,
+    _pageListLoad = loader().loadText(
+        _xmlName, this,
         [this, failed](const QString& text) {
-            pageListLoad_ = 0;
+            _pageListLoad = 0;
             std::optional<std::vector<Page>> pages = readPageList(text.toUtf8());
             if (!pages)
                 return failed();
-            pageList_ = std::move(*pages);
-            exNum_ = static_cast<int>(pageList_.size());
+            _pageList = std::move(*pages);
+            _exNum = static_cast<int>(_pageList.size());
             // Thumbnails held from an earlier visit of this category are not loaded again.
-            if (static_cast<int>(loadedThumbPics_.size()) >= exNum_) {
-                pagesLoading_->setVisible(false);
+            if (static_cast<int>(_loadedThumbPics.size()) >= _exNum) {
+                _pagesLoading->setVisible(false);
                 buildPicker();
                 return;
             }
-            n_ = static_cast<int>(loadedThumbPics_.size());
+            _n = static_cast<int>(_loadedThumbPics.size());
             requestThumbnail();
         },
         [this, failed](const stage::LoadError&) {
-            pageListLoad_ = 0;
+            _pageListLoad = 0;
             failed();
         });
 }
@@ -88,14 +88,14 @@ void Main::loadContent()
 void Main::requestThumbnail()
 {
     // A thumbnail that cannot be read leaves its tile empty; the page can still be chosen.
-    thumbLoad_ = loader().loadImage(
-        pageList_[n_].ico, this,
+    _thumbLoad = loader().loadImage(
+        _pageList[_n].ico, this,
         [this](stage::Image image) {
-            thumbLoad_ = 0;
+            _thumbLoad = 0;
             thumbnailArrived(std::move(image));
         },
         [this](const stage::LoadError&) {
-            thumbLoad_ = 0;
+            _thumbLoad = 0;
             thumbnailArrived({});
         },
         layout::THUMBNAIL_SCALE * THUMBNAIL_DETAIL);
@@ -103,129 +103,129 @@ void Main::requestThumbnail()
 
 void Main::thumbnailArrived(stage::Image image)
 {
-    pagesLoading_->setVisible(false);
-    loadedThumbPics_.push_back(std::move(image));
-    if (n_ >= exNum_ - 1) {
+    _pagesLoading->setVisible(false);
+    _loadedThumbPics.push_back(std::move(image));
+    if (_n >= _exNum - 1) {
         buildPicker();
         return;
     }
-    ++n_;
+    ++_n;
     requestThumbnail();
 }
 
 void Main::buildPicker()
 {
-    auto* title = layout::find<stage::TextBox>(*pages_, QStringLiteral("titleTF"));
-    auto* blurb = layout::find<stage::TextBox>(*pages_, QStringLiteral("blurbTF"));
-    layout::setFittedLabel(*title, titleText_);
-    layout::setFittedLabel(*blurb, blurbText_);
+    auto* title = layout::find<stage::TextBox>(*_pages, QStringLiteral("titleTF"));
+    auto* blurb = layout::find<stage::TextBox>(*_pages, QStringLiteral("blurbTF"));
+    layout::setFittedLabel(*title, _titleText);
+    layout::setFittedLabel(*blurb, _blurbText);
     removeTiles();
     for (stage::TextBox* field : {title, blurb}) {
         field->setAlpha(0);
-        tweens_.push_back(std::make_unique<stage::Tween>(field, "alpha", 0, 1, TITLE_FADE_MS));
+        _tweens.push_back(std::make_unique<stage::Tween>(field, "alpha", 0, 1, TITLE_FADE_MS));
     }
 
-    stage::Node* holder = layout::findNamed(*pages_, QStringLiteral("menuHolder"));
+    stage::Node* holder = layout::findNamed(*_pages, QStringLiteral("menuHolder"));
     // The row stands where the child left it, and the tiles come in from just right of its
     // window.
-    const qreal startX = layout::TILE_START_X + rowOffset_;
-    for (int i = 0; i < exNum_; ++i) {
+    const qreal startX = layout::TILE_START_X + _rowOffset;
+    for (int i = 0; i < _exNum; ++i) {
         stage::Node* tile = holder->addChild(layout::makeTile());
         tile->setY(layout::TILE_Y);
         auto* thumb = layout::findNamed(*tile, QStringLiteral("thumb"))
-                          ->addChild(std::make_unique<stage::Bitmap>(loadedThumbPics_[i], true));
+                          ->addChild(std::make_unique<stage::Bitmap>(_loadedThumbPics[i], true));
         thumb->setScale(1 / THUMBNAIL_DETAIL);
         // The release goes to the tile pressed, however far it has slid from under the finger
         // since: a tap opens the tile that was under the finger at the press.
         connect(tile, &stage::Node::pressed, this,
-            [this](const stage::PointerEvent& event) { tilePress_ = event.stagePos; });
+            [this](const stage::PointerEvent& event) { _tilePress = event.stagePos; });
         connect(tile, &stage::Node::released, this, [this, i](const stage::PointerEvent& event) {
-            const QPointF travel = event.stagePos - tilePress_;
+            const QPointF travel = event.stagePos - _tilePress;
             if (std::max(std::abs(travel.x()), std::abs(travel.y()))
                 <= stage::DragGuard::DRAG_THRESHOLD)
                 onClickSub(i);
         });
-        tiles_.push_back(tile);
-        tweens_.push_back(std::make_unique<stage::Tween>(
+        _tiles.push_back(tile);
+        _tweens.push_back(std::make_unique<stage::Tween>(
             tile, "x", startX, layout::TILE_STEP * i, TILE_SLIDE_MS, QEasingCurve::InOutBack));
     }
-    for (auto& tween : tweens_)
+    for (auto& tween : _tweens)
         tween->start();
-    tileRow()->setScrollOffset(rowOffset_);
+    tileRow()->setScrollOffset(_rowOffset);
 }
 
 stage::TouchScrollArea* Main::tileRow() const
 {
-    return layout::find<stage::TouchScrollArea>(*pages_, QStringLiteral("scrolling"));
+    return layout::find<stage::TouchScrollArea>(*_pages, QStringLiteral("scrolling"));
 }
 
 void Main::removeTiles()
 {
-    tweens_.clear();
-    for (stage::Node* tile : tiles_)
+    _tweens.clear();
+    for (stage::Node* tile : _tiles)
         dispose(tile);
-    tiles_.clear();
+    _tiles.clear();
 }
 
 void Main::onClickSub(int index)
 {
-    if ((tileGuard_ && tileGuard_->dragged()) || (tileRowGuard_ && tileRowGuard_->dragged()))
+    if ((_tileGuard && _tileGuard->dragged()) || (_tileRowGuard && _tileRowGuard->dragged()))
         return;
-    if (index < 0 || index >= exNum_)
+    if (index < 0 || index >= _exNum)
         return;
-    xmlName2_ = MODULE_NAME();
-    linkId_ = pageList_[index].idn;
-    linkInfo_ = pageList_[index].inf;
-    linkLanguage_ = record_.clickedLid;
-    infoParentsTXT_ = pageList_[index].parents;
-    rowOffset_ = tileRow()->scrollOffset();
+    _xmlName2 = MODULE_NAME();
+    _linkId = _pageList[index].idn;
+    _linkInfo = _pageList[index].inf;
+    _linkLanguage = _record.clickedLid;
+    _infoParentsTXT = _pageList[index].parents;
+    _rowOffset = tileRow()->scrollOffset();
     removeTiles();
 
-    stage::Node* cover = layout::findNamed(*pages_, QStringLiteral("whiteBG"));
+    stage::Node* cover = layout::findNamed(*_pages, QStringLiteral("whiteBG"));
     cover->setVisible(true);
-    tweens_.push_back(std::make_unique<stage::Tween>(cover, "alpha", 0.5, 1, COVER_FADE_MS));
-    tweens_.back()->start();
-    button(*pages_, "backBtn")->onTap().disconnect();
-    pagesLoading_->setVisible(true);
+    _tweens.push_back(std::make_unique<stage::Tween>(cover, "alpha", 0.5, 1, COVER_FADE_MS));
+    _tweens.back()->start();
+    button(*_pages, "backBtn")->onTap().disconnect();
+    _pagesLoading->setVisible(true);
 
-    loader().cancel(moduleLoad_);
-    moduleLoad_ = loader().loadModule(
-        xmlName2_, this,
+    loader().cancel(_moduleLoad);
+    _moduleLoad = loader().loadModule(
+        _xmlName2, this,
         [this](std::unique_ptr<stage::Module> module) {
-            moduleLoad_ = 0;
+            _moduleLoad = 0;
             startModule(std::move(module));
         },
         // A module that cannot be loaded brings the child back to the pages.
         [this](const stage::LoadError&) {
-            moduleLoad_ = 0;
+            _moduleLoad = 0;
             backToPicker();
         });
 }
 
 void Main::startModule(std::unique_ptr<stage::Module> module)
 {
-    pagesLoading_->setVisible(false);
+    _pagesLoading->setVisible(false);
     if (!module)
         return backToPicker();
-    stage::Node* holder = layout::findNamed(*pages_, QStringLiteral("moduleHolder"));
-    target_ = holder->addChild(std::move(module));
-    target_->init(*this);
+    stage::Node* holder = layout::findNamed(*_pages, QStringLiteral("moduleHolder"));
+    _target = holder->addChild(std::move(module));
+    _target->init(*this);
     for (const char* name : {"backSubBtn", "infoBtn", "share_mc"})
-        layout::findNamed(*pages_, QString::fromLatin1(name))->setVisible(true);
-    button(*pages_, "infoBtn")->onTap().connect([this] { infoClicked(); });
-    button(*pages_, "share_mc")->onTap().connect([this] {
-        gate_.ask([this] { shareBtnClicked(); });
+        layout::findNamed(*_pages, QString::fromLatin1(name))->setVisible(true);
+    button(*_pages, "infoBtn")->onTap().connect([this] { infoClicked(); });
+    button(*_pages, "share_mc")->onTap().connect([this] {
+        _gate.ask([this] { shareBtnClicked(); });
     });
-    button(*pages_, "backSubBtn")->onTap().connect([this] { BackToSubCat(); });
+    button(*_pages, "backSubBtn")->onTap().connect([this] { BackToSubCat(); });
 }
 
 void Main::BackToSubCat()
 {
     askBeforeLeaving([this] {
-        if (target_) {
+        if (_target) {
             // The next page gets a fresh instance.
-            target_->takeFromParent();
-            target_ = nullptr;
+            _target->takeFromParent();
+            _target = nullptr;
         }
         backToPicker();
     });
@@ -234,41 +234,41 @@ void Main::BackToSubCat()
 void Main::backToPicker()
 {
     for (const char* name : {"backSubBtn", "infoBtn", "share_mc"})
-        layout::findNamed(*pages_, QString::fromLatin1(name))->setVisible(false);
+        layout::findNamed(*_pages, QString::fromLatin1(name))->setVisible(false);
     closeBox();
     for (const char* name : {"backSubBtn", "infoBtn", "share_mc"})
-        button(*pages_, name)->onTap().disconnect();
-    pagesLoading_->setVisible(true);
-    button(*pages_, "backBtn")->onTap().connect([this] { clickPlayAgain(); });
-    layout::findNamed(*pages_, QStringLiteral("whiteBG"))->setVisible(false);
+        button(*_pages, name)->onTap().disconnect();
+    _pagesLoading->setVisible(true);
+    button(*_pages, "backBtn")->onTap().connect([this] { clickPlayAgain(); });
+    layout::findNamed(*_pages, QStringLiteral("whiteBG"))->setVisible(false);
     loadContent();
 }
 
 void Main::clickPlayAgain()
 {
     // Loads still under way belong to this category and never land in the next picker.
-    loader().cancel(pageListLoad_);
-    loader().cancel(thumbLoad_);
-    pageListLoad_ = thumbLoad_ = 0;
+    loader().cancel(_pageListLoad);
+    loader().cancel(_thumbLoad);
+    _pageListLoad = _thumbLoad = 0;
     dropErrorBoxes(Topic::Pages);
-    loadedThumbPics_.clear();
-    loadImages_ = 0;
-    n_ = 0;
+    _loadedThumbPics.clear();
+    _loadImages = 0;
+    _n = 0;
     removeTiles();
-    button(*pages_, "backBtn")->onTap().disconnect();
-    pages_->setVisible(false);
-    home_->setVisible(true);
+    button(*_pages, "backBtn")->onTap().disconnect();
+    _pages->setVisible(false);
+    _home->setVisible(true);
     showSettingsButton(true);
-    createHeading(record_.clickedCategoryName);
+    createHeading(_record.clickedCategoryName);
     Parseimage();
 }
 
 void Main::shareBtnClicked()
 {
-    stage::DrawingSource* canvas = target_ ? target_->canvas() : nullptr;
+    stage::DrawingSource* canvas = _target ? _target->canvas() : nullptr;
     if (!canvas)
         return;
-    share({canvas->drawing(), QString::fromLatin1(PRODUCT_NAME), record_.clickedRateAndLink});
+    share({canvas->drawing(), QString::fromLatin1(PRODUCT_NAME), _record.clickedRateAndLink});
 }
 
 } // namespace shell

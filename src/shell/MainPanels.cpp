@@ -24,37 +24,37 @@ constexpr int COPIED_SIGN_MS = 1300;
 void Main::openPanel(const QString& title, const QString& text)
 {
     connectBottomButtons(false);
-    panel_ = addChild(layout::makeTextPanel());
-    layout::find<stage::PushButton>(*panel_, QStringLiteral("closeInfo"))->onTap().connect([this] {
+    _panel = addChild(layout::makeTextPanel());
+    layout::find<stage::PushButton>(*_panel, QStringLiteral("closeInfo"))->onTap().connect([this] {
         closeAboutTOS();
     });
     layout::setFittedLabel(
-        *layout::find<stage::TextBox>(*panel_, QStringLiteral("tosTitle")), title);
-    auto* field = layout::find<stage::TextBox>(*panel_, QStringLiteral("tosField"));
+        *layout::find<stage::TextBox>(*_panel, QStringLiteral("tosTitle")), title);
+    auto* field = layout::find<stage::TextBox>(*_panel, QStringLiteral("tosField"));
     field->setAutoSize(true);
     field->setText(text);
-    panelScroll_ = std::make_unique<stage::TouchScrollContainer>(
-        layout::findNamed(*panel_, QStringLiteral("tosHolder")), layout::PANEL_VIEWPORT);
+    _panelScroll = std::make_unique<stage::TouchScrollContainer>(
+        layout::findNamed(*_panel, QStringLiteral("tosHolder")), layout::PANEL_VIEWPORT);
     if (stage::Stage* onStage = stage())
-        onStage->addDismissable(panel_, [this] { closeAboutTOS(); });
+        onStage->addDismissable(_panel, [this] { closeAboutTOS(); });
 }
 
 void Main::closeAboutTOS()
 {
     connectBottomButtons(true);
-    if (!panel_)
+    if (!_panel)
         return;
-    layout::find<stage::PushButton>(*panel_, QStringLiteral("closeInfo"))->onTap().disconnect();
+    layout::find<stage::PushButton>(*_panel, QStringLiteral("closeInfo"))->onTap().disconnect();
     if (stage::Stage* onStage = stage())
-        onStage->removeDismissable(panel_);
-    panelScroll_.reset();
-    dispose(panel_);
-    panel_ = nullptr;
+        onStage->removeDismissable(_panel);
+    _panelScroll.reset();
+    dispose(_panel);
+    _panel = nullptr;
 }
 
 void Main::shareMainClicked()
 {
-    share({QString::fromLatin1(PRODUCT_NAME), record_.clickedRateAndLink});
+    share({QString::fromLatin1(PRODUCT_NAME), _record.clickedRateAndLink});
 }
 
 void Main::share(const std::vector<stage::ShareItem>& items)
@@ -70,23 +70,23 @@ void Main::share(const std::vector<stage::ShareItem>& items)
 
 void Main::showCopiedSign()
 {
-    copiedFade_.reset();
-    dispose(copiedSign_.data());
-    copiedSign_ = addChild(layout::makeCopiedSign());
+    _copiedFade.reset();
+    dispose(_copiedSign.data());
+    _copiedSign = addChild(layout::makeCopiedSign());
     // Held for most of its time, then gone quickly: an exponential ease-in of the fade.
-    copiedFade_ = std::make_unique<stage::Tween>(
-        copiedSign_.data(), "alpha", 1, 0, COPIED_SIGN_MS, QEasingCurve::InExpo);
-    connect(copiedFade_.get(), &stage::Tween::finished, this, [this] {
-        dispose(copiedSign_.data());
-        copiedSign_ = nullptr;
+    _copiedFade = std::make_unique<stage::Tween>(
+        _copiedSign.data(), "alpha", 1, 0, COPIED_SIGN_MS, QEasingCurve::InExpo);
+    connect(_copiedFade.get(), &stage::Tween::finished, this, [this] {
+        dispose(_copiedSign.data());
+        _copiedSign = nullptr;
     });
-    copiedFade_->start();
+    _copiedFade->start();
 }
 
 void Main::onRateApp()
 {
     // Only the store's own links, built from the package id, are ever opened.
-    const std::optional<QString> id = storePackageId(record_.clickedRateAndLink);
+    const std::optional<QString> id = storePackageId(_record.clickedRateAndLink);
     if (!id)
         return;
     stage::LinkOpener& links = stage::LinkOpener::instance();
@@ -96,20 +96,20 @@ void Main::onRateApp()
 
 void Main::settingsClicked()
 {
-    setHeading(record_.clickedsettingsLanguage);
+    setHeading(_record.clickedsettingsLanguage);
     removeCarouselItems();
     showSettingsButton(false);
-    loadImages_ = 0;
-    langMenuClicked_ = true;
+    _loadImages = 0;
+    _langMenuClicked = true;
     loadCatalogue(ListKind::Settings);
 }
 
 void Main::settingsXClicked()
 {
-    setHeading(record_.clickedCategoryName);
-    if (listBackground_)
-        listBackground_->setVisible(false);
-    langMenuClicked_ = false;
+    setHeading(_record.clickedCategoryName);
+    if (_listBackground)
+        _listBackground->setVisible(false);
+    _langMenuClicked = false;
     showSettingsButton(true);
     removeSettingsList();
     startCarousel();
@@ -117,7 +117,7 @@ void Main::settingsXClicked()
 
 void Main::infoClicked()
 {
-    stage::Node* box = layout::findNamed(*pages_, QStringLiteral("infoBox"));
+    stage::Node* box = layout::findNamed(*_pages, QStringLiteral("infoBox"));
     box->setVisible(true);
     layout::find<stage::PushButton>(*box, QStringLiteral("closeInfo"))->onTap().connect([this] {
         closeBox();
@@ -129,7 +129,7 @@ void Main::infoClicked()
 
 void Main::closeBox()
 {
-    stage::Node* box = layout::findNamed(*pages_, QStringLiteral("infoBox"));
+    stage::Node* box = layout::findNamed(*_pages, QStringLiteral("infoBox"));
     if (stage::Stage* onStage = stage())
         onStage->removeDismissable(box);
     box->setVisible(false);
@@ -139,21 +139,21 @@ void Main::closeBox()
 // View 1 shows the page's information and leads to view 2, the text for parents, and back.
 void Main::showInfoView(int view)
 {
-    stage::Node* box = layout::findNamed(*pages_, QStringLiteral("infoBox"));
+    stage::Node* box = layout::findNamed(*_pages, QStringLiteral("infoBox"));
     layout::showInfoView(*box, view);
     auto* field = layout::find<stage::TextBox>(*box, QStringLiteral("infoField"));
     auto* more = layout::find<stage::PushButton>(*box, QStringLiteral("parentsMoreBTN"));
     auto* back = layout::find<stage::PushButton>(*box, QStringLiteral("backParentsBTN"));
     if (view == 1) {
         back->onTap().disconnect();
-        field->setText(linkInfo_);
+        field->setText(_linkInfo);
         layout::setFittedLabel(
             *layout::find<stage::TextBox>(*box, QStringLiteral("parentsMoreTXT")),
-            record_.clickedMoreParents);
+            _record.clickedMoreParents);
         more->onTap().connect([this] { showInfoView(2); });
     } else {
         more->onTap().disconnect();
-        field->setText(infoParentsTXT_);
+        field->setText(_infoParentsTXT);
         back->onTap().connect([this] { showInfoView(1); });
     }
 }

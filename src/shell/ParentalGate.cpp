@@ -41,8 +41,8 @@ ParentalGate::Question ParentalGate::drawQuestion(
 }
 
 ParentalGate::ParentalGate(stage::Node& host)
-    : host_(host)
-    , random_(QRandomGenerator::global()->generate())
+    : _host(host)
+    , _random(QRandomGenerator::global()->generate())
 {
 }
 
@@ -55,41 +55,41 @@ void ParentalGate::ask(std::function<void()> action)
 {
     if (isOpen())
         return;
-    question_ = drawQuestion(random_, question_);
-    action_ = std::move(action);
-    panel_ = host_.addChild(layout::makeParentalGate(
-        QStringLiteral("%1 \u00D7 %2").arg(question_->left).arg(question_->right),
-        {QString::number(question_->answers[0]), QString::number(question_->answers[1]),
-            QString::number(question_->answers[2])}));
+    _question = drawQuestion(_random, _question);
+    _action = std::move(action);
+    _panel = _host.addChild(layout::makeParentalGate(
+        QStringLiteral("%1 \u00D7 %2").arg(_question->left).arg(_question->right),
+        {QString::number(_question->answers[0]), QString::number(_question->answers[1]),
+            QString::number(_question->answers[2])}));
     for (int i = 0; i < 3; ++i)
-        layout::find<stage::PushButton>(*panel_, QStringLiteral("answer%1").arg(i))
+        layout::find<stage::PushButton>(*_panel, QStringLiteral("answer%1").arg(i))
             ->onTap()
             .connect([this, i] { answer(i); });
-    layout::find<stage::PushButton>(*panel_, QStringLiteral("closeGate"))->onTap().connect([this] {
+    layout::find<stage::PushButton>(*_panel, QStringLiteral("closeGate"))->onTap().connect([this] {
         close();
     });
-    if (stage::Stage* stage = host_.stage())
-        stage->addDismissable(panel_, [this] { close(); });
+    if (stage::Stage* stage = _host.stage())
+        stage->addDismissable(_panel, [this] { close(); });
 }
 
 void ParentalGate::close()
 {
-    if (!panel_)
+    if (!_panel)
         return;
-    if (stage::Stage* stage = panel_->stage())
-        stage->removeDismissable(panel_);
-    action_ = nullptr;
-    dispose(panel_.data());
-    panel_ = nullptr;
+    if (stage::Stage* stage = _panel->stage())
+        stage->removeDismissable(_panel);
+    _action = nullptr;
+    dispose(_panel.data());
+    _panel = nullptr;
 }
 
 void ParentalGate::answer(int index)
 {
-    if (!question_ || !isOpen())
+    if (!_question || !isOpen())
         return;
     const bool right
-        = question_->answers[static_cast<std::size_t>(index)] == question_->rightAnswer();
-    const std::function<void()> action = std::move(action_);
+        = _question->answers[static_cast<std::size_t>(index)] == _question->rightAnswer();
+    const std::function<void()> action = std::move(_action);
     close();
     if (right && action)
         action();

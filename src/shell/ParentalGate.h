@@ -35,23 +35,23 @@ public:
     explicit ParentalGate(stage::Node& host);
     ~ParentalGate() override;
 
-    void seed(quint32 seed) { random_.seed(seed); }
+    void seed(quint32 seed) { _random.seed(seed); }
     // Opens the panel with a new question; `action` runs after a right answer. An open gate
     // stays as it is.
     void ask(std::function<void()> action);
     void close();
-    bool isOpen() const { return panel_ != nullptr; }
-    const std::optional<Question>& question() const { return question_; }
-    stage::Node* panel() const { return panel_; }
+    bool isOpen() const { return _panel != nullptr; }
+    const std::optional<Question>& question() const { return _question; }
+    stage::Node* panel() const { return _panel; }
 
 private:
     void answer(int index);
 
-    stage::Node& host_;
-    QRandomGenerator random_;
-    std::optional<Question> question_;
-    std::function<void()> action_;
-    QPointer<stage::Node> panel_;
+    stage::Node& _host;
+    QRandomGenerator _random;
+    std::optional<Question> _question;
+    std::function<void()> _action;
+    QPointer<stage::Node> _panel;
 };
 
 } // namespace shell

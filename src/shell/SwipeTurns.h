@@ -24,7 +24,7 @@ public:
 
     // A swipe with the direction the system reports; anything but +1 or -1 is ignored.
     void swipe(int direction);
-    bool swipeOn() const { return swipeOn_; }
+    bool swipeOn() const { return _swipeOn; }
     // Whether a turn is running now.
     bool turning() const;
     // Stops every turn and lock, for a ring that is being taken down.
@@ -33,10 +33,10 @@ public:
 private:
     void dropFinished();
 
-    std::function<void(int)> tick_;
-    bool swipeOn_ = false;
-    std::vector<std::unique_ptr<stage::Timer>> turns_;
-    std::vector<std::unique_ptr<stage::Timer>> locks_;
+    std::function<void(int)> _tick;
+    bool _swipeOn = false;
+    std::vector<std::unique_ptr<stage::Timer>> _turns;
+    std::vector<std::unique_ptr<stage::Timer>> _locks;
 };
 
 } // namespace shell

@@ -92,14 +92,14 @@ TEST_F(LanguageListTest, ACatalogueArrivingAfterTheSettingsClosedBuildsNoList)
 class SevenLanguagesTest : public ShellTest {
 protected:
     explicit SevenLanguagesTest(bool settingsList)
-        : settingsList_(settingsList)
+        : _settingsList(settingsList)
     {
         QByteArray xml = "<alang>";
         for (int i = 1; i <= 7; ++i)
             xml += languageXml(QString::number(i), QStringLiteral("l%1").arg(i));
         loader.addFile("lang.xml", xml + "</alang>");
     }
-    bool settingsList() const { return settingsList_; }
+    bool settingsList() const { return _settingsList; }
     // Opens the list of the case: the first-run list, or the settings list over a carousel.
     void openList()
     {
@@ -134,7 +134,7 @@ protected:
     QRectF shownAt(int i) const { return main->langButtons().at(i)->bounds(&stage); }
 
 private:
-    bool settingsList_;
+    bool _settingsList;
 };
 
 class LanguageReachTest : public SevenLanguagesTest,

@@ -35,28 +35,28 @@ bool visibleUpToStage(const stage::Node& node)
 } // namespace
 
 AppDriver::AppDriver()
-    : stage_(QSizeF(shell::layout::DESIGN_WIDTH, shell::layout::DESIGN_HEIGHT))
+    : _stage(QSizeF(shell::layout::DESIGN_WIDTH, shell::layout::DESIGN_HEIGHT))
 {
     // Everything the app keeps goes into folders of this run only.
-    qputenv("HUELOO_HOME", home_.path().toUtf8());
-    qputenv("HUELOO_PICTURES", pictures_.path().toUtf8());
-    stage::Clock::setInstance(&clock_);
-    stage::Loader::setInstance(&loader_);
+    qputenv("HUELOO_HOME", _home.path().toUtf8());
+    qputenv("HUELOO_PICTURES", _pictures.path().toUtf8());
+    stage::Clock::setInstance(&_clock);
+    stage::Loader::setInstance(&_loader);
     stage::registerEmbeddedFonts(stage::dataRoot() + QStringLiteral("/fonts"));
-    colouring::registerColouringModule(loader_.modules());
+    colouring::registerColouringModule(_loader.modules());
 
-    main_ = stage_.make<shell::Main>();
+    _main = _stage.make<shell::Main>();
     // The window paints every change as the app's window does, in few pixels to keep the run
     // short; taps go into the stage in its own units whatever the window's size.
-    window_ = std::make_unique<stage::StageWindow>(stage_);
-    window_->resize(203, 461);
-    window_->show();
+    _window = std::make_unique<stage::StageWindow>(_stage);
+    _window->resize(203, 461);
+    _window->show();
 }
 
 AppDriver::~AppDriver()
 {
-    window_.reset();
-    stage_.removeChildren();
+    _window.reset();
+    _stage.removeChildren();
     // Nodes the shell released for a later turn go now, while the clock and loader exist.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     stage::Loader::setInstance(nullptr);
@@ -79,28 +79,28 @@ bool AppDriver::waitFor(const std::function<bool()>& done, int maxTurns)
         if (done())
             return true;
         turnEventLoop();
-        clock_.advance(stage::ManualClock::FRAME_MS);
+        _clock.advance(stage::ManualClock::FRAME_MS);
     }
     return done();
 }
 
 void AppDriver::pass(int ms)
 {
-    clock_.advance(ms);
+    _clock.advance(ms);
     turnEventLoop();
 }
 
 std::vector<stage::Node*> AppDriver::named(const QString& name) const
 {
     std::vector<stage::Node*> found;
-    collectNamed(stage_, name, found);
+    collectNamed(_stage, name, found);
     return found;
 }
 
 std::vector<stage::Node*> AppDriver::shown(const QString& name) const
 {
     std::vector<stage::Node*> found = named(name);
-    const QRectF design(QPointF(), stage_.designSize());
+    const QRectF design(QPointF(), _stage.designSize());
     std::erase_if(found, [&](const stage::Node* node) {
         return !visibleUpToStage(*node) || !design.contains(centre(*node));
     });
@@ -119,25 +119,25 @@ std::vector<stage::Node*> AppDriver::shown(const QString& name, const QString& t
 
 QPointF AppDriver::centre(const stage::Node& node) const
 {
-    return node.bounds(&stage_).center();
+    return node.bounds(&_stage).center();
 }
 
 void AppDriver::tap(QPointF at)
 {
-    stage_.pointerDown(at);
-    stage_.pointerUp(at);
+    _stage.pointerDown(at);
+    _stage.pointerUp(at);
     pass(TAP_GAP_MS);
 }
 
 void AppDriver::drag(QPointF from, QPointF to, int steps, int stepMs, int holdMs)
 {
-    stage_.pointerDown(from);
+    _stage.pointerDown(from);
     for (int i = 1; i <= steps; ++i) {
-        clock_.advance(stepMs);
-        stage_.pointerMove(from + (to - from) * i / steps);
+        _clock.advance(stepMs);
+        _stage.pointerMove(from + (to - from) * i / steps);
     }
-    clock_.advance(holdMs);
-    stage_.pointerUp(to);
+    _clock.advance(holdMs);
+    _stage.pointerUp(to);
     pass(TAP_GAP_MS);
 }
 

@@ -30,10 +30,10 @@ public:
     AppDriver(const AppDriver&) = delete;
     AppDriver& operator=(const AppDriver&) = delete;
 
-    shell::Main& main() const { return *main_; }
-    stage::Stage& stage() { return stage_; }
-    QString picturesFolder() const { return pictures_.path(); }
-    QString homeFolder() const { return home_.path(); }
+    shell::Main& main() const { return *_main; }
+    stage::Stage& stage() { return _stage; }
+    QString picturesFolder() const { return _pictures.path(); }
+    QString homeFolder() const { return _home.path(); }
 
     // Turns the event loop (loads, repaints, released nodes) and moves the clock on a frame at
     // a time until `done` holds; false if it still does not after `maxTurns` turns.
@@ -59,13 +59,13 @@ public:
 private:
     void turnEventLoop();
 
-    QTemporaryDir home_;
-    QTemporaryDir pictures_;
-    stage::ManualClock clock_;
-    stage::FileLoader loader_;
-    stage::Stage stage_;
-    std::unique_ptr<stage::StageWindow> window_;
-    shell::Main* main_ = nullptr;
+    QTemporaryDir _home;
+    QTemporaryDir _pictures;
+    stage::ManualClock _clock;
+    stage::FileLoader _loader;
+    stage::Stage _stage;
+    std::unique_ptr<stage::StageWindow> _window;
+    shell::Main* _main = nullptr;
 };
 
 } // namespace soak

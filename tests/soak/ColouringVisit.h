@@ -50,18 +50,18 @@ private:
     void tapButton(const char* name);
     std::size_t rasterHash() const;
 
-    AppDriver& app_;
-    int page_;
-    Tally& tally_;
-    std::minstd_rand random_;
-    scrivel::ScrivelCanvas* canvas_ = nullptr;
-    stage::Node* container_ = nullptr;
-    stage::Argb fillColour_ = 0;
-    QPointF bandFill_;
+    AppDriver& _app;
+    int _page;
+    Tally& _tally;
+    std::minstd_rand _random;
+    scrivel::ScrivelCanvas* _canvas = nullptr;
+    stage::Node* _container = nullptr;
+    stage::Argb _fillColour = 0;
+    QPointF _bandFill;
     // The raster layer's hash before the first action and after each, and where in that list
     // the canvas stands now.
-    std::vector<std::size_t> steps_;
-    std::size_t position_ = 0;
+    std::vector<std::size_t> _steps;
+    std::size_t _position = 0;
 };
 
 } // namespace soak

@@ -9,12 +9,12 @@ namespace scrivel::degrafa {
 
 QString StyleTable::fillReference(std::int64_t colour, double alpha)
 {
-    return reference(fills_, QStringLiteral("gFill_"), {colourText(colour), alpha, 0});
+    return reference(_fills, QStringLiteral("gFill_"), {colourText(colour), alpha, 0});
 }
 
 QString StyleTable::strokeReference(std::int64_t colour, double alpha, double weight)
 {
-    return reference(strokes_, QStringLiteral("gStroke_"), {colourText(colour), alpha, weight});
+    return reference(_strokes, QStringLiteral("gStroke_"), {colourText(colour), alpha, weight});
 }
 
 QString StyleTable::reference(QList<Entry>& entries, const QString& prefix, const Entry& entry)
@@ -35,21 +35,21 @@ QString StyleTable::reference(QList<Entry>& entries, const QString& prefix, cons
 void StyleTable::write(QXmlStreamWriter& xml) const
 {
     xml.writeStartElement(QStringLiteral("fills"));
-    for (qsizetype i = 0; i < fills_.size(); ++i) {
+    for (qsizetype i = 0; i < _fills.size(); ++i) {
         xml.writeStartElement(QStringLiteral("SolidFill"));
         xml.writeAttribute(QStringLiteral("id"), QStringLiteral("gFill_") + QString::number(i));
-        xml.writeAttribute(QStringLiteral("color"), fills_[i].colour);
-        xml.writeAttribute(QStringLiteral("alpha"), numberText(fills_[i].alpha));
+        xml.writeAttribute(QStringLiteral("color"), _fills[i].colour);
+        xml.writeAttribute(QStringLiteral("alpha"), numberText(_fills[i].alpha));
         xml.writeEndElement();
     }
     xml.writeEndElement();
     xml.writeStartElement(QStringLiteral("strokes"));
-    for (qsizetype i = 0; i < strokes_.size(); ++i) {
+    for (qsizetype i = 0; i < _strokes.size(); ++i) {
         xml.writeStartElement(QStringLiteral("SolidStroke"));
         xml.writeAttribute(QStringLiteral("id"), QStringLiteral("gStroke_") + QString::number(i));
-        xml.writeAttribute(QStringLiteral("color"), strokes_[i].colour);
-        xml.writeAttribute(QStringLiteral("weight"), numberText(strokes_[i].weight));
-        xml.writeAttribute(QStringLiteral("alpha"), numberText(strokes_[i].alpha));
+        xml.writeAttribute(QStringLiteral("color"), _strokes[i].colour);
+        xml.writeAttribute(QStringLiteral("weight"), numberText(_strokes[i].weight));
+        xml.writeAttribute(QStringLiteral("alpha"), numberText(_strokes[i].alpha));
         xml.writeEndElement();
     }
     xml.writeEndElement();
@@ -57,22 +57,22 @@ void StyleTable::write(QXmlStreamWriter& xml) const
 
 void StyleLookup::addFill(const QXmlStreamAttributes& attributes)
 {
-    add(fills_, attributes);
+    add(_fills, attributes);
 }
 
 void StyleLookup::addStroke(const QXmlStreamAttributes& attributes)
 {
-    add(strokes_, attributes);
+    add(_strokes, attributes);
 }
 
 Style StyleLookup::fill(QStringView reference) const
 {
-    return find(fills_, reference);
+    return find(_fills, reference);
 }
 
 Style StyleLookup::stroke(QStringView reference) const
 {
-    return find(strokes_, reference);
+    return find(_strokes, reference);
 }
 
 void StyleLookup::add(QHash<QString, Style>& styles, const QXmlStreamAttributes& attributes)

@@ -34,8 +34,8 @@ private:
     };
     static QString reference(QList<Entry>& entries, const QString& prefix, const Entry& entry);
 
-    QList<Entry> fills_;
-    QList<Entry> strokes_;
+    QList<Entry> _fills;
+    QList<Entry> _strokes;
 };
 
 struct Style {
@@ -59,8 +59,8 @@ private:
     static void add(QHash<QString, Style>& styles, const QXmlStreamAttributes& attributes);
     static Style find(const QHash<QString, Style>& styles, QStringView reference);
 
-    QHash<QString, Style> fills_;
-    QHash<QString, Style> strokes_;
+    QHash<QString, Style> _fills;
+    QHash<QString, Style> _strokes;
 };
 
 } // namespace scrivel::degrafa

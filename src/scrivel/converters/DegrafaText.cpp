@@ -46,7 +46,7 @@ QStringView attribute(const QXmlStreamAttributes& attributes, const char* name)
 
 TextFont FontSearch::find(bool embedded, const QString& family)
 {
-    std::optional<std::vector<stage::Font>>& listed = embedded ? embedded_ : all_;
+    std::optional<std::vector<stage::Font>>& listed = embedded ? _embedded : _all;
     if (!listed) {
         listed = stage::fontList(embedded ? stage::FontSet::Embedded : stage::FontSet::All);
     }

@@ -35,7 +35,7 @@ public:
     TextFont find(bool embedded, const QString& family);
 
 private:
-    std::optional<std::vector<stage::Font>> embedded_, all_;
+    std::optional<std::vector<stage::Font>> _embedded, _all;
 };
 
 // The font is looked up among the embedded fonts when "embedFonts" is "true", else among all.

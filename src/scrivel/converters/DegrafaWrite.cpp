@@ -15,38 +15,38 @@ namespace scrivel {
 namespace degrafa {
 
 DocumentWriter::DocumentWriter(QString& body)
-    : xml_(&body)
+    : _xml(&body)
 {
 }
 
 void DocumentWriter::startGroup(const QString& id, const QPointF& position)
 {
-    xml_.writeStartElement(QStringLiteral("GeometryGroup"));
-    xml_.writeAttribute(QStringLiteral("id"), id);
-    xml_.writeAttribute(QStringLiteral("x"), numberText(position.x()));
-    xml_.writeAttribute(QStringLiteral("y"), numberText(position.y()));
+    _xml.writeStartElement(QStringLiteral("GeometryGroup"));
+    _xml.writeAttribute(QStringLiteral("id"), id);
+    _xml.writeAttribute(QStringLiteral("x"), numberText(position.x()));
+    _xml.writeAttribute(QStringLiteral("y"), numberText(position.y()));
 }
 
 QString DocumentWriter::strokeReference(const OutlinedFigure& figure)
 {
-    return styles_.strokeReference(figure.strokeColor(), figure.strokeAlpha(), figure.strokeSize());
+    return _styles.strokeReference(figure.strokeColor(), figure.strokeAlpha(), figure.strokeSize());
 }
 
 void DocumentWriter::writeBrush(
     const BrushDefinition& brush, const QPointF& position, const QString& index)
 {
     startGroup(QStringLiteral("brush_") + brush.type() + u'_' + index, position);
-    xml_.writeStartElement(QStringLiteral("Path"));
+    _xml.writeStartElement(QStringLiteral("Path"));
     if (brush.type() == BrushType::ROUND) {
-        xml_.writeAttribute(QStringLiteral("stroke"),
-            styles_.strokeReference(brush.color(), brush.alpha(), brush.size()));
+        _xml.writeAttribute(QStringLiteral("stroke"),
+            _styles.strokeReference(brush.color(), brush.alpha(), brush.size()));
     } else {
-        xml_.writeAttribute(
-            QStringLiteral("fill"), styles_.fillReference(brush.color(), brush.alpha()));
+        _xml.writeAttribute(
+            QStringLiteral("fill"), _styles.fillReference(brush.color(), brush.alpha()));
     }
-    xml_.writeAttribute(QStringLiteral("data"), pathText(brush.commands(), brush.drawingData()));
-    xml_.writeEndElement();
-    xml_.writeEndElement();
+    _xml.writeAttribute(QStringLiteral("data"), pathText(brush.commands(), brush.drawingData()));
+    _xml.writeEndElement();
+    _xml.writeEndElement();
 }
 
 void DocumentWriter::writeLine(
@@ -54,13 +54,13 @@ void DocumentWriter::writeLine(
 {
     const QString stroke = strokeReference(line);
     startGroup(QStringLiteral("line_") + line.type() + u'_' + index, position);
-    xml_.writeStartElement(QStringLiteral("Path"));
-    xml_.writeAttribute(QStringLiteral("stroke"), stroke);
-    xml_.writeAttribute(QStringLiteral("width"), numberText(line.width()));
-    xml_.writeAttribute(QStringLiteral("height"), numberText(line.height()));
-    xml_.writeAttribute(QStringLiteral("data"), pathText(line.commands(), line.drawingData()));
-    xml_.writeEndElement();
-    xml_.writeEndElement();
+    _xml.writeStartElement(QStringLiteral("Path"));
+    _xml.writeAttribute(QStringLiteral("stroke"), stroke);
+    _xml.writeAttribute(QStringLiteral("width"), numberText(line.width()));
+    _xml.writeAttribute(QStringLiteral("height"), numberText(line.height()));
+    _xml.writeAttribute(QStringLiteral("data"), pathText(line.commands(), line.drawingData()));
+    _xml.writeEndElement();
+    _xml.writeEndElement();
 }
 
 void DocumentWriter::writeShape(
@@ -77,25 +77,25 @@ void DocumentWriter::writeShape(
     }
     const QString fill = shape.fillColor() == -1
         ? QString()
-        : styles_.fillReference(shape.fillColor(), shape.fillAlpha());
+        : _styles.fillReference(shape.fillColor(), shape.fillAlpha());
     const QString stroke = shape.strokeColor() == -1 ? QString() : strokeReference(shape);
     startGroup(QStringLiteral("shape_") + type + u'_' + index, position);
-    xml_.writeStartElement(element);
+    _xml.writeStartElement(element);
     if (!stroke.isEmpty()) {
-        xml_.writeAttribute(QStringLiteral("stroke"), stroke);
+        _xml.writeAttribute(QStringLiteral("stroke"), stroke);
     }
     if (!fill.isEmpty()) {
-        xml_.writeAttribute(QStringLiteral("fill"), fill);
+        _xml.writeAttribute(QStringLiteral("fill"), fill);
     }
-    xml_.writeAttribute(QStringLiteral("height"), numberText(shape.height()));
-    xml_.writeAttribute(QStringLiteral("width"), numberText(shape.width()));
-    xml_.writeEndElement();
-    xml_.writeEndElement();
+    _xml.writeAttribute(QStringLiteral("height"), numberText(shape.height()));
+    _xml.writeAttribute(QStringLiteral("width"), numberText(shape.width()));
+    _xml.writeEndElement();
+    _xml.writeEndElement();
 }
 
 void DocumentWriter::writeText(const TextContent& text, const QString& index)
 {
-    writeRasterText(xml_, text, index);
+    writeRasterText(_xml, text, index);
 }
 
 } // namespace degrafa

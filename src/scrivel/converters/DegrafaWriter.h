@@ -31,14 +31,14 @@ public:
     void writeShape(const ShapeDefinition& shape, const QPointF& position, const QString& index);
     void writeText(const TextContent& text, const QString& index);
 
-    void writeStyles(QXmlStreamWriter& xml) const { styles_.write(xml); }
+    void writeStyles(QXmlStreamWriter& xml) const { _styles.write(xml); }
 
 private:
     void startGroup(const QString& id, const QPointF& position);
     QString strokeReference(const OutlinedFigure& figure);
 
-    QXmlStreamWriter xml_;
-    StyleTable styles_;
+    QXmlStreamWriter _xml;
+    StyleTable _styles;
 };
 
 } // namespace scrivel::degrafa

@@ -11,18 +11,18 @@ constexpr qreal PRESS_NUDGE = 3;
 }
 
 Button::Button()
-    : skin_(make<Node>())
+    : _skin(make<Node>())
 {
     setMouseChildren(false);
     setButtonMode(true);
     connect(this, &Node::pressed, this, [this] {
-        if (!enabled_ || !stage())
+        if (!_enabled || !stage())
             return;
         setPressed(true);
-        releaseWatch_.start(stage(), {}, [this](const PointerEvent&) { setPressed(false); });
+        _releaseWatch.start(stage(), {}, [this](const PointerEvent&) { setPressed(false); });
     });
     connect(this, &Node::clicked, this, [this] {
-        if (!enabled_)
+        if (!_enabled)
             return;
         tapped();
     });
@@ -31,10 +31,10 @@ Button::Button()
 
 void Button::setEnabled(bool enabled)
 {
-    if (enabled == enabled_)
+    if (enabled == _enabled)
         return;
-    enabled_ = enabled;
-    showEnabled(*this, *skin_, enabled);
+    _enabled = enabled;
+    showEnabled(*this, *_skin, enabled);
     if (!enabled)
         setPressed(false);
     enabledChanged();
@@ -47,10 +47,10 @@ void Button::setFaceRect(const QRectF& face)
 
 void Button::setPressed(bool pressed)
 {
-    if (pressed == pressed_)
+    if (pressed == _pressed)
         return;
-    pressed_ = pressed;
-    skin_->setY(pressed ? PRESS_NUDGE : 0);
+    _pressed = pressed;
+    _skin->setY(pressed ? PRESS_NUDGE : 0);
 }
 
 void showEnabled(Node& control, Node& skin, bool enabled)

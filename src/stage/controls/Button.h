@@ -15,16 +15,16 @@ class Button : public Node {
 public:
     Button();
 
-    bool enabled() const { return enabled_; }
+    bool enabled() const { return _enabled; }
     // A disabled control shows at 50 % opacity and reacts to nothing; its owner should not dim
     // it again.
     void setEnabled(bool enabled);
-    bool isPressed() const { return pressed_; }
+    bool isPressed() const { return _pressed; }
 
 protected:
     // The node the looks are drawn into; it is dimmed when disabled and nudged down while
     // pressed.
-    Node* skin() const { return skin_; }
+    Node* skin() const { return _skin; }
     // Sets the drawn area of the looks (this node's coordinates); the touch target is that
     // area grown to at least theme::MIN_TARGET each way around its centre.
     void setFaceRect(const QRectF& face);
@@ -37,10 +37,10 @@ protected:
 private:
     void setPressed(bool pressed);
 
-    Node* skin_;
-    bool enabled_ = true;
-    bool pressed_ = false;
-    PointerWatch releaseWatch_;
+    Node* _skin;
+    bool _enabled = true;
+    bool _pressed = false;
+    PointerWatch _releaseWatch;
 };
 
 // Shows `skin` at full or at theme::DISABLED_ALPHA opacity and lets `control` take the pointer

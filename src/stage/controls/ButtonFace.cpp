@@ -12,89 +12,89 @@ constexpr qreal ICON_GAP = 10;
 }
 
 ButtonFace::ButtonFace(QSizeF size)
-    : size_(size)
-    , color_(theme::PLATE)
-    , labelColor_(0xFFFFFF)
+    : _size(size)
+    , _color(theme::PLATE)
+    , _labelColor(0xFFFFFF)
 {
     setMouseEnabled(false);
 }
 
 void ButtonFace::setSize(QSizeF size)
 {
-    if (size == size_ || !size.isValid())
+    if (size == _size || !size.isValid())
         return;
     invalidate(); // the old area
-    size_ = size;
+    _size = size;
     invalidate();
     layout();
 }
 
 void ButtonFace::setColor(Argb rgb)
 {
-    if (rgb == color_)
+    if (rgb == _color)
         return;
-    color_ = rgb;
+    _color = rgb;
     invalidate();
 }
 
 void ButtonFace::setPlate(bool on)
 {
-    if (on == plate_)
+    if (on == _plate)
         return;
-    plate_ = on;
+    _plate = on;
     invalidate();
 }
 
 QString ButtonFace::label() const
 {
-    return label_ ? label_->text() : QString();
+    return _label ? _label->text() : QString();
 }
 
 void ButtonFace::setLabel(const QString& text)
 {
     if (text.isEmpty()) {
-        if (label_)
-            removeChild(label_);
-        label_ = nullptr;
-    } else if (!label_) {
-        label_ = addChild(theme::makeLabel(text, theme::LABEL_SIZE, labelColor_));
+        if (_label)
+            removeChild(_label);
+        _label = nullptr;
+    } else if (!_label) {
+        _label = addChild(theme::makeLabel(text, theme::LABEL_SIZE, _labelColor));
     } else {
-        label_->setText(text);
+        _label->setText(text);
     }
     layout();
 }
 
 void ButtonFace::setLabelColor(Argb rgb)
 {
-    labelColor_ = rgb;
-    if (!label_)
+    _labelColor = rgb;
+    if (!_label)
         return;
-    TextFormat format = label_->defaultTextFormat();
+    TextFormat format = _label->defaultTextFormat();
     format.color = rgb;
-    label_->setDefaultTextFormat(format);
-    label_->setTextFormat(format);
+    _label->setDefaultTextFormat(format);
+    _label->setTextFormat(format);
 }
 
 void ButtonFace::setIcon(std::unique_ptr<SvgIcon> icon)
 {
-    if (icon_)
-        removeChild(icon_);
-    icon_ = icon ? addChild(std::move(icon)) : nullptr;
-    if (icon_)
-        icon_->setMouseEnabled(false);
+    if (_icon)
+        removeChild(_icon);
+    _icon = icon ? addChild(std::move(icon)) : nullptr;
+    if (_icon)
+        _icon->setMouseEnabled(false);
     layout();
 }
 
 QRectF ButtonFace::contentBounds() const
 {
-    return plate_ ? QRectF(QPointF(), size_) : QRectF();
+    return _plate ? QRectF(QPointF(), _size) : QRectF();
 }
 
 void ButtonFace::paintContent(QPainter& painter) const
 {
-    if (!plate_)
+    if (!_plate)
         return;
-    const qreal w = size_.width(), h = size_.height();
+    const qreal w = _size.width(), h = _size.height();
     const qreal radius = std::min(theme::CORNER, std::min(w, h) / 2);
     QPainterPath plate;
     plate.addRoundedRect(0, 0, w, h - theme::RIM, radius, radius);
@@ -104,27 +104,27 @@ void ButtonFace::paintContent(QPainter& painter) const
     shine.addRoundedRect(
         radius / 2, 4, w - radius, (h - theme::RIM) * 0.38, radius / 2, radius / 2);
     // A soft shine along the top makes the plate look like something to press.
-    const QColor shineColour = QColor::fromRgb(color_ & 0xFFFFFF).lighter(110);
+    const QColor shineColour = QColor::fromRgb(_color & 0xFFFFFF).lighter(110);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.fillPath(rim.subtracted(plate), opaqueColor(theme::darker(color_, 0.25)));
-    painter.fillPath(plate.subtracted(shine), opaqueColor(color_));
+    painter.fillPath(rim.subtracted(plate), opaqueColor(theme::darker(_color, 0.25)));
+    painter.fillPath(plate.subtracted(shine), opaqueColor(_color));
     painter.fillPath(shine, shineColour);
 }
 
 void ButtonFace::layout()
 {
-    const qreal plateHeight = plate_ ? size_.height() - theme::RIM : size_.height();
-    const qreal iconWidth = icon_ ? icon_->size().width() : 0;
-    const qreal labelWidth = label_ ? label_->width() : 0;
-    const qreal gap = icon_ && label_ ? ICON_GAP : 0;
-    qreal x = (size_.width() - iconWidth - gap - labelWidth) / 2;
-    if (icon_) {
-        icon_->setPos(x, (plateHeight - icon_->size().height()) / 2);
+    const qreal plateHeight = _plate ? _size.height() - theme::RIM : _size.height();
+    const qreal iconWidth = _icon ? _icon->size().width() : 0;
+    const qreal labelWidth = _label ? _label->width() : 0;
+    const qreal gap = _icon && _label ? ICON_GAP : 0;
+    qreal x = (_size.width() - iconWidth - gap - labelWidth) / 2;
+    if (_icon) {
+        _icon->setPos(x, (plateHeight - _icon->size().height()) / 2);
         x += iconWidth + gap;
     }
-    if (label_)
-        label_->setPos(x, (plateHeight - label_->height()) / 2);
+    if (_label)
+        _label->setPos(x, (plateHeight - _label->height()) / 2);
 }
 
 } // namespace stage

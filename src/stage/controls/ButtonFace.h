@@ -17,9 +17,9 @@ class ButtonFace : public Node {
 public:
     explicit ButtonFace(QSizeF size = {160, 64});
 
-    QSizeF size() const { return size_; }
+    QSizeF size() const { return _size; }
     void setSize(QSizeF size);
-    Argb color() const { return color_; }
+    Argb color() const { return _color; }
     // The plate's colour; 0xRRGGBB. The rim is drawn a little darker.
     void setColor(Argb rgb);
     // Whether the plate is drawn at all; an icon-only button may go without one.
@@ -27,12 +27,12 @@ public:
 
     QString label() const;
     void setLabel(const QString& text);
-    Argb labelColor() const { return labelColor_; }
+    Argb labelColor() const { return _labelColor; }
     void setLabelColor(Argb rgb);
     // Shows `icon` (null removes it). The icon keeps its own size; with a label beside it, the
     // icon stands left of the label.
     void setIcon(std::unique_ptr<SvgIcon> icon);
-    SvgIcon* icon() const { return icon_; }
+    SvgIcon* icon() const { return _icon; }
 
 protected:
     // The plate is drawn as three regions that do not overlap (rim, plate, shine), so that it
@@ -43,12 +43,12 @@ protected:
 private:
     void layout();
 
-    QSizeF size_;
-    Argb color_;
-    Argb labelColor_;
-    bool plate_ = true;
-    TextBox* label_ = nullptr;
-    SvgIcon* icon_ = nullptr;
+    QSizeF _size;
+    Argb _color;
+    Argb _labelColor;
+    bool _plate = true;
+    TextBox* _label = nullptr;
+    SvgIcon* _icon = nullptr;
 };
 
 } // namespace stage

@@ -11,12 +11,12 @@ constexpr qreal HEIGHT = theme::MIN_TARGET;
 } // namespace
 
 CheckBox::CheckBox(const QString& label, bool checked)
-    : checked_(checked)
-    , label_(skin()->addChild(theme::makeLabel(label)))
-    , tick_(skin()->make<Node>())
+    : _checked(checked)
+    , _label(skin()->addChild(theme::makeLabel(label)))
+    , _tick(skin()->make<Node>())
 {
     const qreal top = (HEIGHT - BOX) / 2;
-    Graphics& g = tick_->graphics();
+    Graphics& g = _tick->graphics();
     g.lineStyle(8, 0xFFFFFF, 1, false, CapsStyle::Round, JointStyle::Round);
     g.moveTo(BOX * 0.25, top + BOX * 0.52);
     g.lineTo(BOX * 0.43, top + BOX * 0.7);
@@ -26,28 +26,28 @@ CheckBox::CheckBox(const QString& label, bool checked)
 
 void CheckBox::setChecked(bool checked)
 {
-    if (checked == checked_)
+    if (checked == _checked)
         return;
-    checked_ = checked;
+    _checked = checked;
     redraw();
 }
 
 QString CheckBox::label() const
 {
-    return label_->text();
+    return _label->text();
 }
 
 void CheckBox::setLabel(const QString& text)
 {
-    label_->setText(text);
+    _label->setText(text);
     redraw();
 }
 
 void CheckBox::redraw()
 {
     const qreal top = (HEIGHT - BOX) / 2;
-    const Argb fill = checked_ ? theme::TICK : theme::PANEL;
-    const Argb rim = checked_ ? theme::TICK_RIM : theme::PANEL_EDGE;
+    const Argb fill = _checked ? theme::TICK : theme::PANEL;
+    const Argb rim = _checked ? theme::TICK_RIM : theme::PANEL_EDGE;
     Graphics& g = skin()->graphics();
     g.clear();
     g.beginFill(rim);
@@ -56,17 +56,17 @@ void CheckBox::redraw()
     g.beginFill(fill);
     g.drawRoundRect(4, top + 4, BOX - 8, BOX - 8, 10);
     g.endFill();
-    tick_->setVisible(checked_);
-    label_->setPos(BOX + LABEL_GAP, (HEIGHT - label_->height()) / 2);
-    label_->setVisible(!label_->text().isEmpty());
-    const qreal width = label_->visible() ? BOX + LABEL_GAP + label_->width() : BOX;
+    _tick->setVisible(_checked);
+    _label->setPos(BOX + LABEL_GAP, (HEIGHT - _label->height()) / 2);
+    _label->setVisible(!_label->text().isEmpty());
+    const qreal width = _label->visible() ? BOX + LABEL_GAP + _label->width() : BOX;
     setFaceRect(QRectF(0, 0, width, HEIGHT));
 }
 
 void CheckBox::tapped()
 {
-    setChecked(!checked_);
-    onChange_(checked_);
+    setChecked(!_checked);
+    _onChange(_checked);
 }
 
 } // namespace stage

@@ -18,9 +18,9 @@ public:
     explicit CheckBox(const QString& label = {}, bool checked = false);
 
     // Runs with the new state after every tap of the user.
-    Handler<bool>& onChange() { return onChange_; }
+    Handler<bool>& onChange() { return _onChange; }
 
-    bool checked() const { return checked_; }
+    bool checked() const { return _checked; }
     void setChecked(bool checked);
     QString label() const;
     void setLabel(const QString& text);
@@ -31,10 +31,10 @@ protected:
 private:
     void redraw();
 
-    bool checked_;
-    TextBox* label_;
-    Node* tick_;
-    Handler<bool> onChange_;
+    bool _checked;
+    TextBox* _label;
+    Node* _tick;
+    Handler<bool> _onChange;
 };
 
 } // namespace stage

@@ -23,7 +23,7 @@ QString hexOf(Argb rgb)
 } // namespace
 
 ColorPicker::ColorPicker(QSizeF size)
-    : size_(size)
+    : _size(size)
 {
     connect(this, &Node::removedFromStage, this, &ColorPicker::close);
     redraw();
@@ -43,33 +43,33 @@ std::optional<Argb> ColorPicker::parseColor(const QString& text)
 void ColorPicker::setSelectedColor(Argb rgb)
 {
     rgb &= 0xFFFFFF;
-    if (rgb == color_)
+    if (rgb == _color)
         return;
-    color_ = rgb;
+    _color = rgb;
     redraw();
 }
 
 void ColorPicker::setShowTextField(bool on)
 {
-    showTextField_ = on;
+    _showTextField = on;
 }
 
 void ColorPicker::setEditable(bool on)
 {
-    editable_ = on;
+    _editable = on;
 }
 
 void ColorPicker::setSize(QSizeF size)
 {
-    if (size == size_ || !size.isValid())
+    if (size == _size || !size.isValid())
         return;
-    size_ = size;
+    _size = size;
     redraw();
 }
 
 void ColorPicker::redraw()
 {
-    const qreal w = size_.width(), h = size_.height();
+    const qreal w = _size.width(), h = _size.height();
     const qreal radius = std::min(theme::CORNER, std::min(w, h) / 3);
     Graphics& g = skin()->graphics();
     g.clear();
@@ -80,7 +80,7 @@ void ColorPicker::redraw()
     g.beginFill(0xFFFFFF);
     g.drawRoundRect(EDGE, EDGE, w - 2 * EDGE, h - 2 * EDGE, std::max(0.0, radius - EDGE));
     g.endFill();
-    g.beginFill(color_);
+    g.beginFill(_color);
     g.drawRoundRect(
         2 * EDGE, 2 * EDGE, w - 4 * EDGE, h - 4 * EDGE, std::max(0.0, radius - 2 * EDGE));
     g.endFill();
@@ -103,8 +103,8 @@ void ColorPicker::enabledChanged()
 
 std::unique_ptr<Node> ColorPicker::buildPanel()
 {
-    const QSizeF gridSize = style_.gridSize();
-    const qreal fieldBand = showTextField_ ? FIELD_HEIGHT + GAP : 0;
+    const QSizeF gridSize = _style.gridSize();
+    const qreal fieldBand = _showTextField ? FIELD_HEIGHT + GAP : 0;
     const QSizeF panelSize(gridSize.width() + 2 * EDGE, gridSize.height() + fieldBand + 2 * EDGE);
     auto panel = std::make_unique<Node>();
     Graphics& g = panel->graphics();
@@ -115,32 +115,32 @@ std::unique_ptr<Node> ColorPicker::buildPanel()
     g.drawRect(EDGE, EDGE, panelSize.width() - 2 * EDGE, panelSize.height() - 2 * EDGE);
     g.endFill();
 
-    auto* grid = panel->make<SwatchGrid>(childPalette(), style_, color_);
+    auto* grid = panel->make<SwatchGrid>(childPalette(), _style, _color);
     grid->setPos(EDGE, EDGE);
     connect(grid, &Node::clicked, this, [this, grid](const PointerEvent& event) {
         const int index = grid->indexAt(event.localPos(grid));
         if (index >= 0)
             pick(grid->colourAt(index));
     });
-    grid_ = grid;
+    _grid = grid;
 
-    if (showTextField_) {
+    if (_showTextField) {
         const qreal top = EDGE + gridSize.height() + GAP;
         auto* preview = panel->make<Node>();
-        preview->graphics().beginFill(color_);
+        preview->graphics().beginFill(_color);
         preview->graphics().drawRoundRect(
             EDGE + GAP, top, FIELD_HEIGHT - 2 * GAP, FIELD_HEIGHT - 2 * GAP, 10);
         preview->graphics().endFill();
-        auto* field = panel->addChild(theme::makeLabel(hexOf(color_), FIELD_TEXT, theme::INK));
+        auto* field = panel->addChild(theme::makeLabel(hexOf(_color), FIELD_TEXT, theme::INK));
         field->setAutoSize(false);
         field->setSize(
             std::min(220.0, gridSize.width() - FIELD_HEIGHT - 2 * GAP), FIELD_HEIGHT - 2 * GAP);
         field->setPos(EDGE + FIELD_HEIGHT, top);
         field->setBorder(true);
         field->setBorderColor(theme::PANEL_EDGE);
-        field->setEditable(editable_);
-        field->setSelectable(editable_);
-        field->setMouseEnabled(editable_);
+        field->setEditable(_editable);
+        field->setSelectable(_editable);
+        field->setMouseEnabled(_editable);
         connect(field, &Node::keyPressed, this, [this, field](const KeyEvent& event) {
             if (event.key != Qt::Key_Return && event.key != Qt::Key_Enter)
                 return;
@@ -148,13 +148,13 @@ std::unique_ptr<Node> ColorPicker::buildPanel()
             if (typed)
                 pick(*typed);
             else
-                field->setText(hexOf(color_)); // not a colour: back to the one chosen
+                field->setText(hexOf(_color)); // not a colour: back to the one chosen
         });
-        field_ = field;
+        _field = field;
     }
 
     const QSizeF stageSize = stage()->designSize();
-    const QRectF face = globalTransform().mapRect(QRectF(QPointF(), size_));
+    const QRectF face = globalTransform().mapRect(QRectF(QPointF(), _size));
     qreal y = face.bottom() + GAP;
     if (y + panelSize.height() > stageSize.height())
         y = face.top() - GAP - panelSize.height();
@@ -170,20 +170,20 @@ void ColorPicker::open()
     Stage* onStage = stage();
     if (isOpen() || !onStage || !enabled())
         return;
-    popup_ = Popup::open(*onStage, buildPanel(), [this] { close(); });
+    _popup = Popup::open(*onStage, buildPanel(), [this] { close(); });
 }
 
 void ColorPicker::close()
 {
-    if (popup_)
-        popup_->close();
+    if (_popup)
+        _popup->close();
 }
 
 void ColorPicker::pick(Argb rgb)
 {
     close();
     setSelectedColor(rgb);
-    onChange_(color_);
+    _onChange(_color);
 }
 
 } // namespace stage

@@ -24,32 +24,32 @@ public:
     ~ColorPicker() override;
 
     // Runs with the colour (0xRRGGBB) on every colour the user picks, even the same one again.
-    Handler<Argb>& onChange() { return onChange_; }
+    Handler<Argb>& onChange() { return _onChange; }
 
-    Argb selectedColor() const { return color_; }
+    Argb selectedColor() const { return _color; }
     void setSelectedColor(Argb rgb);
 
     // Whether the text field is shown in the grid, and whether it takes typed colours.
-    bool showTextField() const { return showTextField_; }
+    bool showTextField() const { return _showTextField; }
     void setShowTextField(bool on);
-    bool editable() const { return editable_; }
+    bool editable() const { return _editable; }
     void setEditable(bool on);
 
-    QSizeF size() const { return size_; }
+    QSizeF size() const { return _size; }
     void setSize(QSizeF size);
-    const SwatchGridStyle& gridStyle() const { return style_; }
-    void setGridStyle(const SwatchGridStyle& style) { style_ = style; }
+    const SwatchGridStyle& gridStyle() const { return _style; }
+    void setGridStyle(const SwatchGridStyle& style) { _style = style; }
     // Sets one grid style by name ("columnCount", "rowCount", "swatchWidth", "swatchHeight",
     // "backgroundPadding", "swatchPadding"); see SwatchGridStyle::set.
-    bool setStyle(const QString& name, const QVariant& value) { return style_.set(name, value); }
+    bool setStyle(const QString& name, const QVariant& value) { return _style.set(name, value); }
 
-    bool isOpen() const { return popup_ != nullptr; }
+    bool isOpen() const { return _popup != nullptr; }
     // Opens the grid (on a stage, while enabled); runs no handler.
     void open();
     void close();
     // The open grid and its text field, for tests and screenshots; null while closed.
-    SwatchGrid* openGrid() const { return grid_; }
-    TextBox* textField() const { return field_; }
+    SwatchGrid* openGrid() const { return _grid; }
+    TextBox* textField() const { return _field; }
 
     // The colour of a typed value: six hex digits, with or without "#" or "0x" in front.
     static std::optional<Argb> parseColor(const QString& text);
@@ -63,15 +63,15 @@ private:
     void pick(Argb rgb);
     std::unique_ptr<Node> buildPanel();
 
-    Argb color_ = 0x000000;
-    QSizeF size_;
-    bool showTextField_ = true;
-    bool editable_ = true;
-    SwatchGridStyle style_;
-    Handler<Argb> onChange_;
-    QPointer<Popup> popup_;
-    QPointer<SwatchGrid> grid_;
-    QPointer<TextBox> field_;
+    Argb _color = 0x000000;
+    QSizeF _size;
+    bool _showTextField = true;
+    bool _editable = true;
+    SwatchGridStyle _style;
+    Handler<Argb> _onChange;
+    QPointer<Popup> _popup;
+    QPointer<SwatchGrid> _grid;
+    QPointer<TextBox> _field;
 };
 
 } // namespace stage

@@ -20,18 +20,18 @@ public:
     explicit DragGuard(Node* watched, qreal threshold = DRAG_THRESHOLD,
         ScrollDirection axis = ScrollDirection::Vertical);
     // Whether the pointer has travelled farther than the threshold since the last press.
-    bool dragged() const { return dragged_; }
+    bool dragged() const { return _dragged; }
 
 private:
     void measure(const PointerEvent& event);
     qreal along(const QPointF& point) const;
 
-    QPointer<Node> watched_;
-    qreal threshold_;
-    ScrollDirection axis_;
-    qreal start_ = 0;
-    bool dragged_ = false;
-    PointerWatch watch_;
+    QPointer<Node> _watched;
+    qreal _threshold;
+    ScrollDirection _axis;
+    qreal _start = 0;
+    bool _dragged = false;
+    PointerWatch _watch;
 };
 
 } // namespace stage

@@ -19,8 +19,8 @@ constexpr qreal MIN_LIST_WIDTH = 240;
 } // namespace
 
 DropDown::DropDown(QSizeF size)
-    : size_(size)
-    , text_(skin()->make<TextLine>(QSizeF()))
+    : _size(size)
+    , _text(skin()->make<TextLine>(QSizeF()))
 {
     connect(this, &Node::removedFromStage, this, &DropDown::close);
     redraw();
@@ -31,40 +31,40 @@ DropDown::~DropDown() = default;
 void DropDown::setEntries(std::vector<DropDownEntry> entries)
 {
     close();
-    entries_ = std::move(entries);
-    chosen_ = entries_.empty() ? -1 : 0;
-    text_->setText(chosen_ >= 0 ? entries_[0].label : QString());
+    _entries = std::move(entries);
+    _chosen = _entries.empty() ? -1 : 0;
+    _text->setText(_chosen >= 0 ? _entries[0].label : QString());
 }
 
 void DropDown::setChosenIndex(int index)
 {
-    if (index < 0 || index >= static_cast<int>(entries_.size()))
+    if (index < 0 || index >= static_cast<int>(_entries.size()))
         return;
-    chosen_ = index;
-    text_->setText(entries_[static_cast<std::size_t>(index)].label);
+    _chosen = index;
+    _text->setText(_entries[static_cast<std::size_t>(index)].label);
 }
 
 const DropDownEntry* DropDown::chosenEntry() const
 {
-    return chosen_ >= 0 ? &entries_[static_cast<std::size_t>(chosen_)] : nullptr;
+    return _chosen >= 0 ? &_entries[static_cast<std::size_t>(_chosen)] : nullptr;
 }
 
 QVariant DropDown::chosenValue() const
 {
-    return chosen_ >= 0 ? chosenEntry()->value : QVariant();
+    return _chosen >= 0 ? chosenEntry()->value : QVariant();
 }
 
 void DropDown::setSize(QSizeF size)
 {
-    if (size == size_ || !size.isValid())
+    if (size == _size || !size.isValid())
         return;
-    size_ = size;
+    _size = size;
     redraw();
 }
 
 void DropDown::redraw()
 {
-    const qreal w = size_.width(), h = size_.height();
+    const qreal w = _size.width(), h = _size.height();
     const qreal radius = std::min(theme::CORNER, h / 2);
     Graphics& g = skin()->graphics();
     g.clear();
@@ -85,8 +85,8 @@ void DropDown::redraw()
     g.lineTo(cx, cy + knob * 0.12);
     g.lineTo(cx + knob * 0.2, cy - knob * 0.08);
     g.lineStyle();
-    text_->setPos(TEXT_INSET, 0);
-    text_->setSize({std::max(0.0, w - TEXT_INSET - knob - 3 * EDGE), h});
+    _text->setPos(TEXT_INSET, 0);
+    _text->setSize({std::max(0.0, w - TEXT_INSET - knob - 3 * EDGE), h});
     setFaceRect(QRectF(0, 0, w, h));
 }
 
@@ -107,7 +107,7 @@ void DropDown::enabledChanged()
 QRectF DropDown::placeList(qreal width, qreal height) const
 {
     const QSizeF stageSize = stage()->designSize();
-    const QRectF face = globalTransform().mapRect(QRectF(QPointF(), size_));
+    const QRectF face = globalTransform().mapRect(QRectF(QPointF(), _size));
     qreal y = face.bottom() + LIST_GAP;
     if (y + height > stageSize.height())
         y = face.top() - LIST_GAP - height;
@@ -120,10 +120,10 @@ QRectF DropDown::placeList(qreal width, qreal height) const
 void DropDown::open()
 {
     Stage* onStage = stage();
-    if (isOpen() || !onStage || entries_.empty() || !enabled())
+    if (isOpen() || !onStage || _entries.empty() || !enabled())
         return;
-    const qreal width = std::max(size_.width(), MIN_LIST_WIDTH);
-    const qreal shownRows = std::min<qreal>(static_cast<qreal>(entries_.size()), MAX_VISIBLE_ROWS);
+    const qreal width = std::max(_size.width(), MIN_LIST_WIDTH);
+    const qreal shownRows = std::min<qreal>(static_cast<qreal>(_entries.size()), MAX_VISIBLE_ROWS);
     const qreal windowHeight = shownRows * ROW_HEIGHT;
     const QRectF box = placeList(width, windowHeight + 2 * LIST_PAD);
 
@@ -139,33 +139,33 @@ void DropDown::open()
     g.endFill();
 
     QStringList labels;
-    for (const DropDownEntry& entry : entries_)
+    for (const DropDownEntry& entry : _entries)
         labels << entry.label;
     auto* list = panel->make<TouchScrollArea>();
     list->setWindow(QRectF(LIST_PAD, LIST_PAD, width - 2 * LIST_PAD, windowHeight));
     auto* rows = static_cast<ListRows*>(list->setContent(
-        std::make_unique<ListRows>(labels, chosen_, width - 2 * LIST_PAD, ROW_HEIGHT)));
+        std::make_unique<ListRows>(labels, _chosen, width - 2 * LIST_PAD, ROW_HEIGHT)));
     // The chosen entry is shown in the middle of the window when the list is long.
-    list->setScrollOffset((chosen_ + 0.5) * ROW_HEIGHT - windowHeight / 2);
-    guard_ = std::make_unique<DragGuard>(list);
+    list->setScrollOffset((_chosen + 0.5) * ROW_HEIGHT - windowHeight / 2);
+    _guard = std::make_unique<DragGuard>(list);
     connect(rows, &Node::clicked, this, [this, rows](const PointerEvent& event) {
-        if (guard_ && !guard_->dragged())
+        if (_guard && !_guard->dragged())
             choose(rows->rowAt(event.localPos(rows)));
     });
-    list_ = list;
-    popup_ = Popup::open(*onStage, std::move(panel), [this] { close(); });
+    _list = list;
+    _popup = Popup::open(*onStage, std::move(panel), [this] { close(); });
 }
 
 void DropDown::close()
 {
-    guard_.reset();
-    if (popup_)
-        popup_->close();
+    _guard.reset();
+    if (_popup)
+        _popup->close();
 }
 
 TouchScrollArea* DropDown::openList() const
 {
-    return list_;
+    return _list;
 }
 
 void DropDown::choose(int index)
@@ -173,10 +173,10 @@ void DropDown::choose(int index)
     if (index < 0)
         return;
     close();
-    if (index == chosen_)
+    if (index == _chosen)
         return;
     setChosenIndex(index);
-    onChange_(index);
+    _onChange(index);
 }
 
 } // namespace stage

@@ -36,22 +36,22 @@ public:
     ~DropDown() override;
 
     // Runs with the new index when the user picks an entry other than the chosen one.
-    Handler<int>& onChange() { return onChange_; }
+    Handler<int>& onChange() { return _onChange; }
 
-    const std::vector<DropDownEntry>& entries() const { return entries_; }
+    const std::vector<DropDownEntry>& entries() const { return _entries; }
     // Replaces the entries and chooses the first (none for an empty list); closes the list.
     void setEntries(std::vector<DropDownEntry> entries);
     // -1 while there are no entries.
-    int chosenIndex() const { return chosen_; }
+    int chosenIndex() const { return _chosen; }
     // An index outside the entries is ignored.
     void setChosenIndex(int index);
     const DropDownEntry* chosenEntry() const;
     QVariant chosenValue() const;
 
-    QSizeF size() const { return size_; }
+    QSizeF size() const { return _size; }
     void setSize(QSizeF size);
 
-    bool isOpen() const { return popup_ != nullptr; }
+    bool isOpen() const { return _popup != nullptr; }
     // Opens the list (on a stage, with entries, while enabled); runs no handler.
     void open();
     void close();
@@ -67,14 +67,14 @@ private:
     void choose(int index);
     QRectF placeList(qreal width, qreal height) const;
 
-    std::vector<DropDownEntry> entries_;
-    int chosen_ = -1;
-    QSizeF size_;
-    TextLine* text_;
-    Handler<int> onChange_;
-    QPointer<Popup> popup_;
-    QPointer<TouchScrollArea> list_;
-    std::unique_ptr<DragGuard> guard_;
+    std::vector<DropDownEntry> _entries;
+    int _chosen = -1;
+    QSizeF _size;
+    TextLine* _text;
+    Handler<int> _onChange;
+    QPointer<Popup> _popup;
+    QPointer<TouchScrollArea> _list;
+    std::unique_ptr<DragGuard> _guard;
 };
 
 } // namespace stage

@@ -12,36 +12,36 @@ constexpr qreal BUTTON_WIDTH = 220;
 } // namespace
 
 ErrorBox::ErrorBox(const QString& message)
-    : message_(addChild(theme::makeLabel(message, 30)))
-    , retry_(make<PushButton>(QStringLiteral("Retry"), QSizeF(BUTTON_WIDTH, 80)))
+    : _message(addChild(theme::makeLabel(message, 30)))
+    , _retry(make<PushButton>(QStringLiteral("Retry"), QSizeF(BUTTON_WIDTH, 80)))
 {
-    retry_->setObjectName(QStringLiteral("retryBTN"));
-    retry_->face().setColor(theme::ALERT);
-    message_->setMultiline(true);
+    _retry->setObjectName(QStringLiteral("retryBTN"));
+    _retry->face().setColor(theme::ALERT);
+    _message->setMultiline(true);
     layout();
 }
 
 QString ErrorBox::message() const
 {
-    return message_->text();
+    return _message->text();
 }
 
 void ErrorBox::setMessage(const QString& text)
 {
-    message_->setText(text);
+    _message->setText(text);
     layout();
 }
 
 void ErrorBox::layout()
 {
     // A short message stands centred on one line; a long one wraps at the box's width.
-    message_->setWordWrap(false);
-    if (message_->width() > WIDTH - 2 * PAD) {
-        message_->setWordWrap(true);
-        message_->setWidth(WIDTH - 2 * PAD);
+    _message->setWordWrap(false);
+    if (_message->width() > WIDTH - 2 * PAD) {
+        _message->setWordWrap(true);
+        _message->setWidth(WIDTH - 2 * PAD);
     }
-    const QSizeF button = retry_->size();
-    const qreal height = BAND + PAD + message_->height() + PAD + button.height() + PAD;
+    const QSizeF button = _retry->size();
+    const qreal height = BAND + PAD + _message->height() + PAD + button.height() + PAD;
     const qreal left = -WIDTH / 2, top = -height / 2;
     Graphics& g = graphics();
     g.clear();
@@ -54,8 +54,8 @@ void ErrorBox::layout()
     g.beginFill(theme::PANEL);
     g.drawRoundRect(left + 6, top + BAND, WIDTH - 12, height - BAND - 6, theme::CORNER);
     g.endFill();
-    message_->setPos(-message_->width() / 2, top + BAND + PAD);
-    retry_->setPos(-button.width() / 2, top + BAND + PAD + message_->height() + PAD);
+    _message->setPos(-_message->width() / 2, top + BAND + PAD);
+    _retry->setPos(-button.width() / 2, top + BAND + PAD + _message->height() + PAD);
 }
 
 } // namespace stage

@@ -20,15 +20,15 @@ public:
     explicit ErrorBox(const QString& message = QStringLiteral("Oops! Something did not load."));
 
     // Named "retryBTN" in the tree as well.
-    PushButton* retryBTN() const { return retry_; }
+    PushButton* retryBTN() const { return _retry; }
     QString message() const;
     void setMessage(const QString& text);
 
 private:
     void layout();
 
-    TextBox* message_;
-    PushButton* retry_;
+    TextBox* _message;
+    PushButton* _retry;
 };
 
 } // namespace stage

@@ -14,22 +14,22 @@ template <class... Args> class Handler {
 public:
     using Function = std::function<void(Args...)>;
 
-    void connect(Function function) { function_ = std::move(function); }
-    void disconnect() { function_ = nullptr; }
-    bool connected() const { return static_cast<bool>(function_); }
+    void connect(Function function) { _function = std::move(function); }
+    void disconnect() { _function = nullptr; }
+    bool connected() const { return static_cast<bool>(_function); }
 
     // Calls the connected function, if any. The function may disconnect this slot or destroy
     // the control that owns it: it runs from a copy, and nothing of the slot is touched after.
     void operator()(Args... args) const
     {
-        if (!function_)
+        if (!_function)
             return;
-        Function call = function_;
+        Function call = _function;
         call(std::forward<Args>(args)...);
     }
 
 private:
-    Function function_;
+    Function _function;
 };
 
 } // namespace stage

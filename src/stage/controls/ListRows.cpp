@@ -14,10 +14,10 @@ constexpr qreal ROW_TEXT = 24;
 } // namespace
 
 ListRows::ListRows(QStringList labels, int chosen, qreal width, qreal rowHeight)
-    : labels_(std::move(labels))
-    , chosen_(chosen)
-    , width_(width)
-    , rowHeight_(rowHeight)
+    : _labels(std::move(labels))
+    , _chosen(chosen)
+    , _width(width)
+    , _rowHeight(rowHeight)
 {
 }
 
@@ -25,7 +25,7 @@ int ListRows::rowAt(const QPointF& localPoint) const
 {
     if (!contentBounds().contains(localPoint))
         return -1;
-    const int row = static_cast<int>(std::floor(localPoint.y() / rowHeight_));
+    const int row = static_cast<int>(std::floor(localPoint.y() / _rowHeight));
     return row >= 0 && row < rowCount() ? row : -1;
 }
 
@@ -34,28 +34,28 @@ void ListRows::paintContent(QPainter& painter) const
     QRectF visible = contentBounds();
     if (painter.hasClipping())
         visible &= painter.clipBoundingRect();
-    const int first = std::max(0, static_cast<int>(std::floor(visible.top() / rowHeight_)));
-    const int last = std::min(rowCount() - 1, static_cast<int>(visible.bottom() / rowHeight_));
+    const int first = std::max(0, static_cast<int>(std::floor(visible.top() / _rowHeight)));
+    const int last = std::min(rowCount() - 1, static_cast<int>(visible.bottom() / _rowHeight));
     painter.setRenderHint(QPainter::Antialiasing);
     for (int row = first; row <= last; ++row) {
-        const QRectF box(0, row * rowHeight_, width_, rowHeight_);
-        if (row == chosen_) {
+        const QRectF box(0, row * _rowHeight, _width, _rowHeight);
+        if (row == _chosen) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(opaqueColor(theme::HIGHLIGHT));
             painter.drawRoundedRect(box.adjusted(2, 2, -2, -2), 12, 12);
-        } else if (row > 0 && row - 1 != chosen_) {
+        } else if (row > 0 && row - 1 != _chosen) {
             painter.setPen(QPen(opaqueColor(theme::TRACK), 2));
             painter.drawLine(
-                QPointF(TEXT_INSET, box.top()), QPointF(width_ - TEXT_INSET, box.top()));
+                QPointF(TEXT_INSET, box.top()), QPointF(_width - TEXT_INSET, box.top()));
         }
         theme::paintLine(
-            painter, box.adjusted(TEXT_INSET, 0, -TEXT_INSET, 0), labels_[row], ROW_TEXT);
+            painter, box.adjusted(TEXT_INSET, 0, -TEXT_INSET, 0), _labels[row], ROW_TEXT);
     }
 }
 
 QRectF ListRows::contentBounds() const
 {
-    return {0, 0, width_, rowHeight_ * rowCount()};
+    return {0, 0, _width, _rowHeight * rowCount()};
 }
 
 bool ListRows::hitContent(const QPointF& localPoint) const

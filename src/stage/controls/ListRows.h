@@ -14,8 +14,8 @@ class ListRows : public Node {
 public:
     ListRows(QStringList labels, int chosen, qreal width, qreal rowHeight);
 
-    int rowCount() const { return static_cast<int>(labels_.size()); }
-    qreal rowHeight() const { return rowHeight_; }
+    int rowCount() const { return static_cast<int>(_labels.size()); }
+    qreal rowHeight() const { return _rowHeight; }
     // The row under `localPoint`, or -1.
     int rowAt(const QPointF& localPoint) const;
 
@@ -25,10 +25,10 @@ protected:
     bool hitContent(const QPointF& localPoint) const override;
 
 private:
-    QStringList labels_;
-    int chosen_;
-    qreal width_;
-    qreal rowHeight_;
+    QStringList _labels;
+    int _chosen;
+    qreal _width;
+    qreal _rowHeight;
 };
 
 } // namespace stage

@@ -10,33 +10,33 @@ int LookButton::addLook(std::unique_ptr<Node> look)
         return 0;
     Node* added = skin()->addChild(std::move(look));
     added->setMouseEnabled(false);
-    looks_.push_back(added);
+    _looks.push_back(added);
     const int number = lookCount();
-    if (look_ == 0)
-        look_ = number;
-    added->setVisible(look_ == number);
+    if (_look == 0)
+        _look = number;
+    added->setVisible(_look == number);
     refreshTarget();
     return number;
 }
 
 void LookButton::setLook(int number)
 {
-    if (number < 1 || number > lookCount() || number == look_)
+    if (number < 1 || number > lookCount() || number == _look)
         return;
-    look_ = number;
+    _look = number;
     for (int i = 0; i < lookCount(); ++i)
-        looks_[i]->setVisible(i + 1 == number);
+        _looks[i]->setVisible(i + 1 == number);
     refreshTarget();
 }
 
 Node* LookButton::lookNode(int number) const
 {
-    return number >= 1 && number <= lookCount() ? looks_[number - 1] : nullptr;
+    return number >= 1 && number <= lookCount() ? _looks[number - 1] : nullptr;
 }
 
 void LookButton::refreshTarget()
 {
-    Node* shown = lookNode(look_);
+    Node* shown = lookNode(_look);
     setFaceRect(shown ? shown->bounds(this) : QRectF());
 }
 

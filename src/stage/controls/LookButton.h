@@ -18,27 +18,27 @@ public:
     LookButton();
 
     // Runs on a tap while the button is enabled; see Handler for connecting.
-    Handler<>& onTap() { return onTap_; }
+    Handler<>& onTap() { return _onTap; }
 
     // Adds a look and returns its number (the first added is 1). The first look is shown
     // until setLook() picks another.
     int addLook(std::unique_ptr<Node> look);
-    int lookCount() const { return static_cast<int>(looks_.size()); }
+    int lookCount() const { return static_cast<int>(_looks.size()); }
     // The number of the look shown, 0 while there is none.
-    int look() const { return look_; }
+    int look() const { return _look; }
     // Shows look `number`; a number without a look is ignored.
     void setLook(int number);
     Node* lookNode(int number) const;
 
 protected:
-    void tapped() override { onTap_(); }
+    void tapped() override { _onTap(); }
 
 private:
-    Handler<> onTap_;
+    Handler<> _onTap;
     void refreshTarget();
 
-    std::vector<Node*> looks_;
-    int look_ = 0;
+    std::vector<Node*> _looks;
+    int _look = 0;
 };
 
 } // namespace stage

@@ -9,14 +9,14 @@ constexpr qreal BACKDROP_ALPHA = 0.12; // a faint shade tells that the rest wait
 }
 
 Popup::Popup(std::unique_ptr<Node> panel, std::function<void()> outside)
-    : panel_(addChild(std::move(panel)))
-    , outside_(std::move(outside))
+    : _panel(addChild(std::move(panel)))
+    , _outside(std::move(outside))
 {
     connect(this, &Node::pressed, this, [this](const PointerEvent& event) {
         if (event.target != this)
             return; // a press inside the panel belongs to the panel
         event.stopPropagation();
-        const auto outside = outside_;
+        const auto outside = _outside;
         if (outside)
             outside(); // may destroy this popup
     });
@@ -32,8 +32,8 @@ QPointer<Popup> Popup::open(
     popup->graphics().endFill();
     Popup* opened = stage.addChild(std::move(popup));
     stage.addDismissable(opened, [guard = QPointer<Popup>(opened)] {
-        if (guard && guard->outside_)
-            guard->outside_();
+        if (guard && guard->_outside)
+            guard->_outside();
     });
     return opened;
 }

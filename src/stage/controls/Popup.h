@@ -21,15 +21,15 @@ public:
     static QPointer<Popup> open(
         Stage& stage, std::unique_ptr<Node> panel, std::function<void()> outside);
 
-    Node* panel() const { return panel_; }
+    Node* panel() const { return _panel; }
     // Takes the popup off the stage, which destroys it: nothing may touch it afterwards.
     void close();
 
     Popup(std::unique_ptr<Node> panel, std::function<void()> outside);
 
 private:
-    Node* panel_;
-    std::function<void()> outside_;
+    Node* _panel;
+    std::function<void()> _outside;
 };
 
 } // namespace stage

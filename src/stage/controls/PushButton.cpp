@@ -3,21 +3,21 @@
 namespace stage {
 
 PushButton::PushButton(const QString& label, QSizeF size)
-    : face_(skin()->make<ButtonFace>(size))
+    : _face(skin()->make<ButtonFace>(size))
 {
-    face_->setLabel(label);
-    setFaceRect(QRectF(QPointF(), face_->size()));
+    _face->setLabel(label);
+    setFaceRect(QRectF(QPointF(), _face->size()));
 }
 
 void PushButton::setIcon(const QString& svgPath, QSizeF iconSize)
 {
-    face_->setIcon(SvgIcon::fromFile(svgPath, iconSize));
+    _face->setIcon(SvgIcon::fromFile(svgPath, iconSize));
 }
 
 void PushButton::setSize(QSizeF size)
 {
-    face_->setSize(size);
-    setFaceRect(QRectF(QPointF(), face_->size()));
+    _face->setSize(size);
+    setFaceRect(QRectF(QPointF(), _face->size()));
 }
 
 } // namespace stage

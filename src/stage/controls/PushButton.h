@@ -16,22 +16,22 @@ public:
     explicit PushButton(const QString& label = {}, QSizeF size = {160, 64});
 
     // Runs on a tap while the button is enabled; see Handler for connecting.
-    Handler<>& onTap() { return onTap_; }
+    Handler<>& onTap() { return _onTap; }
 
-    ButtonFace& face() const { return *face_; }
-    QString label() const { return face_->label(); }
-    void setLabel(const QString& text) { face_->setLabel(text); }
+    ButtonFace& face() const { return *_face; }
+    QString label() const { return _face->label(); }
+    void setLabel(const QString& text) { _face->setLabel(text); }
     // An icon from an SVG file or resource; a picture that cannot be read shows nothing.
     void setIcon(const QString& svgPath, QSizeF iconSize = {40, 40});
-    QSizeF size() const { return face_->size(); }
+    QSizeF size() const { return _face->size(); }
     void setSize(QSizeF size);
 
 protected:
-    void tapped() override { onTap_(); }
+    void tapped() override { _onTap(); }
 
 private:
-    Handler<> onTap_;
-    ButtonFace* face_;
+    Handler<> _onTap;
+    ButtonFace* _face;
 };
 
 } // namespace stage

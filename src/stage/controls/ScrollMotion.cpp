@@ -8,10 +8,10 @@
 namespace stage {
 
 ScrollMotion::ScrollMotion(Node* handle, Node* content, ScrollDirection direction, Range range)
-    : handle_(handle)
-    , content_(content)
-    , direction_(direction)
-    , range_(std::move(range))
+    : _handle(handle)
+    , _content(content)
+    , _direction(direction)
+    , _range(std::move(range))
 {
     if (!handle)
         return;
@@ -25,30 +25,30 @@ ScrollMotion::ScrollMotion(Node* handle, Node* content, ScrollDirection directio
 
 void ScrollMotion::setDirection(ScrollDirection direction)
 {
-    if (direction == direction_)
+    if (direction == _direction)
         return;
     endDrag();
     stop();
-    direction_ = direction;
+    _direction = direction;
 }
 
 qreal ScrollMotion::position() const
 {
-    if (!content_)
+    if (!_content)
         return 0;
-    return direction_ == ScrollDirection::Vertical ? content_->y() : content_->x();
+    return _direction == ScrollDirection::Vertical ? _content->y() : _content->x();
 }
 
 void ScrollMotion::moveTo(qreal position)
 {
-    if (!content_)
+    if (!_content)
         return;
-    const auto [low, high] = range_();
+    const auto [low, high] = _range();
     position = std::clamp(position, std::min(low, high), high);
-    if (direction_ == ScrollDirection::Vertical)
-        content_->setY(position);
+    if (_direction == ScrollDirection::Vertical)
+        _content->setY(position);
     else
-        content_->setX(position);
+        _content->setX(position);
 }
 
 void ScrollMotion::scrollTo(qreal position)
@@ -59,108 +59,108 @@ void ScrollMotion::scrollTo(qreal position)
 
 qreal ScrollMotion::pointerAt(const PointerEvent& event) const
 {
-    const Node* space = content_ ? content_->parentNode() : nullptr;
+    const Node* space = _content ? _content->parentNode() : nullptr;
     const QPointF point = space ? space->globalToLocal(event.stagePos) : event.stagePos;
-    return direction_ == ScrollDirection::Vertical ? point.y() : point.x();
+    return _direction == ScrollDirection::Vertical ? point.y() : point.x();
 }
 
 void ScrollMotion::record(qreal pointer)
 {
     const std::int64_t now = Clock::instance().now();
-    samples_.push_back({now, pointer});
-    while (samples_.size() > 2 && now - samples_.front().time > FLICK_WINDOW_MS)
-        samples_.pop_front();
+    _samples.push_back({now, pointer});
+    while (_samples.size() > 2 && now - _samples.front().time > FLICK_WINDOW_MS)
+        _samples.pop_front();
 }
 
 void ScrollMotion::press(const PointerEvent& event)
 {
-    Stage* stage = handle_ ? handle_->stage() : nullptr;
-    if (!stage || !content_ || event.pointerId != 0)
+    Stage* stage = _handle ? _handle->stage() : nullptr;
+    if (!stage || !_content || event.pointerId != 0)
         return;
     stop();
     endDrag();
-    dragging_ = true;
-    startPointer_ = pointerAt(event);
-    startPosition_ = position();
-    samples_.clear();
-    record(startPointer_);
-    watch_.start(
+    _dragging = true;
+    _startPointer = pointerAt(event);
+    _startPosition = position();
+    _samples.clear();
+    record(_startPointer);
+    _watch.start(
         stage, [this](const PointerEvent& e) { drag(e); },
         [this](const PointerEvent& e) { release(e); });
 }
 
 void ScrollMotion::drag(const PointerEvent& event)
 {
-    if (!dragging_)
+    if (!_dragging)
         return;
     const qreal pointer = pointerAt(event);
     record(pointer);
-    moveTo(startPosition_ + pointer - startPointer_);
+    moveTo(_startPosition + pointer - _startPointer);
 }
 
 void ScrollMotion::endDrag()
 {
-    dragging_ = false;
-    watch_.stop();
+    _dragging = false;
+    _watch.stop();
 }
 
 void ScrollMotion::release(const PointerEvent& event)
 {
-    if (!dragging_)
+    if (!_dragging)
         return;
     drag(event);
     endDrag();
-    const Sample& first = samples_.front();
-    const Sample& last = samples_.back();
+    const Sample& first = _samples.front();
+    const Sample& last = _samples.back();
     const auto elapsed = static_cast<qreal>(last.time - first.time);
     // Only the moves of the last FLICK_WINDOW_MS count, so a finger that rested before lifting
     // throws little or nothing.
     if (elapsed <= 0)
         return;
     const qreal speed = (last.pointer - first.pointer) / elapsed;
-    const auto [low, high] = range_();
+    const auto [low, high] = _range();
     const qreal at = position();
     const bool atEnd = (speed > 0 && at >= high) || (speed < 0 && at <= std::min(low, high));
     if (std::abs(speed) < MIN_GLIDE_SPEED || atEnd)
         return;
-    speed_ = speed;
-    gliding_ = true;
-    lastFrame_ = Clock::instance().now();
-    frames_ = connect(&Clock::instance(), &Clock::frame, this, &ScrollMotion::step);
+    _speed = speed;
+    _gliding = true;
+    _lastFrame = Clock::instance().now();
+    _frames = connect(&Clock::instance(), &Clock::frame, this, &ScrollMotion::step);
 }
 
 void ScrollMotion::step()
 {
     const std::int64_t now = Clock::instance().now();
-    const auto dt = static_cast<qreal>(now - lastFrame_);
-    lastFrame_ = now;
+    const auto dt = static_cast<qreal>(now - _lastFrame);
+    _lastFrame = now;
     if (dt <= 0)
         return;
     // The exact distance of an exponentially slowing glide over dt, so that frame timing does
     // not change where it ends.
     const qreal decay = std::exp(-dt / GLIDE_TIME_MS);
-    const qreal target = position() + speed_ * GLIDE_TIME_MS * (1 - decay);
-    speed_ *= decay;
+    const qreal target = position() + _speed * GLIDE_TIME_MS * (1 - decay);
+    _speed *= decay;
     moveTo(target);
-    const auto [low, high] = range_();
+    const auto [low, high] = _range();
     const qreal at = position();
-    const bool hitEnd = (speed_ > 0 && at >= high) || (speed_ < 0 && at <= std::min(low, high));
-    if (hitEnd || std::abs(speed_) < MIN_GLIDE_SPEED || !content_)
+    const bool hitEnd = (_speed > 0 && at >= high) || (_speed < 0 && at <= std::min(low, high));
+    if (hitEnd || std::abs(_speed) < MIN_GLIDE_SPEED || !_content)
         stop();
 }
 
 void ScrollMotion::stop()
 {
-    if (!gliding_)
+    if (!_gliding)
         return;
-    gliding_ = false;
-    speed_ = 0;
-    disconnect(frames_);
+    _gliding = false;
+    _speed = 0;
+    disconnect(_frames);
 }
 
 void ScrollMotion::onWheel(const WheelEvent& event)
 {
-    if (!content_)
+    if (!_content)
         return;
     stop();
     const qreal before = position();

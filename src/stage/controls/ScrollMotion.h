@@ -38,7 +38,7 @@ public:
     // Presses and wheel turns on `handle` (or its children) move `content`. Neither is owned.
     ScrollMotion(Node* handle, Node* content, ScrollDirection direction, Range range);
 
-    ScrollDirection direction() const { return direction_; }
+    ScrollDirection direction() const { return _direction; }
     void setDirection(ScrollDirection direction);
     // The content's position on the axis.
     qreal position() const;
@@ -46,8 +46,8 @@ public:
     void scrollTo(qreal position);
     // Stops a glide where it is.
     void stop();
-    bool dragging() const { return dragging_; }
-    bool gliding() const { return gliding_; }
+    bool dragging() const { return _dragging; }
+    bool gliding() const { return _gliding; }
 
 private:
     struct Sample {
@@ -65,19 +65,19 @@ private:
     void step();
     void endDrag();
 
-    QPointer<Node> handle_;
-    QPointer<Node> content_;
-    ScrollDirection direction_;
-    Range range_;
-    bool dragging_ = false;
-    bool gliding_ = false;
-    qreal startPointer_ = 0;
-    qreal startPosition_ = 0;
-    std::deque<Sample> samples_;
-    qreal speed_ = 0; // units per ms, while gliding
-    std::int64_t lastFrame_ = 0;
-    QMetaObject::Connection frames_;
-    PointerWatch watch_;
+    QPointer<Node> _handle;
+    QPointer<Node> _content;
+    ScrollDirection _direction;
+    Range _range;
+    bool _dragging = false;
+    bool _gliding = false;
+    qreal _startPointer = 0;
+    qreal _startPosition = 0;
+    std::deque<Sample> _samples;
+    qreal _speed = 0; // units per ms, while gliding
+    std::int64_t _lastFrame = 0;
+    QMetaObject::Connection _frames;
+    PointerWatch _watch;
 };
 
 } // namespace stage

@@ -19,9 +19,9 @@ qreal tidy(qreal value)
 } // namespace
 
 Slider::Slider(ScrollDirection direction)
-    : direction_(direction)
-    , skin_(make<Node>())
-    , thumb_(skin_->make<Node>())
+    : _direction(direction)
+    , _skin(make<Node>())
+    , _thumb(_skin->make<Node>())
 {
     setMouseChildren(false);
     setButtonMode(true);
@@ -34,127 +34,127 @@ void Slider::setValue(qreal value)
 {
     if (!std::isfinite(value))
         return;
-    value = std::clamp(value, minimum_, maximum_);
-    if (value == value_)
+    value = std::clamp(value, _minimum, _maximum);
+    if (value == _value)
         return;
-    value_ = value;
+    _value = value;
     redraw();
 }
 
 void Slider::setMinimum(qreal minimum)
 {
     if (std::isfinite(minimum))
-        setRange(minimum, std::max(minimum, maximum_));
+        setRange(minimum, std::max(minimum, _maximum));
 }
 
 void Slider::setMaximum(qreal maximum)
 {
     if (std::isfinite(maximum))
-        setRange(std::min(minimum_, maximum), maximum);
+        setRange(std::min(_minimum, maximum), maximum);
 }
 
 void Slider::setRange(qreal minimum, qreal maximum)
 {
     if (!std::isfinite(minimum) || !std::isfinite(maximum))
         return;
-    minimum_ = minimum;
-    maximum_ = std::max(minimum, maximum);
-    value_ = std::clamp(value_, minimum_, maximum_);
+    _minimum = minimum;
+    _maximum = std::max(minimum, maximum);
+    _value = std::clamp(_value, _minimum, _maximum);
     redraw();
 }
 
 void Slider::setStep(qreal step)
 {
     if (std::isfinite(step) && step >= 0)
-        step_ = step;
+        _step = step;
 }
 
 void Slider::setEnabled(bool enabled)
 {
-    if (enabled == enabled_)
+    if (enabled == _enabled)
         return;
-    enabled_ = enabled;
-    showEnabled(*this, *skin_, enabled);
+    _enabled = enabled;
+    showEnabled(*this, *_skin, enabled);
     if (!enabled)
         endDrag();
 }
 
 void Slider::setSize(QSizeF size)
 {
-    if (!size.isValid() || size == size_)
+    if (!size.isValid() || size == _size)
         return;
-    size_ = size;
+    _size = size;
     redraw();
 }
 
 void Slider::setThumbSize(QSizeF size)
 {
-    if (!size.isValid() || size == thumbSize_)
+    if (!size.isValid() || size == _thumbSize)
         return;
-    thumbSize_ = size;
+    _thumbSize = size;
     redraw();
 }
 
 void Slider::setDirection(ScrollDirection direction)
 {
-    if (direction == direction_)
+    if (direction == _direction)
         return;
     endDrag();
-    direction_ = direction;
+    _direction = direction;
     redraw();
 }
 
 qreal Slider::travel() const
 {
-    const qreal length = direction_ == ScrollDirection::Horizontal
-        ? size_.width() - thumbSize_.width()
-        : size_.height() - thumbSize_.height();
+    const qreal length = _direction == ScrollDirection::Horizontal
+        ? _size.width() - _thumbSize.width()
+        : _size.height() - _thumbSize.height();
     return std::max(0.0, length);
 }
 
 qreal Slider::along(const QPointF& local) const
 {
-    return direction_ == ScrollDirection::Horizontal
-        ? local.x() - thumbSize_.width() / 2
-        : size_.height() - thumbSize_.height() / 2 - local.y();
+    return _direction == ScrollDirection::Horizontal
+        ? local.x() - _thumbSize.width() / 2
+        : _size.height() - _thumbSize.height() / 2 - local.y();
 }
 
 QPointF Slider::thumbCentre() const
 {
-    const qreal span = maximum_ - minimum_;
-    const qreal fraction = span > 0 ? (value_ - minimum_) / span : 0;
+    const qreal span = _maximum - _minimum;
+    const qreal fraction = span > 0 ? (_value - _minimum) / span : 0;
     const qreal distance = fraction * travel();
-    if (direction_ == ScrollDirection::Horizontal)
-        return {thumbSize_.width() / 2 + distance, size_.height() / 2};
-    return {size_.width() / 2, size_.height() - thumbSize_.height() / 2 - distance};
+    if (_direction == ScrollDirection::Horizontal)
+        return {_thumbSize.width() / 2 + distance, _size.height() / 2};
+    return {_size.width() / 2, _size.height() - _thumbSize.height() / 2 - distance};
 }
 
 qreal Slider::valueAt(qreal distance) const
 {
     const qreal fraction = travel() > 0 ? std::clamp(distance / travel(), 0.0, 1.0) : 0;
-    const qreal raw = minimum_ + fraction * (maximum_ - minimum_);
-    if (step_ <= 0)
+    const qreal raw = _minimum + fraction * (_maximum - _minimum);
+    if (_step <= 0)
         return raw;
-    const qreal stepped = minimum_ + std::round((raw - minimum_) / step_) * step_;
-    return tidy(std::clamp(stepped, minimum_, maximum_));
+    const qreal stepped = _minimum + std::round((raw - _minimum) / _step) * _step;
+    return tidy(std::clamp(stepped, _minimum, _maximum));
 }
 
 void Slider::press(const PointerEvent& event)
 {
     Stage* onStage = stage();
-    if (!enabled_ || !onStage || event.pointerId != 0)
+    if (!_enabled || !onStage || event.pointerId != 0)
         return;
     const QPointF local = event.localPos(this);
     const QPointF centre = thumbCentre();
-    const QRectF thumb(centre - QPointF(thumbSize_.width(), thumbSize_.height()) / 2, thumbSize_);
+    const QRectF thumb(centre - QPointF(_thumbSize.width(), _thumbSize.height()) / 2, _thumbSize);
     // A finger on the thumb keeps its grip; one on the track brings the thumb under it.
     const bool onThumb = thumb.contains(local);
-    grabOffset_ = onThumb ? along(local) - along(centre) : 0;
+    _grabOffset = onThumb ? along(local) - along(centre) : 0;
     if (!onThumb)
         userValue(valueAt(along(local)));
     endDrag();
-    dragging_ = true;
-    watch_.start(
+    _dragging = true;
+    _watch.start(
         onStage, [this](const PointerEvent& e) { drag(e); },
         [this](const PointerEvent& e) {
             drag(e);
@@ -164,40 +164,40 @@ void Slider::press(const PointerEvent& event)
 
 void Slider::drag(const PointerEvent& event)
 {
-    if (dragging_ && enabled_)
-        userValue(valueAt(along(event.localPos(this)) - grabOffset_));
+    if (_dragging && _enabled)
+        userValue(valueAt(along(event.localPos(this)) - _grabOffset));
 }
 
 void Slider::endDrag()
 {
-    dragging_ = false;
-    watch_.stop();
+    _dragging = false;
+    _watch.stop();
 }
 
 void Slider::userValue(qreal value)
 {
-    if (value == value_)
+    if (value == _value)
         return;
-    value_ = value;
+    _value = value;
     redraw();
-    onChange_(value_);
+    _onChange(_value);
 }
 
 void Slider::redraw()
 {
-    const bool horizontal = direction_ == ScrollDirection::Horizontal;
-    const qreal cross = horizontal ? size_.height() : size_.width();
+    const bool horizontal = _direction == ScrollDirection::Horizontal;
+    const qreal cross = horizontal ? _size.height() : _size.width();
     const qreal thickness = std::clamp(cross * 0.3, 12.0, 22.0);
     const QPointF centre = thumbCentre();
     const QPointF start = horizontal
-        ? QPointF(thumbSize_.width() / 2, size_.height() / 2)
-        : QPointF(size_.width() / 2, size_.height() - thumbSize_.height() / 2);
+        ? QPointF(_thumbSize.width() / 2, _size.height() / 2)
+        : QPointF(_size.width() / 2, _size.height() - _thumbSize.height() / 2);
     const QPointF end = horizontal
-        ? QPointF(size_.width() - thumbSize_.width() / 2, size_.height() / 2)
-        : QPointF(size_.width() / 2, thumbSize_.height() / 2);
+        ? QPointF(_size.width() - _thumbSize.width() / 2, _size.height() / 2)
+        : QPointF(_size.width() / 2, _thumbSize.height() / 2);
 
     // The track, and the part of it up to the thumb filled in, drawn as round-capped lines.
-    Graphics& g = skin_->graphics();
+    Graphics& g = _skin->graphics();
     g.clear();
     g.lineStyle(thickness, theme::TRACK, 1, false, CapsStyle::Round);
     g.moveTo(start.x(), start.y());
@@ -207,9 +207,9 @@ void Slider::redraw()
     g.lineTo(centre.x(), centre.y());
     g.lineStyle();
 
-    const qreal w = thumbSize_.width(), h = thumbSize_.height();
+    const qreal w = _thumbSize.width(), h = _thumbSize.height();
     const qreal radius = std::min(theme::CORNER, std::min(w, h) / 2);
-    Graphics& t = thumb_->graphics();
+    Graphics& t = _thumb->graphics();
     t.clear();
     t.beginFill(theme::THUMB_RIM);
     t.drawRoundRect(0, 0, w, h, radius);
@@ -230,10 +230,10 @@ void Slider::redraw()
         }
     }
     t.lineStyle();
-    thumb_->setPos(centre.x() - w / 2, centre.y() - h / 2);
+    _thumb->setPos(centre.x() - w / 2, centre.y() - h / 2);
 
     // The touch target covers the whole slider.
-    drawTouchTarget(*this, QRectF(QPointF(), size_));
+    drawTouchTarget(*this, QRectF(QPointF(), _size));
 }
 
 } // namespace stage

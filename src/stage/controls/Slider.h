@@ -18,13 +18,13 @@ public:
     explicit Slider(ScrollDirection direction = ScrollDirection::Horizontal);
 
     // Runs with the new value each time the user moves it to another step.
-    Handler<qreal>& onChange() { return onChange_; }
+    Handler<qreal>& onChange() { return _onChange; }
 
-    qreal value() const { return value_; }
+    qreal value() const { return _value; }
     // Held within the range; not rounded to a step, so a slider can show any value.
     void setValue(qreal value);
-    qreal minimum() const { return minimum_; }
-    qreal maximum() const { return maximum_; }
+    qreal minimum() const { return _minimum; }
+    qreal maximum() const { return _maximum; }
     // A minimum above the maximum lifts the maximum to it, and the other way round; the value
     // is held within the new range. Values that are not finite are ignored.
     void setMinimum(qreal minimum);
@@ -32,23 +32,23 @@ public:
     void setRange(qreal minimum, qreal maximum);
     // The user's values are minimum + k · step; 0 lets them take any value. Negative and
     // non-finite steps are ignored.
-    qreal step() const { return step_; }
+    qreal step() const { return _step; }
     void setStep(qreal step);
 
-    bool enabled() const { return enabled_; }
+    bool enabled() const { return _enabled; }
     // A disabled slider shows at 50 % opacity and ignores the pointer.
     void setEnabled(bool enabled);
 
-    QSizeF size() const { return size_; }
+    QSizeF size() const { return _size; }
     void setSize(QSizeF size);
-    QSizeF thumbSize() const { return thumbSize_; }
+    QSizeF thumbSize() const { return _thumbSize; }
     void setThumbSize(QSizeF size);
-    ScrollDirection direction() const { return direction_; }
+    ScrollDirection direction() const { return _direction; }
     void setDirection(ScrollDirection direction);
 
     // The thumb's centre for the current value, in the slider's coordinates.
     QPointF thumbCentre() const;
-    bool dragging() const { return dragging_; }
+    bool dragging() const { return _dragging; }
 
 private:
     // The length along which the thumb's centre travels, and where it starts.
@@ -61,17 +61,17 @@ private:
     void userValue(qreal value);
     void redraw();
 
-    qreal value_ = 0, minimum_ = 0, maximum_ = 10, step_ = 1;
-    QSizeF size_ {300, 64};
-    QSizeF thumbSize_ {50, 64};
-    ScrollDirection direction_;
-    bool enabled_ = true;
-    bool dragging_ = false;
-    qreal grabOffset_ = 0; // from the thumb's centre to the finger, along the track
-    Node* skin_;
-    Node* thumb_;
-    Handler<qreal> onChange_;
-    PointerWatch watch_;
+    qreal _value = 0, _minimum = 0, _maximum = 10, _step = 1;
+    QSizeF _size {300, 64};
+    QSizeF _thumbSize {50, 64};
+    ScrollDirection _direction;
+    bool _enabled = true;
+    bool _dragging = false;
+    qreal _grabOffset = 0; // from the thumb's centre to the finger, along the track
+    Node* _skin;
+    Node* _thumb;
+    Handler<qreal> _onChange;
+    PointerWatch _watch;
 };
 
 } // namespace stage

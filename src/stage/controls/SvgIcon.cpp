@@ -16,8 +16,8 @@ std::unique_ptr<SvgIcon> SvgIcon::fromData(const QByteArray& svg, QSizeF size)
 }
 
 SvgIcon::SvgIcon(std::unique_ptr<QSvgRenderer> renderer, QSizeF size)
-    : renderer_(std::move(renderer))
-    , size_(size)
+    : _renderer(std::move(renderer))
+    , _size(size)
 {
 }
 
@@ -25,15 +25,15 @@ SvgIcon::~SvgIcon() = default;
 
 bool SvgIcon::valid() const
 {
-    return renderer_->isValid();
+    return _renderer->isValid();
 }
 
 void SvgIcon::setSize(QSizeF size)
 {
-    if (size == size_ || !size.isValid())
+    if (size == _size || !size.isValid())
         return;
     invalidate();
-    size_ = size;
+    _size = size;
     invalidate();
 }
 
@@ -41,23 +41,23 @@ QRectF SvgIcon::pictureRect() const
 {
     if (!valid())
         return {};
-    QSizeF picture = renderer_->viewBoxF().size();
+    QSizeF picture = _renderer->viewBoxF().size();
     if (picture.isEmpty())
-        picture = size_;
-    picture.scale(size_, Qt::KeepAspectRatio);
-    return {QPointF((size_.width() - picture.width()) / 2, (size_.height() - picture.height()) / 2),
+        picture = _size;
+    picture.scale(_size, Qt::KeepAspectRatio);
+    return {QPointF((_size.width() - picture.width()) / 2, (_size.height() - picture.height()) / 2),
         picture};
 }
 
 void SvgIcon::paintContent(QPainter& painter) const
 {
     if (valid())
-        renderer_->render(&painter, pictureRect());
+        _renderer->render(&painter, pictureRect());
 }
 
 QRectF SvgIcon::contentBounds() const
 {
-    return valid() ? QRectF(QPointF(), size_) : QRectF();
+    return valid() ? QRectF(QPointF(), _size) : QRectF();
 }
 
 bool SvgIcon::hitContent(const QPointF& localPoint) const

@@ -23,7 +23,7 @@ public:
     ~SvgIcon() override;
 
     bool valid() const;
-    QSizeF size() const { return size_; }
+    QSizeF size() const { return _size; }
     // The picture is fitted into the box with its aspect ratio kept, centred.
     void setSize(QSizeF size);
 
@@ -36,8 +36,8 @@ private:
     SvgIcon(std::unique_ptr<QSvgRenderer> renderer, QSizeF size);
     QRectF pictureRect() const;
 
-    std::unique_ptr<QSvgRenderer> renderer_;
-    QSizeF size_;
+    std::unique_ptr<QSvgRenderer> _renderer;
+    QSizeF _size;
 };
 
 } // namespace stage

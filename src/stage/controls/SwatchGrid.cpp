@@ -59,36 +59,36 @@ QSizeF SwatchGridStyle::gridSize() const
 }
 
 SwatchGrid::SwatchGrid(std::vector<Argb> colours, const SwatchGridStyle& style, Argb chosen)
-    : colours_(std::move(colours))
-    , style_(style)
-    , chosen_(chosen)
+    : _colours(std::move(colours))
+    , _style(style)
+    , _chosen(chosen)
 {
 }
 
 int SwatchGrid::shownCount() const
 {
-    return std::min(static_cast<int>(colours_.size()), style_.columnCount * style_.rowCount);
+    return std::min(static_cast<int>(_colours.size()), _style.columnCount * _style.rowCount);
 }
 
 QRectF SwatchGrid::swatchRect(int index) const
 {
-    const int column = index % style_.columnCount, row = index / style_.columnCount;
-    return {style_.backgroundPadding + column * (style_.swatchWidth + style_.swatchPadding),
-        style_.backgroundPadding + row * (style_.swatchHeight + style_.swatchPadding),
-        style_.swatchWidth, style_.swatchHeight};
+    const int column = index % _style.columnCount, row = index / _style.columnCount;
+    return {_style.backgroundPadding + column * (_style.swatchWidth + _style.swatchPadding),
+        _style.backgroundPadding + row * (_style.swatchHeight + _style.swatchPadding),
+        _style.swatchWidth, _style.swatchHeight};
 }
 
 int SwatchGrid::indexAt(const QPointF& localPoint) const
 {
-    const qreal x = localPoint.x() - style_.backgroundPadding;
-    const qreal y = localPoint.y() - style_.backgroundPadding;
+    const qreal x = localPoint.x() - _style.backgroundPadding;
+    const qreal y = localPoint.y() - _style.backgroundPadding;
     if (x < 0 || y < 0)
         return -1;
-    const int column = static_cast<int>(x / (style_.swatchWidth + style_.swatchPadding));
-    const int row = static_cast<int>(y / (style_.swatchHeight + style_.swatchPadding));
-    if (column >= style_.columnCount || row >= style_.rowCount)
+    const int column = static_cast<int>(x / (_style.swatchWidth + _style.swatchPadding));
+    const int row = static_cast<int>(y / (_style.swatchHeight + _style.swatchPadding));
+    if (column >= _style.columnCount || row >= _style.rowCount)
         return -1;
-    const int index = row * style_.columnCount + column;
+    const int index = row * _style.columnCount + column;
     if (index >= shownCount() || !swatchRect(index).contains(localPoint))
         return -1;
     return index;
@@ -101,17 +101,17 @@ void SwatchGrid::paintContent(QPainter& painter) const
     // A pale tint behind the swatches lets the white one stand out.
     painter.setBrush(opaqueColor(GRID_BACKGROUND));
     painter.drawRect(contentBounds());
-    const qreal radius = std::min(style_.swatchWidth, style_.swatchHeight) * 0.18;
+    const qreal radius = std::min(_style.swatchWidth, _style.swatchHeight) * 0.18;
     // Touching swatches (no padding) tile as plain squares; apart they read as round buttons.
-    const bool apart = style_.swatchPadding > 0;
+    const bool apart = _style.swatchPadding > 0;
     int chosenIndex = -1;
     for (int i = 0; i < shownCount(); ++i) {
-        painter.setBrush(opaqueColor(colours_[static_cast<std::size_t>(i)]));
+        painter.setBrush(opaqueColor(_colours[static_cast<std::size_t>(i)]));
         if (apart)
             painter.drawRoundedRect(swatchRect(i), radius, radius);
         else
             painter.drawRect(swatchRect(i));
-        if (colours_[static_cast<std::size_t>(i)] == chosen_ && chosenIndex < 0)
+        if (_colours[static_cast<std::size_t>(i)] == _chosen && chosenIndex < 0)
             chosenIndex = i;
     }
     // A pale swatch would lose a light ring, and a dark one a dark ring: the chosen swatch gets
@@ -128,7 +128,7 @@ void SwatchGrid::paintContent(QPainter& painter) const
 
 QRectF SwatchGrid::contentBounds() const
 {
-    return {QPointF(), style_.gridSize()};
+    return {QPointF(), _style.gridSize()};
 }
 
 bool SwatchGrid::hitContent(const QPointF& localPoint) const

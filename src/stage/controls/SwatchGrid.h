@@ -37,7 +37,7 @@ public:
 
     // The index of the colour under `localPoint`, or -1 (padding, an empty cell, outside).
     int indexAt(const QPointF& localPoint) const;
-    Argb colourAt(int index) const { return colours_[static_cast<std::size_t>(index)]; }
+    Argb colourAt(int index) const { return _colours[static_cast<std::size_t>(index)]; }
     // The swatch rectangle of colour `index`.
     QRectF swatchRect(int index) const;
     int shownCount() const;
@@ -48,9 +48,9 @@ protected:
     bool hitContent(const QPointF& localPoint) const override;
 
 private:
-    std::vector<Argb> colours_;
-    SwatchGridStyle style_;
-    Argb chosen_;
+    std::vector<Argb> _colours;
+    SwatchGridStyle _style;
+    Argb _chosen;
 };
 
 } // namespace stage

@@ -3,38 +3,38 @@
 namespace stage {
 
 TextLine::TextLine(QSizeF size, qreal textSize, Argb color)
-    : size_(size)
-    , textSize_(textSize)
-    , color_(color)
+    : _size(size)
+    , _textSize(textSize)
+    , _color(color)
 {
     setMouseEnabled(false);
 }
 
 void TextLine::setText(const QString& text)
 {
-    if (text == text_)
+    if (text == _text)
         return;
-    text_ = text;
+    _text = text;
     invalidate();
 }
 
 void TextLine::setSize(QSizeF size)
 {
-    if (size == size_)
+    if (size == _size)
         return;
     invalidate();
-    size_ = size;
+    _size = size;
     invalidate();
 }
 
 void TextLine::paintContent(QPainter& painter) const
 {
-    theme::paintLine(painter, contentBounds(), text_, textSize_, color_);
+    theme::paintLine(painter, contentBounds(), _text, _textSize, _color);
 }
 
 QRectF TextLine::contentBounds() const
 {
-    return {QPointF(), size_};
+    return {QPointF(), _size};
 }
 
 } // namespace stage

@@ -13,7 +13,7 @@ class TextLine : public Node {
 public:
     explicit TextLine(QSizeF size, qreal textSize = theme::LABEL_SIZE, Argb color = theme::INK);
 
-    QString text() const { return text_; }
+    QString text() const { return _text; }
     void setText(const QString& text);
     void setSize(QSizeF size);
 
@@ -22,10 +22,10 @@ protected:
     QRectF contentBounds() const override;
 
 private:
-    QString text_;
-    QSizeF size_;
-    qreal textSize_;
-    Argb color_;
+    QString _text;
+    QSizeF _size;
+    qreal _textSize;
+    Argb _color;
 };
 
 } // namespace stage

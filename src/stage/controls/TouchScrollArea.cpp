@@ -7,7 +7,7 @@ namespace stage {
 
 TouchScrollArea::TouchScrollArea()
 {
-    content_ = make<Node>();
+    _content = make<Node>();
     restartMotion(ScrollDirection::Vertical);
 }
 
@@ -15,7 +15,7 @@ TouchScrollArea::~TouchScrollArea() = default;
 
 void TouchScrollArea::restartMotion(ScrollDirection direction)
 {
-    motion_ = std::make_unique<ScrollMotion>(this, content_, direction, [this] {
+    _motion = std::make_unique<ScrollMotion>(this, _content, direction, [this] {
         return std::pair {-maxScroll(), 0.0};
     });
 }
@@ -23,12 +23,12 @@ void TouchScrollArea::restartMotion(ScrollDirection direction)
 Node* TouchScrollArea::setContent(std::unique_ptr<Node> content)
 {
     if (!content)
-        return content_;
-    removeChild(content_);
-    content_ = addChildAt(std::move(content), 0);
-    content_->setPos(0, 0);
-    restartMotion(motion_->direction());
-    return content_;
+        return _content;
+    removeChild(_content);
+    _content = addChildAt(std::move(content), 0);
+    _content->setPos(0, 0);
+    restartMotion(_motion->direction());
+    return _content;
 }
 
 void TouchScrollArea::setWindow(const QRectF& window)
@@ -36,7 +36,7 @@ void TouchScrollArea::setWindow(const QRectF& window)
     const QRectF box = window.normalized();
     if (!std::isfinite(box.width()) || !std::isfinite(box.height()))
         return;
-    window_ = box;
+    _window = box;
     setPos(box.x(), box.y());
     const QRectF local(QPointF(), box.size());
     setClipRect(local);
@@ -50,36 +50,36 @@ void TouchScrollArea::setWindow(const QRectF& window)
 
 void TouchScrollArea::setDirection(ScrollDirection direction)
 {
-    if (direction == motion_->direction())
+    if (direction == _motion->direction())
         return;
-    content_->setPos(0, 0);
+    _content->setPos(0, 0);
     restartMotion(direction);
 }
 
 qreal TouchScrollArea::windowLength() const
 {
-    return motion_->direction() == ScrollDirection::Vertical ? window_.height() : window_.width();
+    return _motion->direction() == ScrollDirection::Vertical ? _window.height() : _window.width();
 }
 
 qreal TouchScrollArea::maxScroll() const
 {
     // From the content's own origin, which stands at the window's edge when unscrolled.
-    const QRectF drawn = content_->bounds();
-    const qreal extent = motion_->direction() == ScrollDirection::Vertical
-        ? drawn.bottom() * std::abs(content_->scaleY())
-        : drawn.right() * std::abs(content_->scaleX());
+    const QRectF drawn = _content->bounds();
+    const qreal extent = _motion->direction() == ScrollDirection::Vertical
+        ? drawn.bottom() * std::abs(_content->scaleY())
+        : drawn.right() * std::abs(_content->scaleX());
     return std::max(0.0, extent - windowLength());
 }
 
 qreal TouchScrollArea::scrollOffset() const
 {
-    return -motion_->position();
+    return -_motion->position();
 }
 
 void TouchScrollArea::setScrollOffset(qreal offset)
 {
     if (std::isfinite(offset))
-        motion_->scrollTo(-offset);
+        _motion->scrollTo(-offset);
 }
 
 } // namespace stage

@@ -20,15 +20,15 @@ public:
     ~TouchScrollArea() override;
 
     // The scrolled node; the area starts with an empty one.
-    Node* content() const { return content_; }
+    Node* content() const { return _content; }
     // Replaces the content (the old one is dropped) and returns the new one, unscrolled.
     // A null node is ignored.
     Node* setContent(std::unique_ptr<Node> content);
 
-    QRectF window() const { return window_; }
+    QRectF window() const { return _window; }
     // Moves the area to the window's top-left corner and shows only the window's size.
     void setWindow(const QRectF& window);
-    ScrollDirection direction() const { return motion_->direction(); }
+    ScrollDirection direction() const { return _motion->direction(); }
     // Changing the direction puts the content back to its unscrolled place.
     void setDirection(ScrollDirection direction);
 
@@ -36,16 +36,16 @@ public:
     qreal scrollOffset() const;
     qreal maxScroll() const;
     void setScrollOffset(qreal offset);
-    bool dragging() const { return motion_->dragging(); }
-    bool gliding() const { return motion_->gliding(); }
+    bool dragging() const { return _motion->dragging(); }
+    bool gliding() const { return _motion->gliding(); }
 
 private:
     qreal windowLength() const;
     void restartMotion(ScrollDirection direction);
 
-    Node* content_ = nullptr;
-    QRectF window_;
-    std::unique_ptr<ScrollMotion> motion_;
+    Node* _content = nullptr;
+    QRectF _window;
+    std::unique_ptr<ScrollMotion> _motion;
 };
 
 } // namespace stage

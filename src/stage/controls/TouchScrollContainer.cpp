@@ -6,11 +6,11 @@
 namespace stage {
 
 TouchScrollContainer::TouchScrollContainer(Node* content, qreal viewportHeight)
-    : content_(content)
-    , viewportHeight_(std::isfinite(viewportHeight) ? std::max(0.0, viewportHeight) : 0)
-    , home_(content ? content->y() : 0)
-    , motion_(content, content, ScrollDirection::Vertical, [this] {
-        return std::pair {home_ - maxScroll(), home_};
+    : _content(content)
+    , _viewportHeight(std::isfinite(viewportHeight) ? std::max(0.0, viewportHeight) : 0)
+    , _home(content ? content->y() : 0)
+    , _motion(content, content, ScrollDirection::Vertical, [this] {
+        return std::pair {_home - maxScroll(), _home};
     })
 {
 }
@@ -19,28 +19,28 @@ void TouchScrollContainer::setViewportHeight(qreal height)
 {
     if (!std::isfinite(height) || height < 0)
         return;
-    viewportHeight_ = height;
-    motion_.scrollTo(motion_.position());
+    _viewportHeight = height;
+    _motion.scrollTo(_motion.position());
 }
 
 qreal TouchScrollContainer::maxScroll() const
 {
-    if (!content_)
+    if (!_content)
         return 0;
     // Measured afresh each time: lists grow while their items arrive.
-    const qreal height = content_->bounds().height() * std::abs(content_->scaleY());
-    return std::max(0.0, height - viewportHeight_);
+    const qreal height = _content->bounds().height() * std::abs(_content->scaleY());
+    return std::max(0.0, height - _viewportHeight);
 }
 
 qreal TouchScrollContainer::scrollOffset() const
 {
-    return home_ - motion_.position();
+    return _home - _motion.position();
 }
 
 void TouchScrollContainer::setScrollOffset(qreal offset)
 {
     if (std::isfinite(offset))
-        motion_.scrollTo(home_ - offset);
+        _motion.scrollTo(_home - offset);
 }
 
 } // namespace stage

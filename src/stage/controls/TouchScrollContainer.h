@@ -20,8 +20,8 @@ public:
     // as its drawn height exceeds `viewportHeight`.
     TouchScrollContainer(Node* content, qreal viewportHeight);
 
-    Node* content() const { return content_; }
-    qreal viewportHeight() const { return viewportHeight_; }
+    Node* content() const { return _content; }
+    qreal viewportHeight() const { return _viewportHeight; }
     // A negative or non-finite height is ignored.
     void setViewportHeight(qreal height);
     // How far the node is scrolled from its unscrolled place: 0 to maxScroll().
@@ -29,15 +29,15 @@ public:
     qreal maxScroll() const;
     // Scrolls to `offset`, held within 0 to maxScroll(); a glide stops.
     void setScrollOffset(qreal offset);
-    bool dragging() const { return motion_.dragging(); }
-    bool gliding() const { return motion_.gliding(); }
-    void stop() { motion_.stop(); }
+    bool dragging() const { return _motion.dragging(); }
+    bool gliding() const { return _motion.gliding(); }
+    void stop() { _motion.stop(); }
 
 private:
-    QPointer<Node> content_;
-    qreal viewportHeight_;
-    qreal home_;
-    ScrollMotion motion_;
+    QPointer<Node> _content;
+    qreal _viewportHeight;
+    qreal _home;
+    ScrollMotion _motion;
 };
 
 } // namespace stage

@@ -8,32 +8,32 @@
 namespace stage {
 
 Bitmap::Bitmap(Image image, bool smoothing)
-    : image_(std::move(image))
-    , smoothing_(smoothing)
+    : _image(std::move(image))
+    , _smoothing(smoothing)
 {
-    refreshDisplay(image_.rect());
+    refreshDisplay(_image.rect());
 }
 
 void Bitmap::setImage(Image image)
 {
     invalidate();
-    image_ = std::move(image);
-    display_ = QImage();
-    refreshDisplay(image_.rect());
+    _image = std::move(image);
+    _display = QImage();
+    refreshDisplay(_image.rect());
     invalidate();
 }
 
 void Bitmap::setSmoothing(bool smoothing)
 {
-    if (smoothing_ == smoothing)
+    if (_smoothing == smoothing)
         return;
-    smoothing_ = smoothing;
+    _smoothing = smoothing;
     invalidate();
 }
 
 void Bitmap::imageChanged(const QRect& area)
 {
-    const QRect changed = area.intersected(image_.rect());
+    const QRect changed = area.intersected(_image.rect());
     if (changed.isEmpty())
         return;
     refreshDisplay(changed);
@@ -42,68 +42,68 @@ void Bitmap::imageChanged(const QRect& area)
 
 void Bitmap::imageChanged()
 {
-    display_ = QImage();
-    refreshDisplay(image_.rect());
+    _display = QImage();
+    refreshDisplay(_image.rect());
     invalidate();
 }
 
 void Bitmap::refreshDisplay(const QRect& area)
 {
-    if (image_.isNull() || image_.opaque()) {
-        display_ = QImage();
-        stale_ = QRegion();
+    if (_image.isNull() || _image.opaque()) {
+        _display = QImage();
+        _stale = QRegion();
         return;
     }
-    if (display_.size() != image_.size()) {
-        display_ = QImage(image_.size(), QImage::Format_ARGB32_Premultiplied);
-        stale_ = QRegion(image_.rect());
+    if (_display.size() != _image.size()) {
+        _display = QImage(_image.size(), QImage::Format_ARGB32_Premultiplied);
+        _stale = QRegion(_image.rect());
         return;
     }
-    stale_ += area;
+    _stale += area;
 }
 
 void Bitmap::bringDisplayUpToDate(const QRect& part) const
 {
-    const QRegion due = stale_ & part;
+    const QRegion due = _stale & part;
     if (due.isEmpty())
         return;
-    const Image& source = image_;
+    const Image& source = _image;
     for (const QRect& todo : due) {
         for (int y = todo.top(); y <= todo.bottom(); ++y) {
-            auto* to = reinterpret_cast<Argb*>(display_.scanLine(y));
+            auto* to = reinterpret_cast<Argb*>(_display.scanLine(y));
             premultiplyRow(source.scanLine(y) + todo.left(), to + todo.left(), todo.width());
         }
     }
-    stale_ -= due;
+    _stale -= due;
 }
 
 void Bitmap::paintContent(QPainter& painter) const
 {
-    if (image_.isNull())
+    if (_image.isNull())
         return;
     // Only the part that can show is drawn; two more pixels keep smoothing the same at the
     // edges of a partial repaint.
-    QRect part = image_.rect();
+    QRect part = _image.rect();
     if (painter.hasClipping())
         part &= painter.clipBoundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
     if (part.isEmpty())
         return;
-    if (!image_.opaque())
+    if (!_image.opaque())
         bringDisplayUpToDate(part);
-    const QImage& shown = image_.opaque() ? image_.qimage() : display_;
+    const QImage& shown = _image.opaque() ? _image.qimage() : _display;
     // Unscaled at whole-pixel offsets, as the canvas's flattening draws it, every pixel lands
     // on one pixel: smoothing would change nothing but send QPainter down its resampling path,
     // which is slower and hands the rows to worker threads.
     const QTransform& toDevice = painter.deviceTransform();
     const bool resampled = toDevice.type() > QTransform::TxTranslate
         || toDevice.dx() != std::round(toDevice.dx()) || toDevice.dy() != std::round(toDevice.dy());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing_ && resampled);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, _smoothing && resampled);
     painter.drawImage(QRectF(part), shown, QRectF(part));
 }
 
 QRectF Bitmap::contentBounds() const
 {
-    return image_.isNull() ? QRectF() : QRectF(image_.rect());
+    return _image.isNull() ? QRectF() : QRectF(_image.rect());
 }
 
 bool Bitmap::hitContent(const QPointF& localPoint) const

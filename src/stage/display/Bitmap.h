@@ -18,10 +18,10 @@ class Bitmap : public Node {
 public:
     explicit Bitmap(Image image = {}, bool smoothing = false);
 
-    const Image& image() const { return image_; }
-    Image& image() { return image_; }
+    const Image& image() const { return _image; }
+    Image& image() { return _image; }
     void setImage(Image image);
-    bool smoothing() const { return smoothing_; }
+    bool smoothing() const { return _smoothing; }
     void setSmoothing(bool smoothing);
     // Tells the bitmap that `area` of its image (image pixels) was written.
     void imageChanged(const QRect& area);
@@ -37,12 +37,12 @@ private:
     void refreshDisplay(const QRect& area);
     void bringDisplayUpToDate(const QRect& part) const;
 
-    Image image_;
-    // The premultiplied copy of a non-opaque image_, and the part of it that is out of date;
+    Image _image;
+    // The premultiplied copy of a non-opaque _image, and the part of it that is out of date;
     // drawing brings what it draws up to date.
-    mutable QImage display_;
-    mutable QRegion stale_;
-    bool smoothing_ = false;
+    mutable QImage _display;
+    mutable QRegion _stale;
+    bool _smoothing = false;
 };
 
 } // namespace stage

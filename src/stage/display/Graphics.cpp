@@ -60,12 +60,12 @@ QPainterPath hinted(const QPainterPath& path, const QTransform& toDevice, qreal 
 } // namespace
 
 Graphics::Graphics(const Graphics& other)
-    : groups_(other.groups_)
-    , pen_(other.pen_)
-    , pixelHinting_(other.pixelHinting_)
-    , fillOpen_(other.fillOpen_)
-    , pos_(other.pos_)
-    , start_(other.start_)
+    : _groups(other._groups)
+    , _pen(other._pen)
+    , _pixelHinting(other._pixelHinting)
+    , _fillOpen(other._fillOpen)
+    , _pos(other._pos)
+    , _start(other._start)
 {
 }
 
@@ -74,13 +74,13 @@ Graphics& Graphics::operator=(const Graphics& other)
     if (this == &other)
         return *this;
     const QRectF before = bounds();
-    groups_ = other.groups_;
-    pen_ = other.pen_;
-    pixelHinting_ = other.pixelHinting_;
-    fillOpen_ = other.fillOpen_;
-    pos_ = other.pos_;
-    start_ = other.start_;
-    bounds_.reset();
+    _groups = other._groups;
+    _pen = other._pen;
+    _pixelHinting = other._pixelHinting;
+    _fillOpen = other._fillOpen;
+    _pos = other._pos;
+    _start = other._start;
+    _bounds.reset();
     notify(before.united(bounds()));
     return *this;
 }
@@ -173,36 +173,36 @@ const QPainterPath& Graphics::Stroke::strokedArea() const
 
 void Graphics::clear()
 {
-    if (groups_.empty() && !pen_ && !fillOpen_ && pos_.isNull())
+    if (_groups.empty() && !_pen && !_fillOpen && _pos.isNull())
         return;
     const QRectF before = bounds();
-    groups_.clear();
-    pen_.reset();
-    pixelHinting_ = false;
-    fillOpen_ = false;
-    pos_ = start_ = {};
-    bounds_.reset();
+    _groups.clear();
+    _pen.reset();
+    _pixelHinting = false;
+    _fillOpen = false;
+    _pos = _start = {};
+    _bounds.reset();
     notify(before);
 }
 
 void Graphics::lineStyle()
 {
-    pen_.reset();
+    _pen.reset();
 }
 
 void Graphics::lineStyle(qreal width, Argb rgb, qreal alpha, bool pixelHinting, CapsStyle caps,
     JointStyle joints, qreal miterLimit)
 {
     if (std::isnan(width)) {
-        pen_.reset();
+        _pen.reset();
         return;
     }
     QPen pen(colorOf(rgb, alpha), std::clamp<qreal>(width, 0, 255), Qt::SolidLine, capOf(caps),
         joinOf(joints));
     pen.setMiterLimit(std::clamp<qreal>(miterLimit, 1, 255));
     pen.setCosmetic(width <= 0);
-    pen_ = pen;
-    pixelHinting_ = pixelHinting;
+    _pen = pen;
+    _pixelHinting = pixelHinting;
 }
 
 void Graphics::beginFill(Argb rgb, qreal alpha)
@@ -211,39 +211,39 @@ void Graphics::beginFill(Argb rgb, qreal alpha)
     Group group;
     group.fill = colorOf(rgb, alpha);
     group.fillPath.setFillRule(Qt::WindingFill);
-    group.fillPath.moveTo(pos_);
-    groups_.push_back(std::move(group));
-    fillOpen_ = true;
-    start_ = pos_;
+    group.fillPath.moveTo(_pos);
+    _groups.push_back(std::move(group));
+    _fillOpen = true;
+    _start = _pos;
 }
 
 void Graphics::endFill()
 {
-    if (!fillOpen_)
+    if (!_fillOpen)
         return;
-    fillOpen_ = false;
+    _fillOpen = false;
     // The fill path is closed implicitly when filled; the pen goes back to where it began.
-    if (pos_ != start_ && !groups_.empty())
-        notify(groups_.back().fillPath.boundingRect());
+    if (_pos != _start && !_groups.empty())
+        notify(_groups.back().fillPath.boundingRect());
 }
 
 Graphics::Group& Graphics::currentGroup()
 {
-    if (groups_.empty() || groups_.back().fill.has_value() != fillOpen_)
-        groups_.emplace_back();
-    return groups_.back();
+    if (_groups.empty() || _groups.back().fill.has_value() != _fillOpen)
+        _groups.emplace_back();
+    return _groups.back();
 }
 
 Graphics::Stroke* Graphics::currentStroke()
 {
-    if (!pen_)
+    if (!_pen)
         return nullptr;
     Group& group = currentGroup();
-    if (group.strokes.empty() || group.strokes.back().pen != *pen_
-        || group.strokes.back().pixelHinting != pixelHinting_) {
+    if (group.strokes.empty() || group.strokes.back().pen != *_pen
+        || group.strokes.back().pixelHinting != _pixelHinting) {
         Stroke stroke;
-        stroke.pen = *pen_;
-        stroke.pixelHinting = pixelHinting_;
+        stroke.pen = *_pen;
+        stroke.pixelHinting = _pixelHinting;
         group.strokes.push_back(std::move(stroke));
     }
     return &group.strokes.back();
@@ -251,9 +251,9 @@ Graphics::Stroke* Graphics::currentStroke()
 
 void Graphics::moveTo(qreal x, qreal y)
 {
-    pos_ = start_ = QPointF(x, y);
-    if (fillOpen_)
-        groups_.back().fillPath.moveTo(pos_);
+    _pos = _start = QPointF(x, y);
+    if (_fillOpen)
+        _groups.back().fillPath.moveTo(_pos);
 }
 
 void Graphics::lineTo(qreal x, qreal y)
@@ -268,9 +268,9 @@ void Graphics::curveTo(qreal controlX, qreal controlY, qreal anchorX, qreal anch
 
 void Graphics::addSegment(const QPointF& to, const std::optional<QPointF>& control)
 {
-    const QPointF from = pos_;
-    pos_ = to;
-    if (!fillOpen_ && !pen_)
+    const QPointF from = _pos;
+    _pos = to;
+    if (!_fillOpen && !_pen)
         return; // with neither a line nor a fill a segment only moves the pen
     const auto append = [&](QPainterPath& path, QPointF* subpathStart) {
         if (path.elementCount() == 0 || path.currentPosition() != from) {
@@ -285,8 +285,8 @@ void Graphics::addSegment(const QPointF& to, const std::optional<QPointF>& contr
         else
             path.lineTo(to);
     };
-    if (fillOpen_)
-        append(groups_.back().fillPath, nullptr);
+    if (_fillOpen)
+        append(_groups.back().fillPath, nullptr);
     if (Stroke* stroke = currentStroke()) {
         append(stroke->path, &stroke->subpathStart);
         stroke->outline.reset();
@@ -295,17 +295,17 @@ void Graphics::addSegment(const QPointF& to, const std::optional<QPointF>& contr
     if (control)
         area = area.united(QRectF(*control, *control));
     const qreal pad = strokePadding();
-    bounds_.reset();
+    _bounds.reset();
     notify(area.adjusted(-pad, -pad, pad, pad));
 }
 
 qreal Graphics::strokePadding() const
 {
-    if (!pen_)
+    if (!_pen)
         return 1;
     // Far enough for caps and miters of the current line, plus a pixel for antialiasing.
-    const qreal half = pen_->widthF() / 2;
-    const qreal reach = pen_->joinStyle() == Qt::MiterJoin ? pen_->widthF() * pen_->miterLimit()
+    const qreal half = _pen->widthF() / 2;
+    const qreal reach = _pen->joinStyle() == Qt::MiterJoin ? _pen->widthF() * _pen->miterLimit()
                                                            : half * std::numbers::sqrt2;
     return std::max(reach, half * std::numbers::sqrt2) + 1;
 }
@@ -329,16 +329,16 @@ void Graphics::ellipticArc(
 
 void Graphics::closeSubpath()
 {
-    if (pos_ != start_)
-        lineTo(start_.x(), start_.y());
-    Stroke* stroke = pen_ && !groups_.empty() && !groups_.back().strokes.empty()
-        ? &groups_.back().strokes.back()
+    if (_pos != _start)
+        lineTo(_start.x(), _start.y());
+    Stroke* stroke = _pen && !_groups.empty() && !_groups.back().strokes.empty()
+        ? &_groups.back().strokes.back()
         : nullptr;
-    if (stroke && stroke->pen == *pen_ && stroke->subpathStart == start_
-        && stroke->path.currentPosition() == start_ && stroke->path.elementCount() > 1) {
+    if (stroke && stroke->pen == *_pen && stroke->subpathStart == _start
+        && stroke->path.currentPosition() == _start && stroke->path.elementCount() > 1) {
         stroke->path.closeSubpath();
         stroke->outline.reset();
-        bounds_.reset();
+        _bounds.reset();
     }
 }
 
@@ -407,24 +407,24 @@ void Graphics::drawPath(const std::vector<int>& commands, const std::vector<doub
 
 QRectF Graphics::bounds() const
 {
-    if (!bounds_) {
+    if (!_bounds) {
         QRectF box;
-        for (const Group& group : groups_) {
+        for (const Group& group : _groups) {
             if (group.fill && !group.fillPath.isEmpty())
                 box = box.united(group.fillPath.boundingRect());
             for (const Stroke& stroke : group.strokes)
                 box = box.united(stroke.area());
         }
-        bounds_ = box;
+        _bounds = box;
     }
-    return *bounds_;
+    return *_bounds;
 }
 
 std::optional<QRectF> Graphics::filledRectangle() const
 {
-    if (groups_.size() != 1 || !groups_[0].fill || !groups_[0].strokes.empty())
+    if (_groups.size() != 1 || !_groups[0].fill || !_groups[0].strokes.empty())
         return std::nullopt;
-    const QPainterPath& path = groups_[0].fillPath;
+    const QPainterPath& path = _groups[0].fillPath;
     const QRectF box = path.boundingRect();
     const int count = path.elementCount();
     if (box.isEmpty() || count < 4 || count > 5 || !path.elementAt(0).isMoveTo())
@@ -443,14 +443,14 @@ std::optional<QRectF> Graphics::filledRectangle() const
 
 bool Graphics::hitTest(const QPointF& point) const
 {
-    if (groups_.empty())
+    if (_groups.empty())
         return false;
     // Most points miss most drawings: the bounds turn them away before any path is looked at.
-    const QRectF box = bounds_ ? *bounds_ : bounds();
+    const QRectF box = _bounds ? *_bounds : bounds();
     if (point.x() < box.left() || point.x() > box.right() || point.y() < box.top()
         || point.y() > box.bottom())
         return false;
-    for (const Group& group : groups_) {
+    for (const Group& group : _groups) {
         if (group.fill && group.fillPath.contains(point))
             return true;
         for (const Stroke& stroke : group.strokes)
@@ -462,10 +462,10 @@ bool Graphics::hitTest(const QPointF& point) const
 
 void Graphics::paint(QPainter& painter) const
 {
-    if (groups_.empty())
+    if (_groups.empty())
         return;
     painter.setRenderHint(QPainter::Antialiasing);
-    for (const Group& group : groups_) {
+    for (const Group& group : _groups) {
         if (group.fill)
             painter.fillPath(group.fillPath, *group.fill);
         for (const Stroke& stroke : group.strokes) {
@@ -487,8 +487,8 @@ void Graphics::paint(QPainter& painter) const
 
 void Graphics::notify(const QRectF& area)
 {
-    if (changed_ && !area.isNull())
-        changed_(area);
+    if (_changed && !area.isNull())
+        _changed(area);
 }
 
 } // namespace stage

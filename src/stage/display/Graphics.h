@@ -61,7 +61,7 @@ public:
     // unknown command, too few numbers) ends the path quietly.
     void drawPath(const std::vector<int>& commands, const std::vector<double>& data);
 
-    bool isEmpty() const { return groups_.empty(); }
+    bool isEmpty() const { return _groups.empty(); }
     // The rectangle, when the whole drawing is one filled axis-aligned rectangle without an
     // outline (as clip masks are), so that it can act as a plain clip.
     std::optional<QRectF> filledRectangle() const;
@@ -75,7 +75,7 @@ public:
     // Called whenever the drawing changes, with the area (owner's coordinates) that the change
     // may have touched, so the owner can schedule a repaint of just that area.
     using ChangedCallback = std::function<void(const QRectF& area)>;
-    void setChangedCallback(ChangedCallback callback) { changed_ = std::move(callback); }
+    void setChangedCallback(ChangedCallback callback) { _changed = std::move(callback); }
 
 private:
     struct Stroke {
@@ -108,14 +108,14 @@ private:
     void notify(const QRectF& area);
     qreal strokePadding() const;
 
-    std::vector<Group> groups_;
-    std::optional<QPen> pen_; // the current line style; none means "no line"
-    bool pixelHinting_ = false;
-    bool fillOpen_ = false;
-    QPointF pos_;
-    QPointF start_; // where the current subpath began
-    mutable std::optional<QRectF> bounds_;
-    ChangedCallback changed_;
+    std::vector<Group> _groups;
+    std::optional<QPen> _pen; // the current line style; none means "no line"
+    bool _pixelHinting = false;
+    bool _fillOpen = false;
+    QPointF _pos;
+    QPointF _start; // where the current subpath began
+    mutable std::optional<QRectF> _bounds;
+    ChangedCallback _changed;
 };
 
 } // namespace stage

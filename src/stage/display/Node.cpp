@@ -9,15 +9,15 @@ namespace stage {
 
 Node::Node()
 {
-    graphics_.setChangedCallback([this](const QRectF& area) { invalidateLocal(area); });
+    _graphics.setChangedCallback([this](const QRectF& area) { invalidateLocal(area); });
 }
 
 Node::~Node()
 {
-    if (mask_)
-        --mask_->maskUsers_;
+    if (_mask)
+        --_mask->_maskUsers;
     // Children go first, while this node is still whole, so that they can let go of it.
-    children_.clear();
+    _children.clear();
 }
 
 // --- Children -------------------------------------------------------------------------------
@@ -25,14 +25,14 @@ Node::~Node()
 Node* Node::addChildNode(std::unique_ptr<Node> child, int index)
 {
     // A node cannot hold itself, nor one that already has a place in a tree.
-    if (!child || child.get() == this || child->parent_ || dynamic_cast<Stage*>(child.get()))
+    if (!child || child.get() == this || child->_parent || dynamic_cast<Stage*>(child.get()))
         return nullptr;
     Node* added = child.get();
-    added->parent_ = this;
-    children_.insert(children_.begin() + std::clamp(index, 0, numChildren()), std::move(child));
+    added->_parent = this;
+    _children.insert(_children.begin() + std::clamp(index, 0, numChildren()), std::move(child));
     added->transformChanged();
-    if (stage_)
-        added->joinStage(stage_);
+    if (_stage)
+        added->joinStage(_stage);
     added->invalidate();
     return added;
 }
@@ -49,14 +49,14 @@ std::unique_ptr<Node> Node::removeChildAt(int index)
         return nullptr;
     child->invalidate();
     // Leaving listeners still see the stage, as they always have; they may change the tree.
-    if (child->stage_)
+    if (child->_stage)
         child->leaveStage();
     index = childIndex(child);
     if (index < 0)
         return nullptr;
-    std::unique_ptr<Node> taken = std::move(children_[static_cast<std::size_t>(index)]);
-    children_.erase(children_.begin() + index);
-    taken->parent_ = nullptr;
+    std::unique_ptr<Node> taken = std::move(_children[static_cast<std::size_t>(index)]);
+    _children.erase(_children.begin() + index);
+    taken->_parent = nullptr;
     taken->transformChanged();
     emit childRemoved(taken.get());
     return taken;
@@ -64,7 +64,7 @@ std::unique_ptr<Node> Node::removeChildAt(int index)
 
 void Node::removeChildren()
 {
-    while (!children_.empty()) {
+    while (!_children.empty()) {
         const int before = numChildren();
         removeChildAt(before - 1);
         if (numChildren() >= before)
@@ -74,7 +74,7 @@ void Node::removeChildren()
 
 std::unique_ptr<Node> Node::takeFromParent()
 {
-    return parent_ ? parent_->removeChild(this) : nullptr;
+    return _parent ? _parent->removeChild(this) : nullptr;
 }
 
 void Node::setChildIndex(Node* child, int index)
@@ -85,9 +85,9 @@ void Node::setChildIndex(Node* child, int index)
     const int to = std::clamp(index, 0, numChildren() - 1);
     if (from == to)
         return;
-    auto moved = std::move(children_[static_cast<std::size_t>(from)]);
-    children_.erase(children_.begin() + from);
-    children_.insert(children_.begin() + to, std::move(moved));
+    auto moved = std::move(_children[static_cast<std::size_t>(from)]);
+    _children.erase(_children.begin() + from);
+    _children.insert(_children.begin() + to, std::move(moved));
     child->invalidate();
 }
 
@@ -95,21 +95,21 @@ Node* Node::childAt(int index) const
 {
     if (index < 0 || index >= numChildren())
         return nullptr;
-    return children_[static_cast<std::size_t>(index)].get();
+    return _children[static_cast<std::size_t>(index)].get();
 }
 
 int Node::childIndex(const Node* child) const
 {
-    if (!child || child->parent_ != this)
+    if (!child || child->_parent != this)
         return -1;
     const auto found = std::find_if(
-        children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
-    return found == children_.end() ? -1 : static_cast<int>(found - children_.begin());
+        _children.begin(), _children.end(), [child](const auto& c) { return c.get() == child; });
+    return found == _children.end() ? -1 : static_cast<int>(found - _children.begin());
 }
 
 bool Node::contains(const Node* descendant) const
 {
-    for (const Node* n = descendant; n; n = n->parent_)
+    for (const Node* n = descendant; n; n = n->_parent)
         if (n == this)
             return true;
     return false;
@@ -117,7 +117,7 @@ bool Node::contains(const Node* descendant) const
 
 Node* Node::childByName(const QString& name) const
 {
-    for (const auto& child : children_)
+    for (const auto& child : _children)
         if (child->objectName() == name)
             return child.get();
     return nullptr;
@@ -125,32 +125,32 @@ Node* Node::childByName(const QString& name) const
 
 Stage* Node::stage() const
 {
-    return stage_;
+    return _stage;
 }
 
 // Every stage notification of a subtree goes through these two: the node first, then its
 // children, in order.
 void Node::joinStage(Stage* stage)
 {
-    stage_ = stage;
+    _stage = stage;
     stageChanged(stage);
     emit addedToStage();
-    for (std::size_t i = 0; i < children_.size(); ++i)
-        if (children_[i]->stage_ != stage)
-            children_[i]->joinStage(stage);
+    for (std::size_t i = 0; i < _children.size(); ++i)
+        if (_children[i]->_stage != stage)
+            _children[i]->joinStage(stage);
 }
 
 void Node::leaveStage()
 {
-    Stage* leaving = stage_;
+    Stage* leaving = _stage;
     if (leaving && leaving->focus() == this)
         leaving->setFocus(nullptr);
     stageChanged(nullptr);
     emit removedFromStage();
-    stage_ = nullptr;
-    for (std::size_t i = 0; i < children_.size(); ++i)
-        if (children_[i]->stage_)
-            children_[i]->leaveStage();
+    _stage = nullptr;
+    for (std::size_t i = 0; i < _children.size(); ++i)
+        if (_children[i]->_stage)
+            _children[i]->leaveStage();
 }
 
 void Node::stageChanged(Stage*)
@@ -171,45 +171,45 @@ bool changes(qreal current, qreal wanted)
 
 void Node::setX(qreal x)
 {
-    setPos(x, y_);
+    setPos(x, _y);
 }
 
 void Node::setY(qreal y)
 {
-    setPos(x_, y);
+    setPos(_x, y);
 }
 
 void Node::setPos(qreal x, qreal y)
 {
     if (std::isnan(x))
-        x = x_;
+        x = _x;
     if (std::isnan(y))
-        y = y_;
-    if (x == x_ && y == y_)
+        y = _y;
+    if (x == _x && y == _y)
         return;
     invalidate();
-    x_ = x;
-    y_ = y;
+    _x = x;
+    _y = y;
     transformChanged();
     invalidate();
 }
 
 void Node::setScaleX(qreal scale)
 {
-    if (!changes(scaleX_, scale))
+    if (!changes(_scaleX, scale))
         return;
     invalidate();
-    scaleX_ = scale;
+    _scaleX = scale;
     transformChanged();
     invalidate();
 }
 
 void Node::setScaleY(qreal scale)
 {
-    if (!changes(scaleY_, scale))
+    if (!changes(_scaleY, scale))
         return;
     invalidate();
-    scaleY_ = scale;
+    _scaleY = scale;
     transformChanged();
     invalidate();
 }
@@ -222,29 +222,29 @@ void Node::setScale(qreal scale)
 
 void Node::setAlpha(qreal alpha)
 {
-    if (!changes(alpha_, alpha))
+    if (!changes(_alpha, alpha))
         return;
-    alpha_ = alpha;
+    _alpha = alpha;
     invalidate();
 }
 
 void Node::setVisible(bool visible)
 {
-    if (visible_ == visible)
+    if (_visible == visible)
         return;
     if (!visible)
         invalidate();
-    visible_ = visible;
+    _visible = visible;
     if (visible)
         invalidate();
 }
 
 void Node::setClipRect(std::optional<QRectF> rect)
 {
-    if (clipRect_ == rect)
+    if (_clipRect == rect)
         return;
     invalidate();
-    clipRect_ = rect;
+    _clipRect = rect;
     invalidate();
 }
 
@@ -252,55 +252,55 @@ void Node::setMask(Node* mask)
 {
     if (mask == this)
         mask = nullptr;
-    if (mask_.data() == mask)
+    if (_mask.data() == mask)
         return;
     invalidate();
-    if (mask_) {
-        mask_->invalidate();
-        --mask_->maskUsers_;
-        mask_->invalidate(); // it shows again as itself
+    if (_mask) {
+        _mask->invalidate();
+        --_mask->_maskUsers;
+        _mask->invalidate(); // it shows again as itself
     }
-    mask_ = mask;
+    _mask = mask;
     if (mask) {
         mask->invalidate();
-        ++mask->maskUsers_;
+        ++mask->_maskUsers;
     }
     invalidate();
 }
 
 void Node::setFilters(FilterList filters)
 {
-    if (filters_ == filters)
+    if (_filters == filters)
         return;
     invalidate();
-    filters_ = std::move(filters);
+    _filters = std::move(filters);
     invalidate();
 }
 
 bool Node::shownInTree() const
 {
-    for (const Node* n = this; n; n = n->parent_)
-        if (!n->visible_)
+    for (const Node* n = this; n; n = n->_parent)
+        if (!n->_visible)
             return false;
     return true;
 }
 
 void Node::invalidate()
 {
-    if (stage_ && shownInTree())
+    if (_stage && shownInTree())
         invalidateLocal(localBounds(Bounds::Spread));
 }
 
 void Node::invalidateLocal(const QRectF& area)
 {
-    if (!stage_ || area.isEmpty() || !shownInTree())
+    if (!_stage || area.isEmpty() || !shownInTree())
         return;
     QRectF global = globalTransform().mapRect(area);
     // Filters of the node and its parents spread whatever changes inside them.
     qreal spread = 0;
-    for (const Node* n = this; n; n = n->parent_)
-        spread += filterMargin(n->filters_);
-    stage_->invalidateArea(global.adjusted(-spread, -spread, spread, spread));
+    for (const Node* n = this; n; n = n->_parent)
+        spread += filterMargin(n->_filters);
+    _stage->invalidateArea(global.adjusted(-spread, -spread, spread, spread));
 }
 
 // --- Geometry -------------------------------------------------------------------------------
@@ -308,26 +308,26 @@ void Node::invalidateLocal(const QRectF& area)
 void Node::transformChanged()
 {
     // A clean node never has a dirty parent, so a dirty node's subtree is dirty already.
-    if (globalDirty_)
+    if (_globalDirty)
         return;
-    globalDirty_ = true;
-    for (const auto& child : children_)
+    _globalDirty = true;
+    for (const auto& child : _children)
         child->transformChanged();
 }
 
 QTransform Node::transform() const
 {
-    return QTransform(scaleX_, 0, 0, scaleY_, x_, y_);
+    return QTransform(_scaleX, 0, 0, _scaleY, _x, _y);
 }
 
 QTransform Node::globalTransform() const
 {
-    if (globalDirty_) {
-        global_ = parent_ ? transform() * parent_->globalTransform() : transform();
-        globalInverse_ = global_.inverted();
-        globalDirty_ = false;
+    if (_globalDirty) {
+        _global = _parent ? transform() * _parent->globalTransform() : transform();
+        _globalInverse = _global.inverted();
+        _globalDirty = false;
     }
-    return global_;
+    return _global;
 }
 
 QPointF Node::localToGlobal(const QPointF& point) const
@@ -338,7 +338,7 @@ QPointF Node::localToGlobal(const QPointF& point) const
 QPointF Node::globalToLocal(const QPointF& point) const
 {
     globalTransform();
-    return globalInverse_.map(point);
+    return _globalInverse.map(point);
 }
 
 QPointF Node::mapTo(const Node* other, const QPointF& point) const

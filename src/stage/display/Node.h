@@ -62,57 +62,57 @@ public:
     // Takes this node out of its parent and hands it back; null if it has no parent.
     std::unique_ptr<Node> takeFromParent();
     void setChildIndex(Node* child, int index);
-    int numChildren() const { return static_cast<int>(children_.size()); }
+    int numChildren() const { return static_cast<int>(_children.size()); }
     Node* childAt(int index) const; // null outside 0..numChildren()-1
     int childIndex(const Node* child) const; // -1 if not a child
     bool contains(const Node* descendant) const; // true for itself too
     // The first child (not deeper) whose objectName() is `name`, or null.
     Node* childByName(const QString& name) const;
-    Node* parentNode() const { return parent_; }
+    Node* parentNode() const { return _parent; }
     // The stage this node is on, or null while it is off the stage.
     Stage* stage() const;
 
     // --- Transform and looks --------------------------------------------------------------
-    qreal x() const { return x_; }
-    qreal y() const { return y_; }
+    qreal x() const { return _x; }
+    qreal y() const { return _y; }
     void setX(qreal x);
     void setY(qreal y);
     void setPos(qreal x, qreal y);
-    QPointF pos() const { return {x_, y_}; }
-    qreal scaleX() const { return scaleX_; }
-    qreal scaleY() const { return scaleY_; }
+    QPointF pos() const { return {_x, _y}; }
+    qreal scaleX() const { return _scaleX; }
+    qreal scaleY() const { return _scaleY; }
     void setScaleX(qreal scale);
     void setScaleY(qreal scale);
     void setScale(qreal scale);
-    qreal alpha() const { return alpha_; }
+    qreal alpha() const { return _alpha; }
     void setAlpha(qreal alpha);
-    bool visible() const { return visible_; }
+    bool visible() const { return _visible; }
     void setVisible(bool visible);
 
     // A rectangle in this node's own coordinates outside which nothing of it or its children
     // is drawn or hit.
-    const std::optional<QRectF>& clipRect() const { return clipRect_; }
+    const std::optional<QRectF>& clipRect() const { return _clipRect; }
     void setClipRect(std::optional<QRectF> rect);
     // A node whose drawn shape limits where this node is drawn and hit. Not owned. A mask in
     // the tree acts where it stands; a mask outside any tree acts as if it were a child of this
     // node. A node that serves as a mask is not drawn or hit as itself.
-    Node* mask() const { return mask_.data(); }
+    Node* mask() const { return _mask.data(); }
     void setMask(Node* mask);
 
-    const FilterList& filters() const { return filters_; }
+    const FilterList& filters() const { return _filters; }
     void setFilters(FilterList filters);
 
-    Graphics& graphics() { return graphics_; }
-    const Graphics& graphics() const { return graphics_; }
+    Graphics& graphics() { return _graphics; }
+    const Graphics& graphics() const { return _graphics; }
 
     // --- Pointer switches -----------------------------------------------------------------
-    bool mouseEnabled() const { return mouseEnabled_; }
-    void setMouseEnabled(bool enabled) { mouseEnabled_ = enabled; }
-    bool mouseChildren() const { return mouseChildren_; }
-    void setMouseChildren(bool enabled) { mouseChildren_ = enabled; }
+    bool mouseEnabled() const { return _mouseEnabled; }
+    void setMouseEnabled(bool enabled) { _mouseEnabled = enabled; }
+    bool mouseChildren() const { return _mouseChildren; }
+    void setMouseChildren(bool enabled) { _mouseChildren = enabled; }
     // Shows a hand pointer on a desktop while over this node.
-    bool buttonMode() const { return buttonMode_; }
-    void setButtonMode(bool on) { buttonMode_ = on; }
+    bool buttonMode() const { return _buttonMode; }
+    void setButtonMode(bool on) { _buttonMode = on; }
 
     // --- Geometry -------------------------------------------------------------------------
     // The transform from this node's coordinates to its parent's.
@@ -190,12 +190,12 @@ private:
     // no such point.
     bool fromParent(const QPointF& parentPoint, QPointF& local) const
     {
-        if (scaleX_ == 0 || scaleY_ == 0)
+        if (_scaleX == 0 || _scaleY == 0)
             return false;
-        local = QPointF((parentPoint.x() - x_) / scaleX_, (parentPoint.y() - y_) / scaleY_);
+        local = QPointF((parentPoint.x() - _x) / _scaleX, (parentPoint.y() - _y) / _scaleY);
         return true;
     }
-    bool usedAsMask() const { return maskUsers_ > 0; }
+    bool usedAsMask() const { return _maskUsers > 0; }
     // The largest spread, in device pixels, of the filters along any path down the subtree.
     int subtreeFilterReach(qreal filterScale) const;
     // Bounds of this node's subtree in its own coordinates.
@@ -215,22 +215,22 @@ private:
     // Draws the subtree through an offscreen layer, for filters and masks.
     void paintLayer(QPainter& painter, qreal alpha, qreal filterScale) const;
 
-    Node* parent_ = nullptr;
-    Stage* stage_ = nullptr;
-    std::vector<std::unique_ptr<Node>> children_;
-    qreal x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, alpha_ = 1;
-    bool visible_ = true;
-    bool mouseEnabled_ = true;
-    bool mouseChildren_ = true;
-    bool buttonMode_ = false;
-    std::optional<QRectF> clipRect_;
-    QPointer<Node> mask_;
-    FilterList filters_;
-    Graphics graphics_;
-    int maskUsers_ = 0; // how many nodes use this one as their mask
-    mutable QTransform global_;
-    mutable QTransform globalInverse_;
-    mutable bool globalDirty_ = true;
+    Node* _parent = nullptr;
+    Stage* _stage = nullptr;
+    std::vector<std::unique_ptr<Node>> _children;
+    qreal _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _alpha = 1;
+    bool _visible = true;
+    bool _mouseEnabled = true;
+    bool _mouseChildren = true;
+    bool _buttonMode = false;
+    std::optional<QRectF> _clipRect;
+    QPointer<Node> _mask;
+    FilterList _filters;
+    Graphics _graphics;
+    int _maskUsers = 0; // how many nodes use this one as their mask
+    mutable QTransform _global;
+    mutable QTransform _globalInverse;
+    mutable bool _globalDirty = true;
 };
 
 } // namespace stage

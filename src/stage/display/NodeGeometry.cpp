@@ -20,7 +20,7 @@ bool Node::hitContent(const QPointF&) const
 
 QTransform Node::maskToLocal() const
 {
-    const Node* home = mask_->parent_;
+    const Node* home = _mask->_parent;
     if (!home)
         return {};
     return home->globalTransform() * globalTransform().inverted();
@@ -28,25 +28,25 @@ QTransform Node::maskToLocal() const
 
 QRectF Node::localBounds(Bounds kind) const
 {
-    QRectF box = graphics_.bounds().united(contentBounds());
+    QRectF box = _graphics.bounds().united(contentBounds());
     const Bounds childKind = kind == Bounds::Drawn ? Bounds::Drawn : Bounds::Spread;
-    for (const auto& child : children_) {
-        if (!child->visible_ || child->usedAsMask())
+    for (const auto& child : _children) {
+        if (!child->_visible || child->usedAsMask())
             continue;
         box = box.united(child->transform().mapRect(child->localBounds(childKind)));
     }
-    if (clipRect_)
-        box = box.intersected(*clipRect_);
-    if (mask_ && !box.isNull()) {
+    if (_clipRect)
+        box = box.intersected(*_clipRect);
+    if (_mask && !box.isNull()) {
         const QRectF maskBox
-            = (mask_->transform() * maskToLocal()).mapRect(mask_->localBounds(Bounds::Drawn));
+            = (_mask->transform() * maskToLocal()).mapRect(_mask->localBounds(Bounds::Drawn));
         box = box.intersected(maskBox);
     }
-    if (kind == Bounds::Spread && !box.isNull() && !filters_.empty()) {
+    if (kind == Bounds::Spread && !box.isNull() && !_filters.empty()) {
         // Filter distances are stage units whatever this node's own scale.
         const QTransform global = globalTransform();
         const qreal scale = std::min(std::abs(global.m11()), std::abs(global.m22()));
-        const qreal m = filterMargin(filters_) / std::max<qreal>(scale, 1e-6);
+        const qreal m = filterMargin(_filters) / std::max<qreal>(scale, 1e-6);
         box.adjust(-m, -m, m, m);
     }
     return box;
@@ -63,10 +63,10 @@ QRectF Node::bounds(const Node* space) const
 int Node::subtreeFilterReach(qreal filterScale) const
 {
     int deepest = 0;
-    for (const auto& child : children_)
-        if (child->visible_ && !child->usedAsMask())
+    for (const auto& child : _children)
+        if (child->_visible && !child->usedAsMask())
             deepest = std::max(deepest, child->subtreeFilterReach(filterScale));
-    return deepest + filterReach(filters_, filterScale);
+    return deepest + filterReach(_filters, filterScale);
 }
 
 QRectF Node::renderedBounds(const QTransform& parentToDevice, qreal filterScale) const
@@ -80,18 +80,18 @@ QRectF Node::renderedBounds(const QTransform& parentToDevice, qreal filterScale)
 
 bool Node::hitLocal(const QPointF& point, Purpose purpose) const
 {
-    if (clipRect_ && !clipRect_->contains(point))
+    if (_clipRect && !_clipRect->contains(point))
         return false;
-    if (mask_ && purpose == Purpose::Display) {
-        const QPointF inMask = (mask_->transform() * maskToLocal()).inverted().map(point);
-        if (!mask_->hitLocal(inMask, Purpose::Mask))
+    if (_mask && purpose == Purpose::Display) {
+        const QPointF inMask = (_mask->transform() * maskToLocal()).inverted().map(point);
+        if (!_mask->hitLocal(inMask, Purpose::Mask))
             return false;
     }
-    if (graphics_.hitTest(point) || hitContent(point))
+    if (_graphics.hitTest(point) || hitContent(point))
         return true;
-    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+    for (auto it = _children.rbegin(); it != _children.rend(); ++it) {
         const Node& child = **it;
-        if (!child.visible_ || child.usedAsMask())
+        if (!child._visible || child.usedAsMask())
             continue;
         QPointF inChild;
         if (child.fromParent(point, inChild) && child.hitLocal(inChild, purpose))
@@ -115,20 +115,20 @@ bool Node::hitTestPoint(const QPointF& globalPoint, bool shape) const
 Node* Node::pointerTarget(const QPointF& point, bool& hit) const
 {
     hit = false;
-    if (!visible_ || usedAsMask())
+    if (!_visible || usedAsMask())
         return nullptr;
-    if (!mouseChildren_) {
+    if (!_mouseChildren) {
         hit = hitLocal(point);
-        return hit && mouseEnabled_ ? const_cast<Node*>(this) : nullptr;
+        return hit && _mouseEnabled ? const_cast<Node*>(this) : nullptr;
     }
-    if (clipRect_ && !clipRect_->contains(point))
+    if (_clipRect && !_clipRect->contains(point))
         return nullptr;
-    if (mask_) {
-        const QPointF inMask = (mask_->transform() * maskToLocal()).inverted().map(point);
-        if (!mask_->hitLocal(inMask, Purpose::Mask))
+    if (_mask) {
+        const QPointF inMask = (_mask->transform() * maskToLocal()).inverted().map(point);
+        if (!_mask->hitLocal(inMask, Purpose::Mask))
             return nullptr;
     }
-    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+    for (auto it = _children.rbegin(); it != _children.rend(); ++it) {
         const Node& child = **it;
         bool childHit = false;
         QPointF inChild;
@@ -141,8 +141,8 @@ Node* Node::pointerTarget(const QPointF& point, bool& hit) const
         }
         hit = hit || childHit;
     }
-    hit = hit || graphics_.hitTest(point) || hitContent(point);
-    return hit && mouseEnabled_ ? const_cast<Node*>(this) : nullptr;
+    hit = hit || _graphics.hitTest(point) || hitContent(point);
+    return hit && _mouseEnabled ? const_cast<Node*>(this) : nullptr;
 }
 
 } // namespace stage

@@ -60,9 +60,9 @@ void Node::render(QPainter& painter, qreal parentAlpha, qreal filterScale) const
 void Node::renderTree(
     QPainter& painter, qreal parentAlpha, qreal filterScale, Purpose purpose) const
 {
-    if (!visible_)
+    if (!_visible)
         return;
-    const qreal alpha = parentAlpha * alpha_;
+    const qreal alpha = parentAlpha * _alpha;
     if (alpha <= 0)
         return;
     // A repaint of a small area must not pay for the paths, text and pictures of everything
@@ -73,18 +73,18 @@ void Node::renderTree(
         if (!reach.intersects(drawableDeviceRect(painter)))
             return;
     }
-    const bool layered = purpose == Purpose::Display && (!filters_.empty() || mask_);
+    const bool layered = purpose == Purpose::Display && (!_filters.empty() || _mask);
     const QTransform parentToDevice = painter.worldTransform();
-    if (clipRect_) {
+    if (_clipRect) {
         painter.save();
         painter.setWorldTransform(transform() * parentToDevice);
-        painter.setClipRect(*clipRect_, Qt::IntersectClip);
+        painter.setClipRect(*_clipRect, Qt::IntersectClip);
     } else {
         painter.setWorldTransform(transform() * parentToDevice);
     }
     if (!layered) {
         paintSelf(painter, alpha, filterScale, purpose);
-    } else if (const auto box = filters_.empty() ? rectangularMask() : std::nullopt) {
+    } else if (const auto box = _filters.empty() ? rectangularMask() : std::nullopt) {
         // A rectangular mask is a clip, and far cheaper than a layer.
         painter.save();
         painter.setClipRect(*box, Qt::IntersectClip);
@@ -93,7 +93,7 @@ void Node::renderTree(
     } else {
         paintLayer(painter, alpha, filterScale);
     }
-    if (clipRect_)
+    if (_clipRect)
         painter.restore();
     else
         painter.setWorldTransform(parentToDevice);
@@ -102,21 +102,21 @@ void Node::renderTree(
 void Node::paintSelf(QPainter& painter, qreal alpha, qreal filterScale, Purpose purpose) const
 {
     painter.setOpacity(alpha);
-    graphics_.paint(painter);
+    _graphics.paint(painter);
     paintContent(painter);
-    for (const auto& child : children_)
+    for (const auto& child : _children)
         if (!child->usedAsMask())
             child->renderTree(painter, alpha, filterScale, purpose);
 }
 
 std::optional<QRectF> Node::rectangularMask() const
 {
-    if (!mask_ || mask_->numChildren() > 0 || !mask_->contentBounds().isNull())
+    if (!_mask || _mask->numChildren() > 0 || !_mask->contentBounds().isNull())
         return std::nullopt;
-    const auto box = mask_->graphics_.filledRectangle();
+    const auto box = _mask->_graphics.filledRectangle();
     if (!box)
         return std::nullopt;
-    const QTransform toLocal = mask_->transform() * maskToLocal();
+    const QTransform toLocal = _mask->transform() * maskToLocal();
     if (!toLocal.isAffine() || toLocal.type() > QTransform::TxScale)
         return std::nullopt;
     return toLocal.mapRect(*box);
@@ -125,7 +125,7 @@ std::optional<QRectF> Node::rectangularMask() const
 void Node::paintLayer(QPainter& painter, qreal alpha, qreal filterScale) const
 {
     const QTransform toDevice = painter.deviceTransform();
-    const int reach = filterReach(filters_, filterScale);
+    const int reach = filterReach(_filters, filterScale);
     const QRectF content = toDevice.mapRect(localBounds(Bounds::Inner));
     if (content.isEmpty())
         return;
@@ -144,16 +144,16 @@ void Node::paintLayer(QPainter& painter, qreal alpha, qreal filterScale) const
         layerPainter.setWorldTransform(layerTransform);
         paintSelf(layerPainter, 1, filterScale, Purpose::Display);
     }
-    for (const Filter& filter : filters_)
+    for (const Filter& filter : _filters)
         applyFilter(layer, filter, filterScale);
-    if (mask_) {
+    if (_mask) {
         QImage shape = transparentLayer(area.size());
         {
             QPainter maskPainter(&shape);
             maskPainter.setRenderHint(QPainter::Antialiasing);
-            maskPainter.setWorldTransform(mask_->transform() * maskToLocal() * layerTransform);
+            maskPainter.setWorldTransform(_mask->transform() * maskToLocal() * layerTransform);
             // A mask is its shape: its own visibility, alpha and filters do not count.
-            mask_->paintSelf(maskPainter, 1, filterScale, Purpose::Mask);
+            _mask->paintSelf(maskPainter, 1, filterScale, Purpose::Mask);
         }
         QPainter cut(&layer);
         cut.setCompositionMode(QPainter::CompositionMode_DestinationIn);

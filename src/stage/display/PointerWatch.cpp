@@ -12,10 +12,10 @@ void PointerWatch::start(Stage* stage, Handler onMove, Handler onRelease, Handle
     if (!stage)
         return;
     if (onMove)
-        moves_ = QObject::connect(stage, &Stage::pointerMovedAnywhere, std::move(onMove));
+        _moves = QObject::connect(stage, &Stage::pointerMovedAnywhere, std::move(onMove));
     if (onAdded)
-        added_ = QObject::connect(stage, &Stage::pointerAddedAnywhere, std::move(onAdded));
-    release_ = QObject::connect(stage, &Stage::pointerReleasedAnywhere,
+        _added = QObject::connect(stage, &Stage::pointerAddedAnywhere, std::move(onAdded));
+    _release = QObject::connect(stage, &Stage::pointerReleasedAnywhere,
         [this, onRelease = std::move(onRelease)](const PointerEvent& event) {
             stop();
             if (onRelease)
@@ -25,14 +25,14 @@ void PointerWatch::start(Stage* stage, Handler onMove, Handler onRelease, Handle
 
 void PointerWatch::stop()
 {
-    QObject::disconnect(moves_);
-    QObject::disconnect(release_);
-    QObject::disconnect(added_);
+    QObject::disconnect(_moves);
+    QObject::disconnect(_release);
+    QObject::disconnect(_added);
 }
 
 bool PointerWatch::active() const
 {
-    return static_cast<bool>(release_);
+    return static_cast<bool>(_release);
 }
 
 } // namespace stage

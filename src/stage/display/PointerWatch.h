@@ -40,7 +40,7 @@ public:
     bool active() const;
 
 private:
-    QMetaObject::Connection moves_, release_, added_;
+    QMetaObject::Connection _moves, _release, _added;
 };
 
 } // namespace stage

@@ -9,10 +9,10 @@
 namespace stage {
 
 Stage::Stage(QSizeF designSize)
-    : designSize_(designSize.isValid() ? designSize : QSizeF(1, 1))
-    , gestures_(std::make_unique<Gestures>())
+    : _designSize(designSize.isValid() ? designSize : QSizeF(1, 1))
+    , _gestures(std::make_unique<Gestures>())
 {
-    stage_ = this;
+    _stage = this;
     setObjectName(QStringLiteral("stage"));
 }
 
@@ -26,32 +26,41 @@ Stage::~Stage()
 
 void Stage::setCloseGuard(QObject* owner, std::function<bool()> guard)
 {
-    closeGuardOwner_ = owner;
-    closeGuard_ = std::move(guard);
+    _closeGuardOwner = owner;
+    _closeGuard = std::move(guard);
 }
 
 bool Stage::closeRequested() const
 {
-    return !closeGuard_ || !closeGuardOwner_ || closeGuard_();
+    return !_closeGuard || !_closeGuardOwner || _closeGuard();
+}
+
+void Stage::setDesignSize(QSizeF size)
+{
+    if (!size.isValid() || size.isEmpty() || size == _designSize)
+        return;
+    _designSize = size;
+    invalidateArea(QRectF(QPointF(), _designSize));
+    emit designSizeChanged(_designSize);
 }
 
 void Stage::setBackground(Argb rgb)
 {
     rgb &= 0xFFFFFFu;
-    if (background_ == rgb)
+    if (_background == rgb)
         return;
-    background_ = rgb;
-    invalidateArea(QRectF(QPointF(), designSize_));
+    _background = rgb;
+    invalidateArea(QRectF(QPointF(), _designSize));
 }
 
 void Stage::setFocus(Node* node)
 {
     if (node && node->stage() != this)
         node = nullptr;
-    Node* previous = focus_.data();
+    Node* previous = _focus.data();
     if (previous == node)
         return;
-    focus_ = node;
+    _focus = node;
     emit focusChanged(previous, node);
 }
 
@@ -60,20 +69,20 @@ void Stage::addDismissable(QObject* owner, std::function<void()> dismiss)
     if (!owner || !dismiss)
         return;
     removeDismissable(owner);
-    dismissables_.push_back({owner, std::move(dismiss)});
+    _dismissables.push_back({owner, std::move(dismiss)});
 }
 
 void Stage::removeDismissable(const QObject* owner)
 {
-    std::erase_if(dismissables_,
+    std::erase_if(_dismissables,
         [owner](const Dismissable& entry) { return !entry.owner || entry.owner == owner; });
 }
 
 bool Stage::dismissTopmost()
 {
-    while (!dismissables_.empty()) {
-        Dismissable top = std::move(dismissables_.back());
-        dismissables_.pop_back();
+    while (!_dismissables.empty()) {
+        Dismissable top = std::move(_dismissables.back());
+        _dismissables.pop_back();
         if (top.owner) {
             top.dismiss(); // may register or remove others
             return true;
@@ -84,8 +93,8 @@ bool Stage::dismissTopmost()
 
 QRegion Stage::takeDirtyRegion()
 {
-    repaintPending_ = false;
-    return std::exchange(dirty_, QRegion());
+    _repaintPending = false;
+    return std::exchange(_dirty, QRegion());
 }
 
 void Stage::invalidateArea(const QRectF& area)
@@ -93,17 +102,17 @@ void Stage::invalidateArea(const QRectF& area)
     // A pixel more on each side for antialiased edges.
     const QRect box = area.toAlignedRect()
                           .adjusted(-1, -1, 1, 1)
-                          .intersected(QRectF(QPointF(), designSize_).toAlignedRect());
+                          .intersected(QRectF(QPointF(), _designSize).toAlignedRect());
     if (box.isEmpty())
         return;
-    dirty_ += box;
-    if (repaintPending_)
+    _dirty += box;
+    if (_repaintPending)
         return;
-    repaintPending_ = true;
+    _repaintPending = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (!dirty_.isEmpty())
+            if (!_dirty.isEmpty())
                 emit repaintNeeded();
         },
         Qt::QueuedConnection);
@@ -111,14 +120,14 @@ void Stage::invalidateArea(const QRectF& area)
 
 void Stage::paint(QPainter& painter, const QRectF& area) const
 {
-    QRectF shown(QPointF(), designSize_);
+    QRectF shown(QPointF(), _designSize);
     if (!area.isEmpty())
         shown &= area;
     if (shown.isEmpty())
         return;
     painter.save();
     painter.setClipRect(shown, Qt::IntersectClip);
-    painter.fillRect(shown, QColor::fromRgb(background_));
+    painter.fillRect(shown, QColor::fromRgb(_background));
     // Filters keep their size in stage units on any screen.
     const qreal unit = std::sqrt(std::abs(painter.deviceTransform().determinant()));
     render(painter, 1, unit);
@@ -127,7 +136,7 @@ void Stage::paint(QPainter& painter, const QRectF& area) const
 
 QImage Stage::grab(qreal scale) const
 {
-    const QSize size = (designSize_ * scale).toSize();
+    const QSize size = (_designSize * scale).toSize();
     QImage image(size.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);

@@ -29,9 +29,12 @@ public:
     explicit Stage(QSizeF designSize);
     ~Stage() override;
 
-    QSizeF designSize() const { return designSize_; }
+    QSizeF designSize() const { return _designSize; }
+    // Gives the stage another design area (the window turned or resized to another shape).
+    // Screens hear designSizeChanged() and lay themselves out again before the next paint.
+    void setDesignSize(QSizeF size);
     // Background colour behind every node, 0xRRGGBB.
-    Argb background() const { return background_; }
+    Argb background() const { return _background; }
     void setBackground(Argb rgb);
     // Gives `screen` the backdrop its layout draws, in the screen's own units; the screen may
     // join the stage later. The stage's backdrop is that of the shown screen drawn last (a
@@ -51,8 +54,8 @@ public:
     void nativePinch(const QPointF& centre, qreal factor, PinchEvent::Phase phase);
     void keyDown(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {});
     void keyUp(int key, Qt::KeyboardModifiers modifiers = {});
-    void setShiftDown(bool down) { shift_ = down; }
-    bool shiftDown() const { return shift_; }
+    void setShiftDown(bool down) { _shift = down; }
+    bool shiftDown() const { return _shift; }
     // Whether a pointer is pressed now.
     bool pointerIsDown() const;
     // Where the mouse or the first finger was last seen, pressed or not ((0, 0) before any).
@@ -63,7 +66,7 @@ public:
     bool overButton() const;
 
     // --- Focus ----------------------------------------------------------------------------
-    Node* focus() const { return focus_.data(); }
+    Node* focus() const { return _focus.data(); }
     void setFocus(Node* node);
 
     // --- Popups that Escape closes ---------------------------------------------------------
@@ -78,7 +81,7 @@ public:
     // --- Painting -------------------------------------------------------------------------
     // The part of the stage that needs painting since the last takeDirtyRegion().
     QRegion takeDirtyRegion();
-    const QRegion& dirtyRegion() const { return dirty_; }
+    const QRegion& dirtyRegion() const { return _dirty; }
     // Records an area (stage units) that must be repainted. The first area after a
     // takeDirtyRegion() schedules one repaintNeeded() for a later turn of the event loop.
     void invalidateArea(const QRectF& area);
@@ -97,6 +100,8 @@ public:
     void confirmClose() { emit closeConfirmed(); }
 
 signals:
+    // The design area has another size; the stage is repainted whole.
+    void designSizeChanged(QSizeF size);
     // A close held by the guard may go ahead now.
     void closeConfirmed();
     // Stage-wide watching: every pointer move and release anywhere, whatever the target.
@@ -120,21 +125,21 @@ private:
     void updatePinch(PinchEvent::Phase phase);
     PointerEvent pointerEvent(Node* target, const QPointF& pos, int pointerId = 0) const;
 
-    QSizeF designSize_;
-    Argb background_ = 0xFFFFFF;
-    QPointer<Node> focus_;
+    QSizeF _designSize;
+    Argb _background = 0xFFFFFF;
+    QPointer<Node> _focus;
     struct Dismissable {
         QPointer<QObject> owner;
         std::function<void()> dismiss;
     };
-    std::vector<Dismissable> dismissables_;
-    bool shift_ = false;
-    QRegion dirty_;
-    bool repaintPending_ = false;
+    std::vector<Dismissable> _dismissables;
+    bool _shift = false;
+    QRegion _dirty;
+    bool _repaintPending = false;
     struct Gestures;
-    std::unique_ptr<Gestures> gestures_;
-    QPointer<QObject> closeGuardOwner_;
-    std::function<bool()> closeGuard_;
+    std::unique_ptr<Gestures> _gestures;
+    QPointer<QObject> _closeGuardOwner;
+    std::function<bool()> _closeGuard;
 };
 
 } // namespace stage

@@ -34,13 +34,13 @@ Backdrop Stage::backdrop() const
     const Node* screen = nullptr;
     findShownBackdrop(*this, screen);
     if (!screen)
-        return {{0, background_}};
+        return {{0, _background}};
     Backdrop bands = screen->property(BACKDROP_PROPERTY).value<Backdrop>();
     const QTransform toStage = screen->globalTransform();
     for (BackdropBand& band : bands)
         band.top = toStage.map(QPointF(0, band.top)).y();
     if (bands.empty())
-        bands.push_back({0, background_});
+        bands.push_back({0, _background});
     return bands;
 }
 

@@ -48,7 +48,7 @@ Node* Stage::pointerTargetAt(const QPointF& pos) const
 
 bool Stage::overButton() const
 {
-    for (const QPointer<Node>& node : gestures_->hover)
+    for (const QPointer<Node>& node : _gestures->hover)
         if (node && node->buttonMode() && node->mouseEnabled())
             return true;
     return false;
@@ -56,12 +56,12 @@ bool Stage::overButton() const
 
 bool Stage::pointerIsDown() const
 {
-    return !gestures_->down.empty();
+    return !_gestures->down.empty();
 }
 
 QPointF Stage::pointerPosition() const
 {
-    return gestures_->primaryPos;
+    return _gestures->primaryPos;
 }
 
 PointerEvent Stage::pointerEvent(Node* target, const QPointF& pos, int pointerId) const
@@ -69,7 +69,7 @@ PointerEvent Stage::pointerEvent(Node* target, const QPointF& pos, int pointerId
     PointerEvent event;
     event.target = target;
     event.stagePos = pos;
-    event.shift = shift_;
+    event.shift = _shift;
     event.pointerId = pointerId;
     return event;
 }
@@ -78,7 +78,7 @@ PointerEvent Stage::pointerEvent(Node* target, const QPointF& pos, int pointerId
 
 void Stage::pointerDown(const QPointF& pos, int pointerId)
 {
-    Gestures& g = *gestures_;
+    Gestures& g = *_gestures;
     if (g.down.count(pointerId))
         return; // a second press without a release: the first one stands
     g.down[pointerId] = pos;
@@ -98,7 +98,7 @@ void Stage::pointerDown(const QPointF& pos, int pointerId)
 
 void Stage::pointerMove(const QPointF& pos, int pointerId)
 {
-    Gestures& g = *gestures_;
+    Gestures& g = *_gestures;
     const auto found = g.down.find(pointerId);
     if (found != g.down.end())
         found->second = pos;
@@ -109,13 +109,13 @@ void Stage::pointerMove(const QPointF& pos, int pointerId)
     if (pointerId == 0)
         primaryMove(pos);
     // Strokes follow the finger: what this move changed is shown now, not at the next frame.
-    if (!dirty_.isEmpty())
+    if (!_dirty.isEmpty())
         emit repaintNow();
 }
 
 void Stage::pointerUp(const QPointF& pos, int pointerId)
 {
-    Gestures& g = *gestures_;
+    Gestures& g = *_gestures;
     const auto found = g.down.find(pointerId);
     if (found == g.down.end())
         return;
@@ -131,7 +131,7 @@ void Stage::pointerUp(const QPointF& pos, int pointerId)
 
 void Stage::pointerCancel(int pointerId)
 {
-    Gestures& g = *gestures_;
+    Gestures& g = *_gestures;
     const auto found = g.down.find(pointerId);
     if (found == g.down.end())
         return;
@@ -149,7 +149,7 @@ void Stage::pointerCancel(int pointerId)
 
 void Stage::primaryDown(const QPointF& pos)
 {
-    Gestures& g = *gestures_;
+    Gestures& g = *_gestures;
     g.primaryPos = pos;
     updateHover(pos);
     Node* target = pointerTargetAt(pos);
@@ -163,7 +163,7 @@ void Stage::primaryDown(const QPointF& pos)
 
 void Stage::primaryMove(const QPointF& pos)
 {
-    Gestures& g = *gestures_;
+    Gestures& g = *_gestures;
     g.primaryPos = pos;
     updateHover(pos);
     Node* target = pointerTargetAt(pos);
@@ -179,7 +179,7 @@ void Stage::primaryMove(const QPointF& pos)
 
 void Stage::primaryUp(const QPointF& pos, bool cancelled)
 {
-    Gestures& g = *gestures_;
+    Gestures& g = *_gestures;
     if (!g.pressed)
         return;
     g.pressed = false;
@@ -228,7 +228,7 @@ void Stage::primaryUp(const QPointF& pos, bool cancelled)
 
 void Stage::updateHover(const QPointF& pos)
 {
-    Gestures& g = *gestures_;
+    Gestures& g = *_gestures;
     std::vector<QPointer<Node>> now;
     for (Node* n = pointerTargetAt(pos); n && n != this; n = n->parentNode())
         now.emplace_back(n);
@@ -249,7 +249,7 @@ void Stage::updateHover(const QPointF& pos)
 
 void Stage::updatePinch(PinchEvent::Phase phase)
 {
-    Gestures& g = *gestures_;
+    Gestures& g = *_gestures;
     const QPointF a = g.down[g.pinchIds[0]];
     const QPointF b = g.down[g.pinchIds[1]];
     const QPointF centre = (a + b) / 2;
@@ -269,7 +269,7 @@ void Stage::updatePinch(PinchEvent::Phase phase)
 
 void Stage::nativePinch(const QPointF& centre, qreal factor, PinchEvent::Phase phase)
 {
-    Gestures& g = *gestures_;
+    Gestures& g = *_gestures;
     if (phase == PinchEvent::Phase::Begin || !g.nativePinchTarget)
         g.nativePinchTarget = pointerTargetAt(centre);
     PinchEvent pinch;
@@ -298,25 +298,25 @@ void Stage::wheelAt(const QPointF& pos, int delta)
 
 void Stage::keyDown(int key, const QString& text, Qt::KeyboardModifiers modifiers)
 {
-    shift_ = key == Qt::Key_Shift || modifiers.testFlag(Qt::ShiftModifier);
+    _shift = key == Qt::Key_Shift || modifiers.testFlag(Qt::ShiftModifier);
     if (key == Qt::Key_Escape && dismissTopmost())
         return;
     KeyEvent event;
-    event.target = focus_ ? focus_.data() : this;
+    event.target = _focus ? _focus.data() : this;
     event.key = key;
     event.text = text;
-    event.shift = shift_;
+    event.shift = _shift;
     event.control = modifiers.testFlag(Qt::ControlModifier);
     bubble(event.target.data(), event, &Node::keyPressed);
 }
 
 void Stage::keyUp(int key, Qt::KeyboardModifiers modifiers)
 {
-    shift_ = key != Qt::Key_Shift && modifiers.testFlag(Qt::ShiftModifier);
+    _shift = key != Qt::Key_Shift && modifiers.testFlag(Qt::ShiftModifier);
     KeyEvent event;
-    event.target = focus_ ? focus_.data() : this;
+    event.target = _focus ? _focus.data() : this;
     event.key = key;
-    event.shift = shift_;
+    event.shift = _shift;
     event.control = modifiers.testFlag(Qt::ControlModifier);
     bubble(event.target.data(), event, &Node::keyReleased);
 }

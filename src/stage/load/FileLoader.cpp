@@ -11,7 +11,7 @@ std::unique_ptr<Loader> Loader::createDefault()
 }
 
 FileLoader::FileLoader(std::optional<QString> root)
-    : root_(std::move(root))
+    : _root(std::move(root))
 {
 }
 
@@ -24,7 +24,7 @@ void FileLoader::submit(const Request& request)
 
 std::optional<QByteArray> FileLoader::read(const QString& path)
 {
-    return readDataFile(root_.value_or(dataRoot()), path);
+    return readDataFile(_root.value_or(dataRoot()), path);
 }
 
 } // namespace stage

@@ -19,7 +19,7 @@ protected:
     std::optional<QByteArray> read(const QString& path) override;
 
 private:
-    std::optional<QString> root_;
+    std::optional<QString> _root;
 };
 
 } // namespace stage

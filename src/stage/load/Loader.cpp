@@ -56,22 +56,22 @@ LoadId Loader::loadModule(
 
 LoadId Loader::start(Pending pending)
 {
-    const LoadId id = ++lastId_;
+    const LoadId id = ++_lastId;
     pending.request.id = id;
     const Request request = pending.request;
-    pending_.emplace(id, std::move(pending));
+    _pending.emplace(id, std::move(pending));
     submit(request);
     return id;
 }
 
 void Loader::cancel(LoadId id)
 {
-    pending_.erase(id);
+    _pending.erase(id);
 }
 
 void Loader::cancelAll(const QObject* receiver)
 {
-    std::erase_if(pending_,
+    std::erase_if(_pending,
         [receiver](const auto& entry) { return entry.second.receiver.data() == receiver; });
 }
 
@@ -82,18 +82,18 @@ bool Loader::isPending(LoadId id) const
 
 const Loader::Request* Loader::liveRequest(LoadId id) const
 {
-    const auto it = pending_.find(id);
-    return it != pending_.end() && it->second.receiver ? &it->second.request : nullptr;
+    const auto it = _pending.find(id);
+    return it != _pending.end() && it->second.receiver ? &it->second.request : nullptr;
 }
 
 std::optional<Loader::Pending> Loader::take(LoadId id)
 {
-    const auto it = pending_.find(id);
-    if (it == pending_.end()) {
+    const auto it = _pending.find(id);
+    if (it == _pending.end()) {
         return std::nullopt;
     }
     Pending pending = std::move(it->second);
-    pending_.erase(it);
+    _pending.erase(it);
     if (!pending.receiver) {
         return std::nullopt;
     }
@@ -113,7 +113,7 @@ void Loader::complete(LoadId id)
         }
     };
     if (request.kind == Kind::Module) {
-        auto module = modules_.create(request.path);
+        auto module = _modules.create(request.path);
         if (!module) {
             failWith(LoadError::Reason::Missing);
         } else if (pending->module) {

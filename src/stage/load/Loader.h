@@ -58,7 +58,7 @@ public:
     void cancelAll(const QObject* receiver);
     bool isPending(LoadId id) const;
 
-    ModuleRegistry& modules() { return modules_; }
+    ModuleRegistry& modules() { return _modules; }
 
     static std::unique_ptr<Loader> createDefault();
 
@@ -96,9 +96,9 @@ private:
     // Takes the request out of the pending set if someone still waits for it.
     std::optional<Pending> take(LoadId id);
 
-    ModuleRegistry modules_;
-    LoadId lastId_ = 0;
-    std::unordered_map<LoadId, Pending> pending_;
+    ModuleRegistry _modules;
+    LoadId _lastId = 0;
+    std::unordered_map<LoadId, Pending> _pending;
 };
 
 } // namespace stage

@@ -5,24 +5,24 @@ namespace stage {
 void ModuleRegistry::add(const QString& name, Factory factory)
 {
     if (!name.isEmpty() && factory) {
-        factories_.insert(name, std::move(factory));
+        _factories.insert(name, std::move(factory));
     }
 }
 
 void ModuleRegistry::remove(const QString& name)
 {
-    factories_.remove(name);
+    _factories.remove(name);
 }
 
 bool ModuleRegistry::contains(const QString& name) const
 {
-    return factories_.contains(name);
+    return _factories.contains(name);
 }
 
 std::unique_ptr<Module> ModuleRegistry::create(const QString& name) const
 {
-    const auto it = factories_.constFind(name);
-    return it == factories_.constEnd() ? nullptr : (*it)();
+    const auto it = _factories.constFind(name);
+    return it == _factories.constEnd() ? nullptr : (*it)();
 }
 
 } // namespace stage

@@ -25,7 +25,7 @@ public:
     std::unique_ptr<Module> create(const QString& name) const;
 
 private:
-    QHash<QString, Factory> factories_;
+    QHash<QString, Factory> _factories;
 };
 
 } // namespace stage

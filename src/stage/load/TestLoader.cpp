@@ -9,7 +9,7 @@
 namespace stage {
 
 TestLoader::TestLoader(QString folder)
-    : folder_(std::move(folder))
+    : _folder(std::move(folder))
 {
 }
 
@@ -18,7 +18,7 @@ TestLoader::~TestLoader() = default;
 void TestLoader::addFile(const QString& path, const QByteArray& bytes)
 {
     if (const auto clean = cleanDataPath(path)) {
-        files_.insert(*clean, bytes);
+        _files.insert(*clean, bytes);
     }
 }
 
@@ -39,9 +39,9 @@ void TestLoader::addImage(const QString& path, const QImage& image)
 void TestLoader::setFailing(const QString& path, bool failing)
 {
     if (failing) {
-        failing_.insert(path);
+        _failing.insert(path);
     } else {
-        failing_.remove(path);
+        _failing.remove(path);
     }
 }
 
@@ -49,8 +49,8 @@ void TestLoader::submit(const Request& request)
 {
     // Loads that were cancelled or lost their receiver are forgotten here, so the list stays
     // as short as what is really held.
-    std::erase_if(held_, [this](LoadId id) { return liveRequest(id) == nullptr; });
-    held_.push_back(request.id);
+    std::erase_if(_held, [this](LoadId id) { return liveRequest(id) == nullptr; });
+    _held.push_back(request.id);
 }
 
 std::optional<QByteArray> TestLoader::read(const QString& path)
@@ -59,16 +59,16 @@ std::optional<QByteArray> TestLoader::read(const QString& path)
     if (!clean) {
         return std::nullopt;
     }
-    if (const auto it = files_.constFind(*clean); it != files_.constEnd()) {
+    if (const auto it = _files.constFind(*clean); it != _files.constEnd()) {
         return *it;
     }
-    return readDataFile(folder_, *clean);
+    return readDataFile(_folder, *clean);
 }
 
 std::vector<LoadId> TestLoader::live() const
 {
     std::vector<LoadId> ids;
-    std::copy_if(held_.begin(), held_.end(), std::back_inserter(ids),
+    std::copy_if(_held.begin(), _held.end(), std::back_inserter(ids),
         [this](LoadId id) { return liveRequest(id) != nullptr; });
     return ids;
 }
@@ -94,8 +94,8 @@ std::optional<LoadId> TestLoader::oldest(const QString& path) const
 
 void TestLoader::deliver(LoadId id)
 {
-    std::erase(held_, id);
-    if (failing_.contains(liveRequest(id)->path)) {
+    std::erase(_held, id);
+    if (_failing.contains(liveRequest(id)->path)) {
         Loader::fail(id, LoadError::Reason::Unreadable);
     } else {
         complete(id);
@@ -125,7 +125,7 @@ bool TestLoader::fail(const QString& path)
 {
     const auto id = oldest(path);
     if (id) {
-        std::erase(held_, *id);
+        std::erase(_held, *id);
         Loader::fail(*id, LoadError::Reason::Unreadable);
     }
     return id.has_value();

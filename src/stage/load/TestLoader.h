@@ -52,10 +52,10 @@ private:
     std::optional<LoadId> oldest(const QString& path) const;
     void deliver(LoadId id);
 
-    QString folder_;
-    QHash<QString, QByteArray> files_;
-    QSet<QString> failing_;
-    std::vector<LoadId> held_;
+    QString _folder;
+    QHash<QString, QByteArray> _files;
+    QSet<QString> _failing;
+    std::vector<LoadId> _held;
 };
 
 } // namespace stage

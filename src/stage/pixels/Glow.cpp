@@ -27,7 +27,7 @@ Argb stopColor(const GradientStop& stop)
 
 Gradient::Gradient(std::vector<GradientStop> stops)
 {
-    lut_.fill(0);
+    _lut.fill(0);
     if (stops.empty())
         return;
     for (auto& stop : stops) {
@@ -42,7 +42,7 @@ Gradient::Gradient(std::vector<GradientStop> stops)
         while (next < stops.size() && stops[next].ratio < c)
             ++next;
         if (next == 0 || next == stops.size()) {
-            lut_[static_cast<std::size_t>(c)] = stopColor(stops[next == 0 ? 0 : stops.size() - 1]);
+            _lut[static_cast<std::size_t>(c)] = stopColor(stops[next == 0 ? 0 : stops.size() - 1]);
             continue;
         }
         // stops[next - 1].ratio < c <= stops[next].ratio
@@ -53,7 +53,7 @@ Gradient::Gradient(std::vector<GradientStop> stops)
         Argb mixed = 0;
         for (int shift = 0; shift < 32; shift += 8)
             mixed |= lerp(from >> shift & 0xFF, to >> shift & 0xFF, step, steps) << shift;
-        lut_[static_cast<std::size_t>(c)] = mixed;
+        _lut[static_cast<std::size_t>(c)] = mixed;
     }
 }
 

@@ -23,12 +23,12 @@ struct GradientStop {
 // stop and after the last the nearest stop's colour holds. No stops: transparent black.
 class Gradient {
 public:
-    Gradient() { lut_.fill(0); }
+    Gradient() { _lut.fill(0); }
     explicit Gradient(std::vector<GradientStop> stops);
-    Argb at(std::uint8_t coverage) const { return lut_[coverage]; }
+    Argb at(std::uint8_t coverage) const { return _lut[coverage]; }
 
 private:
-    std::array<Argb, 256> lut_;
+    std::array<Argb, 256> _lut;
 };
 
 struct GlowSettings {

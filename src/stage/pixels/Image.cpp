@@ -19,19 +19,19 @@ QImage::Format formatFor(bool opaque)
 } // namespace
 
 Image::Image(int width, int height, Argb fill, Alpha alpha)
-    : image_(std::max(width, 0), std::max(height, 0), formatFor(alpha == Alpha::Opaque))
-    , opaque_(alpha == Alpha::Opaque && !image_.isNull())
+    : _image(std::max(width, 0), std::max(height, 0), formatFor(alpha == Alpha::Opaque))
+    , _opaque(alpha == Alpha::Opaque && !_image.isNull())
 {
-    if (!image_.isNull())
+    if (!_image.isNull())
         this->fill(fill);
 }
 
 Image Image::uninitialised(int width, int height, Alpha alpha)
 {
     Image result;
-    result.image_
+    result._image
         = QImage(std::max(width, 0), std::max(height, 0), formatFor(alpha == Alpha::Opaque));
-    result.opaque_ = alpha == Alpha::Opaque && !result.image_.isNull();
+    result._opaque = alpha == Alpha::Opaque && !result._image.isNull();
     return result;
 }
 
@@ -39,7 +39,7 @@ Image Image::fromQImage(QImage image)
 {
     Image result;
     if (!image.isNull())
-        result.image_ = std::move(image).convertToFormat(QImage::Format_ARGB32);
+        result._image = std::move(image).convertToFormat(QImage::Format_ARGB32);
     return result;
 }
 
@@ -54,7 +54,7 @@ void Image::setPixel(int x, int y, Argb value)
 {
     if (x < 0 || y < 0 || x >= width() || y >= height())
         return;
-    scanLine(y)[x] = opaque_ ? value | opaqueBits : value;
+    scanLine(y)[x] = _opaque ? value | opaqueBits : value;
 }
 
 void Image::fill(Argb value)
@@ -67,7 +67,7 @@ void Image::fillRect(const QRect& area, Argb value)
     const QRect r = area & rect();
     if (r.isEmpty())
         return;
-    if (opaque_)
+    if (_opaque)
         value |= opaqueBits;
     for (int y = r.top(); y <= r.bottom(); ++y)
         pixelmath::fillPixels(scanLine(y) + r.left(), r.width(), value);
@@ -79,8 +79,8 @@ Image Image::copy(const QRect& area) const
     Image result;
     if (r.isEmpty())
         return result;
-    result.image_ = image_.copy(r);
-    result.opaque_ = opaque_;
+    result._image = _image.copy(r);
+    result._opaque = _opaque;
     return result;
 }
 
@@ -101,7 +101,7 @@ void Image::copyPixels(
         return;
     const int sx = to.left() - shift.x();
     const int sy = to.top() - shift.y();
-    const Argb force = opaque_ ? opaqueBits : 0;
+    const Argb force = _opaque ? opaqueBits : 0;
     for (int row = 0; row < to.height(); ++row) {
         const Argb* s = source.scanLine(sy + row) + sx;
         Argb* d = scanLine(to.top() + row) + to.left();

@@ -23,24 +23,24 @@ public:
     // handed over and shares its pixels with no other.
     static Image fromQImage(QImage image);
 
-    bool isNull() const { return image_.isNull(); }
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
-    QSize size() const { return image_.size(); }
-    QRect rect() const { return image_.rect(); }
-    bool opaque() const { return opaque_; }
+    bool isNull() const { return _image.isNull(); }
+    int width() const { return _image.width(); }
+    int height() const { return _image.height(); }
+    QSize size() const { return _image.size(); }
+    QRect rect() const { return _image.rect(); }
+    bool opaque() const { return _opaque; }
 
     // Pixel access; a read outside the image gives 0 and a write outside it is ignored.
     Argb pixel(int x, int y) const;
     void setPixel(int x, int y, Argb value);
 
-    Argb* scanLine(int y) { return reinterpret_cast<Argb*>(image_.scanLine(y)); }
+    Argb* scanLine(int y) { return reinterpret_cast<Argb*>(_image.scanLine(y)); }
     const Argb* scanLine(int y) const
     {
-        return reinterpret_cast<const Argb*>(image_.constScanLine(y));
+        return reinterpret_cast<const Argb*>(_image.constScanLine(y));
     }
     // Distance between two rows, in pixels.
-    int stride() const { return static_cast<int>(image_.bytesPerLine() / 4); }
+    int stride() const { return static_cast<int>(_image.bytesPerLine() / 4); }
 
     void fill(Argb value);
     void fillRect(const QRect& area, Argb value);
@@ -56,18 +56,18 @@ public:
         Blend blend = Blend::Replace);
 
     // The pixels as a QImage of Format_ARGB32 (opaque images: Format_RGB32), for Qt's APIs.
-    const QImage& qimage() const { return image_; }
-    QImage& qimage() { return image_; }
+    const QImage& qimage() const { return _image; }
+    QImage& qimage() { return _image; }
 
-    bool operator==(const Image& other) const { return image_ == other.image_; }
+    bool operator==(const Image& other) const { return _image == other._image; }
 
 private:
     friend class TiledImage;
     // An image whose pixels the caller writes, all of them, before anyone reads one.
     static Image uninitialised(int width, int height, Alpha alpha);
 
-    QImage image_;
-    bool opaque_ = false;
+    QImage _image;
+    bool _opaque = false;
 };
 
 } // namespace stage

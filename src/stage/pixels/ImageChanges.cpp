@@ -4,8 +4,8 @@ namespace stage {
 
 void ImageChanges::reset(const Image& image)
 {
-    key_ = image.qimage().cacheKey();
-    area_ = QRect();
+    _key = image.qimage().cacheKey();
+    _area = QRect();
 }
 
 QRect ImageChanges::write(Image& image, const std::function<QRect(Image&)>& write)
@@ -13,18 +13,18 @@ QRect ImageChanges::write(Image& image, const std::function<QRect(Image&)>& writ
     const bool inStep = area(image).has_value();
     const QRect written = write(image);
     if (inStep)
-        area_ = *area_ | (written & image.rect());
+        _area = *_area | (written & image.rect());
     else
-        area_.reset();
-    key_ = image.qimage().cacheKey();
+        _area.reset();
+    _key = image.qimage().cacheKey();
     return written;
 }
 
 std::optional<QRect> ImageChanges::area(const Image& image) const
 {
-    if (!area_ || image.qimage().cacheKey() != key_)
+    if (!_area || image.qimage().cacheKey() != _key)
         return std::nullopt;
-    return area_;
+    return _area;
 }
 
 } // namespace stage

@@ -24,8 +24,8 @@ public:
     std::optional<QRect> area(const Image& image) const;
 
 private:
-    qint64 key_ = 0; // the image's cache key after the last write seen
-    std::optional<QRect> area_; // none: unknown
+    qint64 _key = 0; // the image's cache key after the last write seen
+    std::optional<QRect> _area; // none: unknown
 };
 
 } // namespace stage

@@ -16,15 +16,15 @@ public:
     Mask() = default;
     Mask(int width, int height, std::uint8_t fill = 0);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    QRect rect() const { return {0, 0, width_, height_}; }
-    bool isNull() const { return width_ == 0 || height_ == 0; }
+    int width() const { return _width; }
+    int height() const { return _height; }
+    QRect rect() const { return {0, 0, _width, _height}; }
+    bool isNull() const { return _width == 0 || _height == 0; }
 
-    std::uint8_t* row(int y) { return data_.data() + static_cast<std::size_t>(y) * width_; }
+    std::uint8_t* row(int y) { return _data.data() + static_cast<std::size_t>(y) * _width; }
     const std::uint8_t* row(int y) const
     {
-        return data_.data() + static_cast<std::size_t>(y) * width_;
+        return _data.data() + static_cast<std::size_t>(y) * _width;
     }
     // A read outside the mask gives 0; a write outside it is ignored.
     std::uint8_t value(int x, int y) const;
@@ -39,9 +39,9 @@ public:
     bool operator==(const Mask&) const = default;
 
 private:
-    int width_ = 0;
-    int height_ = 0;
-    std::vector<std::uint8_t> data_;
+    int _width = 0;
+    int _height = 0;
+    std::vector<std::uint8_t> _data;
 };
 
 } // namespace stage

@@ -23,7 +23,7 @@ void RunLengthRows::markRunStarts(const Argb* row, std::vector<std::uint64_t>& s
 {
     for (std::size_t word = 0; word < starts.size(); ++word) {
         const int from = static_cast<int>(word) * 64;
-        const int count = std::min(64, width_ - from);
+        const int count = std::min(64, _width - from);
         // Each pixel beside the one before it, in two arrays of a fixed length, so that the
         // comparison loop has a known count.
         std::array<Argb, 64> here {};
@@ -53,68 +53,68 @@ int RunLengthRows::nextRunStart(const std::vector<std::uint64_t>& starts, int fr
         if (word == static_cast<std::size_t>(from / 64))
             bits &= ~std::uint64_t(0) << (from % 64);
         if (bits != 0)
-            return std::min(width_, static_cast<int>(word) * 64 + std::countr_zero(bits));
+            return std::min(_width, static_cast<int>(word) * 64 + std::countr_zero(bits));
     }
-    return width_;
+    return _width;
 }
 
 RunLengthRows::RunLengthRows(const Image& image, const QRect& area)
-    : width_(area.width())
+    : _width(area.width())
 {
-    codes_.reserve(static_cast<std::size_t>(area.height()) * 8);
-    std::vector<std::uint64_t> starts(static_cast<std::size_t>(width_ + 63) / 64);
+    _codes.reserve(static_cast<std::size_t>(area.height()) * 8);
+    std::vector<std::uint64_t> starts(static_cast<std::size_t>(_width + 63) / 64);
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const Argb* row = image.scanLine(y) + area.left();
         markRunStarts(row, starts);
         int literalsFrom = 0; // the first pixel not yet coded
-        for (int x = 0; x < width_;) {
+        for (int x = 0; x < _width;) {
             const int end = nextRunStart(starts, x + 1);
             if (end - x >= SHORTEST_RUN) {
                 if (literalsFrom < x) {
-                    codes_.push_back(static_cast<std::uint32_t>(x - literalsFrom));
-                    codes_.insert(codes_.end(), row + literalsFrom, row + x);
+                    _codes.push_back(static_cast<std::uint32_t>(x - literalsFrom));
+                    _codes.insert(_codes.end(), row + literalsFrom, row + x);
                 }
-                codes_.push_back(RUN | static_cast<std::uint32_t>(end - x));
-                codes_.push_back(row[x]);
+                _codes.push_back(RUN | static_cast<std::uint32_t>(end - x));
+                _codes.push_back(row[x]);
                 literalsFrom = end;
             }
             x = end;
         }
-        if (literalsFrom < width_) {
-            codes_.push_back(static_cast<std::uint32_t>(width_ - literalsFrom));
-            codes_.insert(codes_.end(), row + literalsFrom, row + width_);
+        if (literalsFrom < _width) {
+            _codes.push_back(static_cast<std::uint32_t>(_width - literalsFrom));
+            _codes.insert(_codes.end(), row + literalsFrom, row + _width);
         }
     }
     // Pixels that hardly repeat (a photograph, noise) are kept as they are, never larger.
     const auto plainSize
-        = static_cast<std::size_t>(width_) * static_cast<std::size_t>(area.height());
-    if (codes_.size() >= plainSize) {
-        plain_ = true;
-        codes_.clear();
+        = static_cast<std::size_t>(_width) * static_cast<std::size_t>(area.height());
+    if (_codes.size() >= plainSize) {
+        _plain = true;
+        _codes.clear();
         for (int y = area.top(); y <= area.bottom(); ++y) {
             const Argb* row = image.scanLine(y) + area.left();
-            codes_.insert(codes_.end(), row, row + width_);
+            _codes.insert(_codes.end(), row, row + _width);
         }
     }
-    codes_.shrink_to_fit();
+    _codes.shrink_to_fit();
 }
 
 void RunLengthRows::decodeInto(Image& target, const QPoint& at, int width, int rows) const
 {
     if (rows <= 0)
         return;
-    const std::uint32_t* code = codes_.data();
+    const std::uint32_t* code = _codes.data();
     // Rows are stepped by the stride: asking the image for each row costs a detach check.
     const int stride = target.stride();
     Argb* row = target.scanLine(at.y()) + at.x();
     for (int y = 0; y < rows; ++y, row += stride) {
-        if (plain_) {
-            std::memcpy(row, code + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_),
-                static_cast<std::size_t>(std::min(width, width_)) * sizeof(Argb));
+        if (_plain) {
+            std::memcpy(row, code + static_cast<std::size_t>(y) * static_cast<std::size_t>(_width),
+                static_cast<std::size_t>(std::min(width, _width)) * sizeof(Argb));
             continue;
         }
         int x = 0;
-        while (x < width_) {
+        while (x < _width) {
             const auto count = static_cast<int>(*code & ~RUN);
             const int shown = std::clamp(width - x, 0, count);
             if (*code & RUN) {
@@ -131,17 +131,17 @@ void RunLengthRows::decodeInto(Image& target, const QPoint& at, int width, int r
 
 bool RunLengthRows::equals(const Image& image, const QRect& area) const
 {
-    const std::uint32_t* code = codes_.data();
+    const std::uint32_t* code = _codes.data();
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const Argb* row = image.scanLine(y) + area.left();
-        if (plain_) {
-            if (std::memcmp(row, code, static_cast<std::size_t>(width_) * 4) != 0)
+        if (_plain) {
+            if (std::memcmp(row, code, static_cast<std::size_t>(_width) * 4) != 0)
                 return false;
-            code += width_;
+            code += _width;
             continue;
         }
         int x = 0;
-        while (x < width_) {
+        while (x < _width) {
             const auto count = static_cast<int>(*code & ~RUN);
             if (*code & RUN) {
                 if (!pixelmath::allEqual(row + x, count, code[1]))

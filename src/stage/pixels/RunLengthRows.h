@@ -22,8 +22,8 @@ public:
     void decodeInto(Image& target, const QPoint& at, int width, int rows) const;
     // Whether `area` of `image` holds exactly the coded pixels.
     bool equals(const Image& image, const QRect& area) const;
-    bool empty() const { return codes_.empty(); }
-    std::size_t bytes() const { return codes_.size() * sizeof(std::uint32_t); }
+    bool empty() const { return _codes.empty(); }
+    std::size_t bytes() const { return _codes.size() * sizeof(std::uint32_t); }
 
 private:
     void markRunStarts(const Argb* row, std::vector<std::uint64_t>& starts) const;
@@ -33,9 +33,9 @@ private:
     // word with the count of the literal pixels that follow it. Plain codes are the pixels
     // themselves, row after row.
     static constexpr std::uint32_t RUN = 0x80000000u;
-    std::vector<std::uint32_t> codes_;
-    int width_ = 0;
-    bool plain_ = false;
+    std::vector<std::uint32_t> _codes;
+    int _width = 0;
+    bool _plain = false;
 };
 
 } // namespace stage

@@ -73,24 +73,24 @@ std::shared_ptr<const TiledImage::Tile> TiledImage::makeTile(const Image& image,
 
 TiledImage::TiledImage(
     const Image& image, const TiledImage* previous, const std::optional<QRect>& changed)
-    : width_(image.width())
-    , height_(image.height())
-    , opaque_(image.opaque())
+    : _width(image.width())
+    , _height(image.height())
+    , _opaque(image.opaque())
 {
     if (image.isNull())
         return;
     const bool related = previous && previous->size() == size();
-    for (int top = 0; top < height_; top += tileSize) {
-        for (int left = 0; left < width_; left += tileSize) {
+    for (int top = 0; top < _height; top += tileSize) {
+        for (int left = 0; left < _width; left += tileSize) {
             const QRect area = QRect(left, top, tileSize, tileSize) & image.rect();
             if (related) {
-                const auto& before = previous->tiles_[tiles_.size()];
+                const auto& before = previous->_tiles[_tiles.size()];
                 if ((changed && !changed->intersects(area)) || before->equals(image)) {
-                    tiles_.push_back(before);
+                    _tiles.push_back(before);
                     continue;
                 }
             }
-            tiles_.push_back(makeTile(image, area));
+            _tiles.push_back(makeTile(image, area));
         }
     }
 }
@@ -101,8 +101,8 @@ std::vector<QRect> TiledImage::paintTiles(Image& target, Needed needed) const
     std::vector<QRect> written;
     QRect band; // what was written in the present run of adjacent tiles
     int bandTop = -1;
-    for (std::size_t i = 0; i < tiles_.size(); ++i) {
-        const Tile& tile = *tiles_[i];
+    for (std::size_t i = 0; i < _tiles.size(); ++i) {
+        const Tile& tile = *_tiles[i];
         const QRect area = tile.area & target.rect();
         if (area.isEmpty() || !needed(i))
             continue;
@@ -123,7 +123,7 @@ std::vector<QRect> TiledImage::paintTiles(Image& target, Needed needed) const
 Image TiledImage::toImage() const
 {
     Image result = Image::uninitialised(
-        width_, height_, opaque_ ? Image::Alpha::Opaque : Image::Alpha::Transparent);
+        _width, _height, _opaque ? Image::Alpha::Opaque : Image::Alpha::Transparent);
     paintTiles(result, [](std::size_t) { return true; });
     return result;
 }
@@ -131,29 +131,29 @@ Image TiledImage::toImage() const
 std::vector<QRect> TiledImage::copyInto(
     Image& target, const TiledImage* shown, const std::optional<QRect>& changed) const
 {
-    if (target.opaque() && !opaque_) {
+    if (target.opaque() && !_opaque) {
         // Alpha is forced there; go through the checked copy.
-        const QRect area(0, 0, width_, height_);
+        const QRect area(0, 0, _width, _height);
         target.copyPixels(toImage(), area, {0, 0});
         return {area & target.rect()};
     }
     // Tiles shared with the snapshot shown, outside what changed since, are there already.
     const bool known = shown && changed && shown->size() == size() && target.size() == size();
     return paintTiles(target, [&](std::size_t i) {
-        return !known || tiles_[i] != shown->tiles_[i] || changed->intersects(tiles_[i]->area);
+        return !known || _tiles[i] != shown->_tiles[i] || changed->intersects(_tiles[i]->area);
     });
 }
 
 void TiledImage::pack() const
 {
-    for (const auto& tile : tiles_)
+    for (const auto& tile : _tiles)
         tile->pack();
 }
 
 std::size_t TiledImage::bytes() const
 {
     std::size_t total = 0;
-    for (const auto& tile : tiles_)
+    for (const auto& tile : _tiles)
         total += tile->bytes();
     return total;
 }
@@ -161,7 +161,7 @@ std::size_t TiledImage::bytes() const
 std::size_t TiledImage::uniqueBytes() const
 {
     std::size_t total = 0;
-    for (const auto& tile : tiles_)
+    for (const auto& tile : _tiles)
         if (tile.use_count() == 1)
             total += tile->bytes();
     return total;
@@ -174,7 +174,7 @@ std::size_t TiledImage::bytesHeld(std::span<const TiledImage* const> snapshots)
     for (const TiledImage* snapshot : snapshots) {
         if (!snapshot)
             continue;
-        for (const auto& tile : snapshot->tiles_)
+        for (const auto& tile : snapshot->_tiles)
             if (seen.insert(tile.get()).second)
                 total += tile->bytes();
     }

@@ -28,9 +28,9 @@ public:
     explicit TiledImage(const Image& image, const TiledImage* previous = nullptr,
         const std::optional<QRect>& changed = std::nullopt);
 
-    bool isNull() const { return tiles_.empty(); }
-    QSize size() const { return {width_, height_}; }
-    bool opaque() const { return opaque_; }
+    bool isNull() const { return _tiles.empty(); }
+    QSize size() const { return {_width, _height}; }
+    bool opaque() const { return _opaque; }
 
     // The snapshot as an image of its own.
     Image toImage() const;
@@ -75,10 +75,10 @@ private:
     // Writes the tiles for which `needed(index)` holds; returns the rectangles written.
     template <class Needed> std::vector<QRect> paintTiles(Image& target, Needed needed) const;
 
-    std::vector<std::shared_ptr<const Tile>> tiles_;
-    int width_ = 0;
-    int height_ = 0;
-    bool opaque_ = false;
+    std::vector<std::shared_ptr<const Tile>> _tiles;
+    int _width = 0;
+    int _height = 0;
+    bool _opaque = false;
 };
 
 } // namespace stage

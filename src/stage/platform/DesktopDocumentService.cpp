@@ -76,7 +76,7 @@ std::optional<QString> freeFileName(const QString& folder, const QString& fileNa
 }
 
 DesktopDocumentService::DesktopDocumentService(std::optional<QString> folder)
-    : folder_(std::move(folder))
+    : _folder(std::move(folder))
 {
 }
 
@@ -93,7 +93,7 @@ QString DesktopDocumentService::defaultFolder()
 std::optional<QString> DesktopDocumentService::write(
     const QByteArray& bytes, const QString& title, const QString& mimeType) const
 {
-    const QString folder = folder_.value_or(defaultFolder());
+    const QString folder = _folder.value_or(defaultFolder());
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         return std::nullopt;
     }

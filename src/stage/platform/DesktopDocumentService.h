@@ -25,7 +25,7 @@ public:
     static QString defaultFolder();
 
 private:
-    std::optional<QString> folder_;
+    std::optional<QString> _folder;
 };
 
 // A file name made from `title` that stays one name in one folder: separators and characters

@@ -8,7 +8,7 @@
 namespace stage {
 
 LinkOpener::LinkOpener(SystemOpen systemOpen)
-    : systemOpen_(systemOpen ? std::move(systemOpen) : SystemOpen(&LinkOpener::openOnDesktop))
+    : _systemOpen(systemOpen ? std::move(systemOpen) : SystemOpen(&LinkOpener::openOnDesktop))
 {
 }
 
@@ -58,7 +58,7 @@ bool LinkOpener::isOpenable(const QUrl& link)
 
 bool LinkOpener::open(const QUrl& link)
 {
-    return isOpenable(link) && systemOpen_(link);
+    return isOpenable(link) && _systemOpen(link);
 }
 
 } // namespace stage

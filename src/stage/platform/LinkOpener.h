@@ -32,7 +32,7 @@ public:
     static std::unique_ptr<LinkOpener> createDefault();
 
 private:
-    SystemOpen systemOpen_;
+    SystemOpen _systemOpen;
 };
 
 } // namespace stage

@@ -28,10 +28,10 @@ Store::Store(const QString& name)
 }
 
 Store::Store(const QString& name, const QString& folder)
-    : name_(name)
+    : _name(name)
 {
     if (isPlainName(name) && !folder.isEmpty()) {
-        filePath_ = QDir(folder).absoluteFilePath(name + FILE_SUFFIX);
+        _filePath = QDir(folder).absoluteFilePath(name + FILE_SUFFIX);
         read();
     }
 }
@@ -47,49 +47,49 @@ QString Store::defaultFolder()
 
 QString Store::value(const QString& key, const QString& fallback) const
 {
-    return values_.value(key, fallback);
+    return _values.value(key, fallback);
 }
 
 void Store::setValue(const QString& key, const QString& value)
 {
-    values_.insert(key, value);
+    _values.insert(key, value);
 }
 
 void Store::remove(const QString& key)
 {
-    values_.remove(key);
+    _values.remove(key);
 }
 
 void Store::read()
 {
-    if (!QFileInfo(filePath_).isFile()) {
+    if (!QFileInfo(_filePath).isFile()) {
         return;
     }
     // A damaged file starts the store empty rather than trusting part of it, and what was read
     // but could not be written back is dropped: otherwise every later flush would fail its
     // read-back, and nothing new could ever be kept.
-    values_ = ini::writable(ini::read(filePath_).value_or(ini::Values()));
+    _values = ini::writable(ini::read(_filePath).value_or(ini::Values()));
 }
 
 bool Store::flush()
 {
-    if (filePath_.isEmpty()) {
+    if (_filePath.isEmpty()) {
         return false;
     }
-    const QFileInfo target(filePath_);
+    const QFileInfo target(_filePath);
     if (!QDir().mkpath(target.absolutePath())) {
         return false;
     }
     // QSettings knows the ini encoding (quoting, escapes, lists); let it write a scratch copy
     // next to the store, then put those bytes in place in one rename.
     QTemporaryDir scratch(
-        target.absolutePath() + QStringLiteral("/.") + name_ + QStringLiteral("-XXXXXX"));
+        target.absolutePath() + QStringLiteral("/.") + _name + QStringLiteral("-XXXXXX"));
     if (!scratch.isValid()) {
         return false;
     }
     // QSettings does not notice every failed write (a full disk can leave it a cut-off copy
     // and no error), so the copy must read back as exactly what is held before it is used.
-    if (ini::writtenAndReadBack(scratch.path(), values_) != values_) {
+    if (ini::writtenAndReadBack(scratch.path(), _values) != _values) {
         return false;
     }
     // An empty store may leave no scratch file at all.
@@ -97,7 +97,7 @@ bool Store::flush()
     if (serialised.exists() && !serialised.open(QIODevice::ReadOnly)) {
         return false;
     }
-    QSaveFile out(filePath_);
+    QSaveFile out(_filePath);
     if (!out.open(QIODevice::WriteOnly)) {
         return false;
     }

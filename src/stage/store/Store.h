@@ -20,16 +20,16 @@ public:
     explicit Store(const QString& name);
     Store(const QString& name, const QString& folder);
 
-    QString name() const { return name_; }
+    QString name() const { return _name; }
     // The file behind the store; empty for a name that cannot be a file.
-    QString filePath() const { return filePath_; }
+    QString filePath() const { return _filePath; }
 
-    bool contains(const QString& key) const { return values_.contains(key); }
+    bool contains(const QString& key) const { return _values.contains(key); }
     // The stored text, or `fallback` for a key that is not there.
     QString value(const QString& key, const QString& fallback = {}) const;
     void setValue(const QString& key, const QString& value);
     void remove(const QString& key);
-    QStringList keys() const { return values_.keys(); }
+    QStringList keys() const { return _values.keys(); }
 
     // Writes every value to the device now, replacing the file in one step. Returns false if
     // it could not be written; the values then stay in memory and the old file is untouched.
@@ -42,9 +42,9 @@ public:
 private:
     void read();
 
-    QString name_;
-    QString filePath_;
-    QMap<QString, QString> values_;
+    QString _name;
+    QString _filePath;
+    QMap<QString, QString> _values;
 };
 
 } // namespace stage

@@ -24,14 +24,14 @@ constexpr int REQUESTED_SIZE_PROPERTY = QTextFormat::UserProperty + 2;
 } // namespace
 
 TextBox::TextBox()
-    : doc_(std::make_unique<QTextDocument>())
-    , cursor_(doc_.get())
+    : _doc(std::make_unique<QTextDocument>())
+    , _cursor(_doc.get())
 {
-    doc_->setUndoRedoEnabled(false);
-    doc_->setDocumentMargin(TEXT_MARGIN);
+    _doc->setUndoRedoEnabled(false);
+    _doc->setDocumentMargin(TEXT_MARGIN);
     // The document tells of changes of its contents only once it has a layout.
-    doc_->documentLayout();
-    connect(doc_.get(), &QTextDocument::contentsChange, this, &TextBox::followContents);
+    _doc->documentLayout();
+    connect(_doc.get(), &QTextDocument::contentsChange, this, &TextBox::followContents);
     connect(this, &Node::keyPressed, this, &TextBox::onKey);
     connect(this, &Node::pressed, this, &TextBox::onPress);
     connect(this, &Node::doubleTapped, this, &TextBox::onDoubleTap);
@@ -44,7 +44,7 @@ TextBox::~TextBox() = default;
 
 int TextBox::length() const
 {
-    return doc_->characterCount() - 1;
+    return _doc->characterCount() - 1;
 }
 
 // --- Formats -------------------------------------------------------------------------------
@@ -52,15 +52,15 @@ int TextBox::length() const
 QTextCharFormat TextBox::charFormat(const TextFormat& format) const
 {
     QFont font;
-    const QString family = embedFonts_ ? embeddedFamilyFor(format.font) : format.font;
+    const QString family = _embedFonts ? embeddedFamilyFor(format.font) : format.font;
     if (!family.isEmpty())
         font.setFamilies({family});
     font.setPixelSize(std::max(1, qRound(format.size)));
     font.setBold(format.bold);
-    font.setStyleStrategy(antiAlias_ == AntiAliasType::Advanced
+    font.setStyleStrategy(_antiAlias == AntiAliasType::Advanced
             ? QFont::StyleStrategy(QFont::PreferAntialias | QFont::PreferQuality)
             : QFont::PreferDefault);
-    switch (gridFit_) {
+    switch (_gridFit) {
     case GridFitType::None:
         font.setHintingPreference(QFont::PreferNoHinting);
         break;
@@ -81,9 +81,9 @@ QTextCharFormat TextBox::charFormat(const TextFormat& format) const
 
 void TextBox::setDefaultTextFormat(const TextFormat& format)
 {
-    if (format == defaultFormat_)
+    if (format == _defaultFormat)
         return;
-    defaultFormat_ = format;
+    _defaultFormat = format;
     refreshFonts();
 }
 
@@ -93,7 +93,7 @@ void TextBox::setTextFormat(const TextFormat& format, int begin, int end)
     const int first = std::clamp(begin, 0, last);
     if (first == last)
         return;
-    QTextCursor range(doc_.get());
+    QTextCursor range(_doc.get());
     range.setPosition(first);
     range.setPosition(last, QTextCursor::KeepAnchor);
     range.setCharFormat(charFormat(format));
@@ -103,8 +103,8 @@ void TextBox::setTextFormat(const TextFormat& format, int begin, int end)
 TextFormat TextBox::textFormatAt(int index) const
 {
     if (index < 0 || index >= length())
-        return defaultFormat_;
-    QTextCursor at(doc_.get());
+        return _defaultFormat;
+    QTextCursor at(_doc.get());
     at.setPosition(index + 1); // a cursor reports the format of the character before it
     const QTextCharFormat format = at.charFormat();
     return {format.property(REQUESTED_FONT_PROPERTY).toString(),
@@ -115,14 +115,14 @@ TextFormat TextBox::textFormatAt(int index) const
 // Rebuilds every run's font after a change of the rendering options, keeping each run's format.
 void TextBox::refreshFonts()
 {
-    doc_->setDefaultFont(charFormat(defaultFormat_).font());
+    _doc->setDefaultFont(charFormat(_defaultFormat).font());
     // Collected first: changing a run's format may merge it with its neighbours.
     struct Run {
         int position, length;
         TextFormat format;
     };
     std::vector<Run> runs;
-    for (QTextBlock block = doc_->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = _doc->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             runs.push_back(
@@ -130,7 +130,7 @@ void TextBox::refreshFonts()
         }
     }
     for (const Run& run : runs) {
-        QTextCursor range(doc_.get());
+        QTextCursor range(_doc.get());
         range.setPosition(run.position);
         range.setPosition(run.position + run.length, QTextCursor::KeepAnchor);
         range.setCharFormat(charFormat(run.format));
@@ -142,25 +142,25 @@ void TextBox::refreshFonts()
 
 void TextBox::setEmbedFonts(bool embedded)
 {
-    if (embedded == embedFonts_)
+    if (embedded == _embedFonts)
         return;
-    embedFonts_ = embedded;
+    _embedFonts = embedded;
     refreshFonts();
 }
 
 void TextBox::setAntiAliasType(AntiAliasType type)
 {
-    if (type == antiAlias_)
+    if (type == _antiAlias)
         return;
-    antiAlias_ = type;
+    _antiAlias = type;
     refreshFonts();
 }
 
 void TextBox::setGridFitType(GridFitType type)
 {
-    if (type == gridFit_)
+    if (type == _gridFit)
         return;
-    gridFit_ = type;
+    _gridFit = type;
     refreshFonts();
 }
 
@@ -169,19 +169,19 @@ void TextBox::setGridFitType(GridFitType type)
 void TextBox::relayout()
 {
     invalidate();
-    doc_->setTextWidth(wordWrap_ ? width_ : -1);
-    QTextOption option = doc_->defaultTextOption();
-    option.setWrapMode(wordWrap_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    option.setAlignment(alignment_);
-    doc_->setDefaultTextOption(option);
+    _doc->setTextWidth(_wordWrap ? _width : -1);
+    QTextOption option = _doc->defaultTextOption();
+    option.setWrapMode(_wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setAlignment(_alignment);
+    _doc->setDefaultTextOption(option);
     // Without a width to wrap at, lines are aligned across the widest of them (or the box).
-    if (!wordWrap_ && alignment_ != Qt::AlignLeft)
-        doc_->setTextWidth(autoSize_ ? doc_->idealWidth() : width_);
-    if (autoSize_) {
-        const QSizeF size = doc_->size();
-        if (!wordWrap_)
-            width_ = std::ceil(size.width());
-        height_ = std::ceil(size.height());
+    if (!_wordWrap && _alignment != Qt::AlignLeft)
+        _doc->setTextWidth(_autoSize ? _doc->idealWidth() : _width);
+    if (_autoSize) {
+        const QSizeF size = _doc->size();
+        if (!_wordWrap)
+            _width = std::ceil(size.width());
+        _height = std::ceil(size.height());
     }
     invalidate();
 }
@@ -190,60 +190,60 @@ void TextBox::setSize(qreal width, qreal height)
 {
     width = std::max<qreal>(0, width);
     height = std::max<qreal>(0, height);
-    if (width == width_ && height == height_)
+    if (width == _width && height == _height)
         return;
     invalidate();
-    width_ = width;
-    height_ = height;
+    _width = width;
+    _height = height;
     relayout();
 }
 
 void TextBox::setAutoSize(bool on)
 {
-    if (on == autoSize_)
+    if (on == _autoSize)
         return;
-    autoSize_ = on;
+    _autoSize = on;
     relayout();
 }
 
 void TextBox::setMultiline(bool on)
 {
-    multiline_ = on;
+    _multiline = on;
 }
 
 void TextBox::setAlignment(Qt::Alignment horizontal)
 {
-    if (horizontal == alignment_)
+    if (horizontal == _alignment)
         return;
-    alignment_ = horizontal;
+    _alignment = horizontal;
     relayout();
 }
 
 void TextBox::setWordWrap(bool on)
 {
-    if (on == wordWrap_)
+    if (on == _wordWrap)
         return;
-    wordWrap_ = on;
+    _wordWrap = on;
     relayout();
 }
 
 qreal TextBox::textWidth() const
 {
-    return doc_->idealWidth() - 2 * TEXT_MARGIN;
+    return _doc->idealWidth() - 2 * TEXT_MARGIN;
 }
 
 qreal TextBox::textHeight() const
 {
-    return doc_->size().height() - 2 * TEXT_MARGIN;
+    return _doc->size().height() - 2 * TEXT_MARGIN;
 }
 
 // --- Interaction and looks -----------------------------------------------------------------
 
 void TextBox::setEditable(bool on)
 {
-    if (on == editable_)
+    if (on == _editable)
         return;
-    editable_ = on;
+    _editable = on;
     if (!on)
         clearPreedit();
     invalidate();
@@ -251,38 +251,38 @@ void TextBox::setEditable(bool on)
 
 void TextBox::setSelectable(bool on)
 {
-    selectable_ = on;
+    _selectable = on;
 }
 
 void TextBox::setBackground(bool on)
 {
-    if (on == background_)
+    if (on == _background)
         return;
-    background_ = on;
+    _background = on;
     invalidate();
 }
 
 void TextBox::setBackgroundColor(Argb color)
 {
-    if ((color & 0xFFFFFF) == backgroundColor_)
+    if ((color & 0xFFFFFF) == _backgroundColor)
         return;
-    backgroundColor_ = color & 0xFFFFFF;
+    _backgroundColor = color & 0xFFFFFF;
     invalidate();
 }
 
 void TextBox::setBorder(bool on)
 {
-    if (on == border_)
+    if (on == _border)
         return;
-    border_ = on;
+    _border = on;
     invalidate();
 }
 
 void TextBox::setBorderColor(Argb color)
 {
-    if ((color & 0xFFFFFF) == borderColor_)
+    if ((color & 0xFFFFFF) == _borderColor)
         return;
-    borderColor_ = color & 0xFFFFFF;
+    _borderColor = color & 0xFFFFFF;
     invalidate();
 }
 
@@ -290,24 +290,24 @@ void TextBox::setBorderColor(Argb color)
 
 int TextBox::caretIndex() const
 {
-    return cursor_.position();
+    return _cursor.position();
 }
 
 int TextBox::selectionBeginIndex() const
 {
-    return cursor_.selectionStart();
+    return _cursor.selectionStart();
 }
 
 int TextBox::selectionEndIndex() const
 {
-    return cursor_.selectionEnd();
+    return _cursor.selectionEnd();
 }
 
 void TextBox::setSelection(int anchor, int caret)
 {
     clearPreedit();
-    cursor_.setPosition(std::clamp(anchor, 0, length()));
-    cursor_.setPosition(std::clamp(caret, 0, length()), QTextCursor::KeepAnchor);
+    _cursor.setPosition(std::clamp(anchor, 0, length()));
+    _cursor.setPosition(std::clamp(caret, 0, length()), QTextCursor::KeepAnchor);
     selectionMoved();
 }
 
@@ -323,7 +323,7 @@ void TextBox::selectAll()
 
 QString TextBox::selectedText() const
 {
-    QString selected = cursor_.selectedText();
+    QString selected = _cursor.selectedText();
     selected.replace(QChar::ParagraphSeparator, QChar('\n'))
         .replace(QChar::LineSeparator, QChar('\n'));
     return selected;
@@ -345,16 +345,16 @@ void TextBox::textEdited()
 
 bool TextBox::hasFocus() const
 {
-    return stage_ && stage_->focus() == this;
+    return _stage && _stage->focus() == this;
 }
 
 void TextBox::stageChanged(Stage* stage)
 {
-    disconnect(focusConnection_);
-    dragWatch_.stop();
-    stage_ = stage;
+    disconnect(_focusConnection);
+    _dragWatch.stop();
+    _stage = stage;
     if (stage)
-        focusConnection_ = connect(stage, &Stage::focusChanged, this, &TextBox::onFocusChanged);
+        _focusConnection = connect(stage, &Stage::focusChanged, this, &TextBox::onFocusChanged);
 }
 
 void TextBox::onFocusChanged(Node* previous, Node* current)

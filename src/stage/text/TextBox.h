@@ -52,7 +52,7 @@ public:
 
     // --- Formats ---------------------------------------------------------------------------
     // The format of text typed, pasted or set from now on.
-    const TextFormat& defaultTextFormat() const { return defaultFormat_; }
+    const TextFormat& defaultTextFormat() const { return _defaultFormat; }
     void setDefaultTextFormat(const TextFormat& format);
     // Applies `format` to the characters from `begin` up to (not including) `end`; an `end` of
     // -1 means the end of the text. Out-of-range indexes are clamped.
@@ -64,31 +64,31 @@ public:
     // With embedded fonts, format font names are looked up among the fonts the app ships only
     // (a name that is not one of them draws with the first embedded font); with device fonts,
     // among every font.
-    bool embedFonts() const { return embedFonts_; }
+    bool embedFonts() const { return _embedFonts; }
     void setEmbedFonts(bool embedded);
-    AntiAliasType antiAliasType() const { return antiAlias_; }
+    AntiAliasType antiAliasType() const { return _antiAlias; }
     void setAntiAliasType(AntiAliasType type);
-    GridFitType gridFitType() const { return gridFit_; }
+    GridFitType gridFitType() const { return _gridFit; }
     void setGridFitType(GridFitType type);
 
     // --- Size and layout -------------------------------------------------------------------
-    qreal width() const { return width_; }
-    qreal height() const { return height_; }
+    qreal width() const { return _width; }
+    qreal height() const { return _height; }
     // The box's size. With auto-size on, the box still follows its text: without word wrap in
     // both directions, with word wrap in height only (the width is the wrapping width).
     void setSize(qreal width, qreal height);
-    void setWidth(qreal width) { setSize(width, height_); }
-    void setHeight(qreal height) { setSize(width_, height); }
-    bool autoSize() const { return autoSize_; }
+    void setWidth(qreal width) { setSize(width, _height); }
+    void setHeight(qreal height) { setSize(_width, height); }
+    bool autoSize() const { return _autoSize; }
     void setAutoSize(bool on);
     // A single-line box takes no Enter and turns pasted or composed line breaks into spaces.
-    bool multiline() const { return multiline_; }
+    bool multiline() const { return _multiline; }
     void setMultiline(bool on);
-    bool wordWrap() const { return wordWrap_; }
+    bool wordWrap() const { return _wordWrap; }
     void setWordWrap(bool on);
     // How each line stands across the box: Qt::AlignLeft (at the start), AlignHCenter or
     // AlignRight.
-    Qt::Alignment alignment() const { return alignment_; }
+    Qt::Alignment alignment() const { return _alignment; }
     void setAlignment(Qt::Alignment horizontal);
     // The size of the laid-out text itself, without the 2-unit margin around it.
     qreal textWidth() const;
@@ -99,21 +99,21 @@ public:
 
     // --- Interaction -----------------------------------------------------------------------
     // An editable box takes typing, cutting, pasting and composed input while it has focus.
-    bool editable() const { return editable_; }
+    bool editable() const { return _editable; }
     void setEditable(bool on);
     // A selectable box takes focus on a press and lets the pointer place the caret and drag a
     // selection. Code may set the selection and the focus of any box.
-    bool selectable() const { return selectable_; }
+    bool selectable() const { return _selectable; }
     void setSelectable(bool on);
 
     // --- Looks -----------------------------------------------------------------------------
-    bool background() const { return background_; }
+    bool background() const { return _background; }
     void setBackground(bool on);
-    Argb backgroundColor() const { return backgroundColor_; }
+    Argb backgroundColor() const { return _backgroundColor; }
     void setBackgroundColor(Argb rgb);
-    bool border() const { return border_; }
+    bool border() const { return _border; }
     void setBorder(bool on);
-    Argb borderColor() const { return borderColor_; }
+    Argb borderColor() const { return _borderColor; }
     void setBorderColor(Argb rgb);
 
     // --- Focus, caret and selection --------------------------------------------------------
@@ -186,38 +186,38 @@ private:
     int cursorPositionAt(const QPointF& localPoint) const;
     QRectF caretRect(int position) const;
     void onFocusChanged(Node* previous, Node* current);
-    // Keeps `breaks_` in step with every change of the document's text, by whatever edit.
+    // Keeps `_breaks` in step with every change of the document's text, by whatever edit.
     void followContents(int position, int removed, int added);
 
-    std::unique_ptr<QTextDocument> doc_;
-    QTextCursor cursor_;
+    std::unique_ptr<QTextDocument> _doc;
+    QTextCursor _cursor;
     // The document keeps no line break as it was given and shows no-break spaces as spaces
     // in its plain text: its raw text (each break one U+2029) as of the last change, and the
     // break that each of those U+2029 stands for, in order.
-    QString raw_;
-    std::vector<QString> breaks_;
-    TextFormat defaultFormat_;
-    bool embedFonts_ = false;
-    AntiAliasType antiAlias_ = AntiAliasType::Normal;
-    GridFitType gridFit_ = GridFitType::Pixel;
-    qreal width_ = 100, height_ = 100;
-    bool autoSize_ = false;
-    bool multiline_ = false;
-    bool wordWrap_ = false;
-    Qt::Alignment alignment_ = Qt::AlignLeft;
-    bool editable_ = false;
-    bool selectable_ = true;
-    bool background_ = false;
-    Argb backgroundColor_ = 0xFFFFFF;
-    bool border_ = false;
-    Argb borderColor_ = 0x000000;
+    QString _raw;
+    std::vector<QString> _breaks;
+    TextFormat _defaultFormat;
+    bool _embedFonts = false;
+    AntiAliasType _antiAlias = AntiAliasType::Normal;
+    GridFitType _gridFit = GridFitType::Pixel;
+    qreal _width = 100, _height = 100;
+    bool _autoSize = false;
+    bool _multiline = false;
+    bool _wordWrap = false;
+    Qt::Alignment _alignment = Qt::AlignLeft;
+    bool _editable = false;
+    bool _selectable = true;
+    bool _background = false;
+    Argb _backgroundColor = 0xFFFFFF;
+    bool _border = false;
+    Argb _borderColor = 0x000000;
     // Composed text not yet committed, shown at the caret, and the caret's place inside it
     // (-1: the input method hides the caret).
-    QString preedit_;
-    int preeditCaret_ = 0;
-    QPointer<Stage> stage_;
-    QMetaObject::Connection focusConnection_;
-    PointerWatch dragWatch_;
+    QString _preedit;
+    int _preeditCaret = 0;
+    QPointer<Stage> _stage;
+    QMetaObject::Connection _focusConnection;
+    PointerWatch _dragWatch;
 };
 
 } // namespace stage

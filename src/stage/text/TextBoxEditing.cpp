@@ -35,7 +35,7 @@ void TextBox::onKey(const KeyEvent& event)
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (multiline_)
+        if (_multiline)
             insertText(QStringLiteral("\n"));
         else
             handled = false;
@@ -95,14 +95,14 @@ bool TextBox::moveCaret(int key, bool extend, bool control)
         return false;
     }
     clearPreedit();
-    if (!extend && cursor_.hasSelection()
+    if (!extend && _cursor.hasSelection()
         && (operation == QTextCursor::Left || operation == QTextCursor::Right)) {
         // An arrow without Shift drops the selection at the side it points to.
         const int edge
-            = operation == QTextCursor::Left ? cursor_.selectionStart() : cursor_.selectionEnd();
-        cursor_.setPosition(edge);
+            = operation == QTextCursor::Left ? _cursor.selectionStart() : _cursor.selectionEnd();
+        _cursor.setPosition(edge);
     } else {
-        cursor_.movePosition(operation, extend ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+        _cursor.movePosition(operation, extend ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
     }
     selectionMoved();
     return true;
@@ -112,48 +112,48 @@ QString TextBox::fitLineBreaks(const QString& text) const
 {
     QString fitted = text;
     fitted.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
-    if (!multiline_)
+    if (!_multiline)
         fitted.replace(QChar('\n'), QChar(' '));
     return fitted;
 }
 
 void TextBox::insertText(const QString& text)
 {
-    if (!editable_)
+    if (!_editable)
         return;
     clearPreedit();
-    cursor_.insertText(fitLineBreaks(text), charFormat(defaultFormat_));
+    _cursor.insertText(fitLineBreaks(text), charFormat(_defaultFormat));
     textEdited();
     selectionMoved();
 }
 
 void TextBox::removeSelectionOrChar(QTextCursor::MoveOperation direction, bool word)
 {
-    if (!editable_)
+    if (!_editable)
         return;
     clearPreedit();
-    if (!cursor_.hasSelection()) {
+    if (!_cursor.hasSelection()) {
         const bool back = direction == QTextCursor::PreviousCharacter;
         const auto step
             = word ? (back ? QTextCursor::PreviousWord : QTextCursor::NextWord) : direction;
-        cursor_.movePosition(step, QTextCursor::KeepAnchor);
-        if (!cursor_.hasSelection())
+        _cursor.movePosition(step, QTextCursor::KeepAnchor);
+        if (!_cursor.hasSelection())
             return; // at the start (Backspace) or the end (Delete): nothing to remove
     }
-    cursor_.removeSelectedText();
+    _cursor.removeSelectedText();
     textEdited();
     selectionMoved();
 }
 
 void TextBox::copy() const
 {
-    if (cursor_.hasSelection())
+    if (_cursor.hasSelection())
         QGuiApplication::clipboard()->setText(selectedText());
 }
 
 void TextBox::cut()
 {
-    if (!editable_ || !cursor_.hasSelection())
+    if (!_editable || !_cursor.hasSelection())
         return;
     copy();
     insertText({});
@@ -162,7 +162,7 @@ void TextBox::cut()
 void TextBox::paste()
 {
     const QString text = QGuiApplication::clipboard()->text();
-    if (editable_ && (!text.isEmpty() || cursor_.hasSelection()))
+    if (_editable && (!text.isEmpty() || _cursor.hasSelection()))
         insertText(text);
 }
 
@@ -170,28 +170,28 @@ void TextBox::paste()
 
 void TextBox::onPress(const PointerEvent& event)
 {
-    if (!selectable_ || !stage_)
+    if (!_selectable || !_stage)
         return;
-    stage_->setFocus(this);
+    _stage->setFocus(this);
     const int position = cursorPositionAt(event.localPos(this));
     if (event.shift)
-        setSelection(cursor_.anchor(), position);
+        setSelection(_cursor.anchor(), position);
     else
         setSelection(position, position);
-    dragWatch_.start(stage_, [this](const PointerEvent& e) { onDrag(e); });
+    _dragWatch.start(_stage, [this](const PointerEvent& e) { onDrag(e); });
 }
 
 void TextBox::onDrag(const PointerEvent& event)
 {
     if (hasFocus())
-        setSelection(cursor_.anchor(), cursorPositionAt(event.localPos(this)));
+        setSelection(_cursor.anchor(), cursorPositionAt(event.localPos(this)));
 }
 
 void TextBox::onDoubleTap(const PointerEvent& event)
 {
-    if (!selectable_ || !hasFocus())
+    if (!_selectable || !hasFocus())
         return;
-    QTextCursor word(doc_.get());
+    QTextCursor word(_doc.get());
     word.setPosition(cursorPositionAt(event.localPos(this)));
     word.select(QTextCursor::WordUnderCursor);
     if (word.hasSelection())

@@ -19,7 +19,7 @@ constexpr Argb SELECTION_COLOR = 0xB4D5FE;
 
 int TextBox::charIndexAtPoint(const QPointF& localPoint) const
 {
-    for (QTextBlock block = doc_->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = _doc->begin(); block.isValid(); block = block.next()) {
         const QTextLayout* layout = block.layout();
         const QPointF origin = layout->position();
         for (int i = 0; i < layout->lineCount(); ++i) {
@@ -43,7 +43,7 @@ int TextBox::charIndexAtPoint(const QPointF& localPoint) const
 QRectF TextBox::textRect() const
 {
     QRectF lines;
-    for (QTextBlock block = doc_->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = _doc->begin(); block.isValid(); block = block.next()) {
         const QTextLayout* layout = block.layout();
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QRectF line = layout->lineAt(i).naturalTextRect().translated(layout->position());
@@ -56,19 +56,19 @@ QRectF TextBox::textRect() const
 
 int TextBox::cursorPositionAt(const QPointF& localPoint) const
 {
-    const int position = doc_->documentLayout()->hitTest(localPoint, Qt::FuzzyHit);
+    const int position = _doc->documentLayout()->hitTest(localPoint, Qt::FuzzyHit);
     return position < 0 ? length() : position;
 }
 
 QRectF TextBox::caretRect(int position) const
 {
-    const QTextBlock block = doc_->findBlock(position);
+    const QTextBlock block = _doc->findBlock(position);
     const QTextLayout* layout = block.layout();
     const int inBlock = position - block.position();
     const QTextLine line = layout->lineForTextPosition(inBlock);
     if (!line.isValid()) {
-        const qreal margin = doc_->documentMargin();
-        return {margin, margin, 1, QFontMetricsF(doc_->defaultFont()).height()};
+        const qreal margin = _doc->documentMargin();
+        return {margin, margin, 1, QFontMetricsF(_doc->defaultFont()).height()};
     }
     const QPointF origin = layout->position();
     return {origin.x() + line.cursorToX(inBlock), origin.y() + line.y(), 1, line.height()};
@@ -76,7 +76,7 @@ QRectF TextBox::caretRect(int position) const
 
 QRectF TextBox::contentBounds() const
 {
-    return {0, 0, width_, height_};
+    return {0, 0, _width, _height};
 }
 
 bool TextBox::hitContent(const QPointF& localPoint) const
@@ -89,29 +89,29 @@ bool TextBox::hitContent(const QPointF& localPoint) const
 void TextBox::paintContent(QPainter& painter) const
 {
     const QRectF box = contentBounds();
-    if (background_)
-        painter.fillRect(box, opaqueColor(backgroundColor_));
+    if (_background)
+        painter.fillRect(box, opaqueColor(_backgroundColor));
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, opaqueColor(defaultFormat_.color));
+    context.palette.setColor(QPalette::Text, opaqueColor(_defaultFormat.color));
     const bool focused = hasFocus();
-    if (!focused || !editable_ || preeditCaret_ < 0)
+    if (!focused || !_editable || _preeditCaret < 0)
         context.cursorPosition = -1;
-    else if (!preedit_.isEmpty())
-        context.cursorPosition = -(preeditCaret_ + 2); // a place inside the composed text
+    else if (!_preedit.isEmpty())
+        context.cursorPosition = -(_preeditCaret + 2); // a place inside the composed text
     else
-        context.cursorPosition = cursor_.position();
-    if (focused && cursor_.hasSelection()) {
+        context.cursorPosition = _cursor.position();
+    if (focused && _cursor.hasSelection()) {
         QTextCharFormat highlight;
         highlight.setBackground(opaqueColor(SELECTION_COLOR));
-        context.selections.append({cursor_, highlight});
+        context.selections.append({_cursor, highlight});
     }
-    doc_->documentLayout()->draw(&painter, context);
+    _doc->documentLayout()->draw(&painter, context);
     painter.restore();
-    if (border_) {
-        painter.setPen(QPen(opaqueColor(borderColor_), 1));
+    if (_border) {
+        painter.setPen(QPen(opaqueColor(_borderColor), 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
     }

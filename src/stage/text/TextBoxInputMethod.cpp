@@ -13,46 +13,46 @@ namespace stage {
 
 void TextBox::clearPreedit()
 {
-    if (preedit_.isEmpty())
+    if (_preedit.isEmpty())
         return;
-    preedit_.clear();
-    preeditCaret_ = 0;
-    QTextBlock block = cursor_.block();
+    _preedit.clear();
+    _preeditCaret = 0;
+    QTextBlock block = _cursor.block();
     block.layout()->setPreeditArea(-1, {});
     block.layout()->clearFormats();
-    doc_->markContentsDirty(block.position(), block.length());
+    _doc->markContentsDirty(block.position(), block.length());
     relayout();
 }
 
 void TextBox::inputMethodEvent(const QInputMethodEvent& event)
 {
-    if (!editable_)
+    if (!_editable)
         return;
     clearPreedit();
     const bool replaces = !event.commitString().isEmpty() || event.replacementLength() > 0;
     if (replaces) {
         if (event.replacementStart() != 0 || event.replacementLength() > 0) {
             const int start
-                = std::clamp(cursor_.position() + event.replacementStart(), 0, length());
-            cursor_.setPosition(start);
-            cursor_.setPosition(
+                = std::clamp(_cursor.position() + event.replacementStart(), 0, length());
+            _cursor.setPosition(start);
+            _cursor.setPosition(
                 std::min(start + event.replacementLength(), length()), QTextCursor::KeepAnchor);
         }
-        cursor_.insertText(fitLineBreaks(event.commitString()), charFormat(defaultFormat_));
+        _cursor.insertText(fitLineBreaks(event.commitString()), charFormat(_defaultFormat));
     }
 
-    QTextBlock block = cursor_.block();
+    QTextBlock block = _cursor.block();
     QList<QTextLayout::FormatRange> formats;
-    preeditCaret_ = event.preeditString().length();
+    _preeditCaret = event.preeditString().length();
     for (const QInputMethodEvent::Attribute& attribute : event.attributes()) {
         switch (attribute.type) {
         case QInputMethodEvent::Cursor:
-            preeditCaret_ = attribute.length > 0 ? attribute.start : -1;
+            _preeditCaret = attribute.length > 0 ? attribute.start : -1;
             break;
         case QInputMethodEvent::TextFormat: {
             QTextCharFormat format = qvariant_cast<QTextFormat>(attribute.value).toCharFormat();
             if (format.isValid()) {
-                const int at = cursor_.position() - block.position();
+                const int at = _cursor.position() - block.position();
                 formats.append({at + attribute.start, attribute.length, format});
             }
             break;
@@ -61,20 +61,20 @@ void TextBox::inputMethodEvent(const QInputMethodEvent& event)
             // Relative to the caret's block, as the answers to the input method's queries.
             const int anchor = block.position() + attribute.start;
             setSelection(anchor, anchor + attribute.length);
-            block = cursor_.block();
+            block = _cursor.block();
             break;
         }
         default:
             break;
         }
     }
-    preedit_ = fitLineBreaks(event.preeditString());
-    if (preedit_.isEmpty()) {
-        preeditCaret_ = 0; // a caret hidden for composing shows again once nothing is composed
+    _preedit = fitLineBreaks(event.preeditString());
+    if (_preedit.isEmpty()) {
+        _preeditCaret = 0; // a caret hidden for composing shows again once nothing is composed
     } else {
-        block.layout()->setPreeditArea(cursor_.position() - block.position(), preedit_);
+        block.layout()->setPreeditArea(_cursor.position() - block.position(), _preedit);
         block.layout()->setFormats(formats);
-        doc_->markContentsDirty(block.position(), block.length());
+        _doc->markContentsDirty(block.position(), block.length());
     }
     if (replaces)
         textEdited();
@@ -85,30 +85,30 @@ void TextBox::inputMethodEvent(const QInputMethodEvent& event)
 
 QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const
 {
-    const QTextBlock block = cursor_.block();
+    const QTextBlock block = _cursor.block();
     const QString blockText = block.text();
-    const int caret = cursor_.position() - block.position();
+    const int caret = _cursor.position() - block.position();
     const int anchor
-        = std::clamp(cursor_.anchor() - block.position(), 0, static_cast<int>(blockText.length()));
+        = std::clamp(_cursor.anchor() - block.position(), 0, static_cast<int>(blockText.length()));
     switch (query) {
     case Qt::ImEnabled:
-        return editable_;
+        return _editable;
     case Qt::ImReadOnly:
-        return !editable_;
+        return !_editable;
     case Qt::ImHints:
-        return static_cast<int>(multiline_ ? Qt::ImhMultiLine : Qt::ImhNone);
+        return static_cast<int>(_multiline ? Qt::ImhMultiLine : Qt::ImhNone);
     case Qt::ImFont:
-        return doc_->defaultFont();
+        return _doc->defaultFont();
     case Qt::ImCursorRectangle:
-        return globalTransform().mapRect(caretRect(cursor_.position()));
+        return globalTransform().mapRect(caretRect(_cursor.position()));
     case Qt::ImAnchorRectangle:
-        return globalTransform().mapRect(caretRect(cursor_.anchor()));
+        return globalTransform().mapRect(caretRect(_cursor.anchor()));
     case Qt::ImCursorPosition:
         return caret;
     case Qt::ImAnchorPosition:
         return anchor;
     case Qt::ImAbsolutePosition:
-        return cursor_.position();
+        return _cursor.position();
     case Qt::ImSurroundingText:
         return blockText;
     case Qt::ImTextBeforeCursor:
@@ -118,7 +118,7 @@ QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const
     case Qt::ImCurrentSelection:
         return selectedText();
     case Qt::ImEnterKeyType:
-        return static_cast<int>(multiline_ ? Qt::EnterKeyReturn : Qt::EnterKeyDone);
+        return static_cast<int>(_multiline ? Qt::EnterKeyReturn : Qt::EnterKeyDone);
     default:
         return {};
     }

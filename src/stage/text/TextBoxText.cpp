@@ -21,13 +21,13 @@ bool isBreak(QChar c)
 QString TextBox::text() const
 {
     QString text;
-    text.reserve(raw_.size() + 8);
+    text.reserve(_raw.size() + 8);
     std::size_t next = 0;
-    for (const QChar c : raw_) {
+    for (const QChar c : _raw) {
         if (c != QChar::ParagraphSeparator) {
             text += c;
         } else {
-            text += next < breaks_.size() ? breaks_[next] : QStringLiteral("\n");
+            text += next < _breaks.size() ? _breaks[next] : QStringLiteral("\n");
             ++next;
         }
     }
@@ -36,23 +36,23 @@ QString TextBox::text() const
 
 void TextBox::followContents(int position, int removed, int added)
 {
-    const QString raw = doc_->toRawText();
-    const QStringView before = QStringView(raw_).mid(position, removed);
+    const QString raw = _doc->toRawText();
+    const QStringView before = QStringView(_raw).mid(position, removed);
     const QStringView after = QStringView(raw).mid(position, added);
     // A change of formats alone reports its range as removed and added again.
     if (before != after) {
-        const auto first = std::min(static_cast<std::size_t>(QStringView(raw_).left(position).count(
+        const auto first = std::min(static_cast<std::size_t>(QStringView(_raw).left(position).count(
                                         QChar::ParagraphSeparator)),
-            breaks_.size());
+            _breaks.size());
         const auto gone
             = std::min(static_cast<std::size_t>(before.count(QChar::ParagraphSeparator)),
-                breaks_.size() - first);
-        const auto begin = breaks_.begin() + static_cast<std::ptrdiff_t>(first);
-        breaks_.erase(begin, begin + static_cast<std::ptrdiff_t>(gone));
-        breaks_.insert(breaks_.begin() + static_cast<std::ptrdiff_t>(first),
+                _breaks.size() - first);
+        const auto begin = _breaks.begin() + static_cast<std::ptrdiff_t>(first);
+        _breaks.erase(begin, begin + static_cast<std::ptrdiff_t>(gone));
+        _breaks.insert(_breaks.begin() + static_cast<std::ptrdiff_t>(first),
             static_cast<std::size_t>(after.count(QChar::ParagraphSeparator)), QStringLiteral("\n"));
     }
-    raw_ = raw;
+    _raw = raw;
 }
 
 void TextBox::setText(const QString& text)
@@ -73,10 +73,10 @@ void TextBox::setText(const QString& text)
             ++i;
         plain += u'\n';
     }
-    cursor_.select(QTextCursor::Document);
-    cursor_.insertText(plain, charFormat(defaultFormat_));
-    if (static_cast<std::size_t>(raw_.count(QChar::ParagraphSeparator)) == breaks.size())
-        breaks_ = std::move(breaks);
+    _cursor.select(QTextCursor::Document);
+    _cursor.insertText(plain, charFormat(_defaultFormat));
+    if (static_cast<std::size_t>(_raw.count(QChar::ParagraphSeparator)) == breaks.size())
+        _breaks = std::move(breaks);
     textEdited();
     selectionMoved();
 }

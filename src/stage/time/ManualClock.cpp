@@ -15,7 +15,7 @@ struct ManualClock::Impl {
 };
 
 ManualClock::ManualClock()
-    : impl_(std::make_unique<Impl>())
+    : _impl(std::make_unique<Impl>())
 {
 }
 
@@ -28,20 +28,20 @@ ManualClock::~ManualClock()
 
 std::int64_t ManualClock::now() const
 {
-    return impl_->now;
+    return _impl->now;
 }
 
 Clock::Handle ManualClock::schedule(int delayMs, Callback callback)
 {
-    const Handle handle = ++impl_->lastHandle;
-    impl_->pending.emplace(
-        std::pair {impl_->now + std::max(0, delayMs), handle}, std::move(callback));
+    const Handle handle = ++_impl->lastHandle;
+    _impl->pending.emplace(
+        std::pair {_impl->now + std::max(0, delayMs), handle}, std::move(callback));
     return handle;
 }
 
 void ManualClock::cancel(Handle handle)
 {
-    auto& pending = impl_->pending;
+    auto& pending = _impl->pending;
     const auto it = std::find_if(pending.begin(), pending.end(),
         [handle](const auto& entry) { return entry.first.second == handle; });
     if (it != pending.end()) {
@@ -51,41 +51,41 @@ void ManualClock::cancel(Handle handle)
 
 void ManualClock::advance(int ms)
 {
-    const std::int64_t end = impl_->now + std::max(0, ms);
+    const std::int64_t end = _impl->now + std::max(0, ms);
     // The first frame boundary strictly after the current time.
-    std::int64_t nextFrame = (impl_->now / FRAME_MS + 1) * FRAME_MS;
+    std::int64_t nextFrame = (_impl->now / FRAME_MS + 1) * FRAME_MS;
     while (true) {
-        auto& pending = impl_->pending;
+        auto& pending = _impl->pending;
         const bool callbackDue = !pending.empty() && pending.begin()->first.first <= end;
         const std::int64_t callbackTime = callbackDue ? pending.begin()->first.first : end + 1;
         if (callbackDue && callbackTime <= nextFrame) {
-            impl_->now = callbackTime;
+            _impl->now = callbackTime;
             Callback callback = std::move(pending.begin()->second);
             pending.erase(pending.begin());
             callback();
         } else if (nextFrame <= end) {
-            impl_->now = nextFrame;
+            _impl->now = nextFrame;
             nextFrame += FRAME_MS;
             if (hasFrameListeners()) {
                 emit frame();
             } else {
-                impl_->framesWanted = false;
+                _impl->framesWanted = false;
             }
         } else {
             break;
         }
     }
-    impl_->now = end;
+    _impl->now = end;
 }
 
 bool ManualClock::framesWanted() const
 {
-    return impl_->framesWanted && hasFrameListeners();
+    return _impl->framesWanted && hasFrameListeners();
 }
 
 void ManualClock::setFramesWanted(bool wanted)
 {
-    impl_->framesWanted = wanted;
+    _impl->framesWanted = wanted;
 }
 
 } // namespace stage

@@ -7,17 +7,17 @@ namespace stage {
 
 RealClock::RealClock()
 {
-    elapsed_.start();
-    frameTimer_.setTimerType(Qt::PreciseTimer);
-    frameTimer_.setInterval(FRAME_MS);
-    connect(&frameTimer_, &QTimer::timeout, this, &RealClock::onFrameTimer);
+    _elapsed.start();
+    _frameTimer.setTimerType(Qt::PreciseTimer);
+    _frameTimer.setInterval(FRAME_MS);
+    connect(&_frameTimer, &QTimer::timeout, this, &RealClock::onFrameTimer);
 }
 
 RealClock::~RealClock() = default;
 
 std::int64_t RealClock::now() const
 {
-    return elapsed_.elapsed();
+    return _elapsed.elapsed();
 }
 
 Clock::Handle RealClock::schedule(int delayMs, Callback callback)
@@ -26,44 +26,44 @@ Clock::Handle RealClock::schedule(int delayMs, Callback callback)
     if (timerId == 0) {
         return 0;
     }
-    const Handle handle = ++lastHandle_;
-    byTimerId_.emplace(timerId, Pending {handle, std::move(callback)});
-    timerIdByHandle_.emplace(handle, timerId);
+    const Handle handle = ++_lastHandle;
+    _byTimerId.emplace(timerId, Pending {handle, std::move(callback)});
+    _timerIdByHandle.emplace(handle, timerId);
     return handle;
 }
 
 void RealClock::cancel(Handle handle)
 {
-    const auto it = timerIdByHandle_.find(handle);
-    if (it == timerIdByHandle_.end()) {
+    const auto it = _timerIdByHandle.find(handle);
+    if (it == _timerIdByHandle.end()) {
         return;
     }
     killTimer(it->second);
-    byTimerId_.erase(it->second);
-    timerIdByHandle_.erase(it);
+    _byTimerId.erase(it->second);
+    _timerIdByHandle.erase(it);
 }
 
 void RealClock::timerEvent(QTimerEvent* event)
 {
-    const auto it = byTimerId_.find(event->timerId());
-    if (it == byTimerId_.end()) {
+    const auto it = _byTimerId.find(event->timerId());
+    if (it == _byTimerId.end()) {
         Clock::timerEvent(event);
         return;
     }
     killTimer(event->timerId());
     // Taken out before the call, so the callback may schedule or cancel freely.
     Callback callback = std::move(it->second.callback);
-    timerIdByHandle_.erase(it->second.handle);
-    byTimerId_.erase(it);
+    _timerIdByHandle.erase(it->second.handle);
+    _byTimerId.erase(it);
     callback();
 }
 
 void RealClock::setFramesWanted(bool wanted)
 {
-    if (wanted && !frameTimer_.isActive()) {
-        frameTimer_.start();
+    if (wanted && !_frameTimer.isActive()) {
+        _frameTimer.start();
     } else if (!wanted) {
-        frameTimer_.stop();
+        _frameTimer.stop();
     }
 }
 
@@ -72,7 +72,7 @@ void RealClock::onFrameTimer()
     // A listener destroyed with its connection does not always pass through
     // disconnectNotify, so each tick checks that someone still listens.
     if (!hasFrameListeners()) {
-        frameTimer_.stop();
+        _frameTimer.stop();
         return;
     }
     emit frame();

@@ -20,7 +20,7 @@ public:
     std::int64_t now() const override;
     Handle schedule(int delayMs, Callback callback) override;
     void cancel(Handle handle) override;
-    bool framesRunning() const { return frameTimer_.isActive(); }
+    bool framesRunning() const { return _frameTimer.isActive(); }
 
     static constexpr int FRAME_MS = 16;
 
@@ -35,11 +35,11 @@ private:
     };
     void onFrameTimer();
 
-    QElapsedTimer elapsed_;
-    QTimer frameTimer_;
-    Handle lastHandle_ = 0;
-    std::unordered_map<int, Pending> byTimerId_;
-    std::unordered_map<Handle, int> timerIdByHandle_;
+    QElapsedTimer _elapsed;
+    QTimer _frameTimer;
+    Handle _lastHandle = 0;
+    std::unordered_map<int, Pending> _byTimerId;
+    std::unordered_map<Handle, int> _timerIdByHandle;
 };
 
 } // namespace stage

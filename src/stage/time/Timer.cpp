@@ -6,8 +6,8 @@ namespace stage {
 
 Timer::Timer(int intervalMs, int repeatCount, QObject* parent)
     : QObject(parent)
-    , interval_(std::max(MIN_INTERVAL_MS, intervalMs))
-    , repeatCount_(std::max(0, repeatCount))
+    , _interval(std::max(MIN_INTERVAL_MS, intervalMs))
+    , _repeatCount(std::max(0, repeatCount))
 {
 }
 
@@ -18,7 +18,7 @@ Timer::~Timer()
 
 void Timer::setInterval(int ms)
 {
-    interval_ = std::max(MIN_INTERVAL_MS, ms);
+    _interval = std::max(MIN_INTERVAL_MS, ms);
     if (running()) {
         stop();
         scheduleNext();
@@ -27,7 +27,7 @@ void Timer::setInterval(int ms)
 
 void Timer::setRepeatCount(int count)
 {
-    repeatCount_ = std::max(0, count);
+    _repeatCount = std::max(0, count);
     // A running timer that has already ticked that often stops without another tick.
     if (done()) {
         stop();
@@ -47,28 +47,28 @@ void Timer::start()
 
 void Timer::stop()
 {
-    if (handle_ != 0 && clock_) {
-        clock_->cancel(handle_);
+    if (_handle != 0 && _clock) {
+        _clock->cancel(_handle);
     }
-    handle_ = 0;
+    _handle = 0;
 }
 
 void Timer::reset()
 {
     stop();
-    currentCount_ = 0;
+    _currentCount = 0;
 }
 
 void Timer::scheduleNext()
 {
-    clock_ = &Clock::instance();
-    handle_ = clock_->schedule(interval_, [this] { fire(); });
+    _clock = &Clock::instance();
+    _handle = _clock->schedule(_interval, [this] { fire(); });
 }
 
 void Timer::fire()
 {
-    handle_ = 0;
-    ++currentCount_;
+    _handle = 0;
+    ++_currentCount;
     const bool last = done();
     // The next interval is booked before the tick, so a tick handler can stop or reset it.
     if (!last) {

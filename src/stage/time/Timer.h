@@ -15,13 +15,13 @@ public:
     explicit Timer(int intervalMs, int repeatCount = 0, QObject* parent = nullptr);
     ~Timer() override;
 
-    int interval() const { return interval_; }
+    int interval() const { return _interval; }
     void setInterval(int ms);
-    int repeatCount() const { return repeatCount_; }
+    int repeatCount() const { return _repeatCount; }
     // A count at or below currentCount() stops a running timer at once, without completing.
     void setRepeatCount(int count);
-    int currentCount() const { return currentCount_; }
-    bool running() const { return handle_ != 0; }
+    int currentCount() const { return _currentCount; }
+    bool running() const { return _handle != 0; }
 
     // Starts counting intervals from now; does nothing while running. A completed timer
     // stays completed until reset().
@@ -41,13 +41,13 @@ signals:
 private:
     void scheduleNext();
     void fire();
-    bool done() const { return repeatCount_ > 0 && currentCount_ >= repeatCount_; }
-    int interval_;
-    int repeatCount_;
-    int currentCount_ = 0;
-    Clock::Handle handle_ = 0;
+    bool done() const { return _repeatCount > 0 && _currentCount >= _repeatCount; }
+    int _interval;
+    int _repeatCount;
+    int _currentCount = 0;
+    Clock::Handle _handle = 0;
     // The clock the pending interval was booked on, which a test may have swapped since.
-    QPointer<Clock> clock_;
+    QPointer<Clock> _clock;
 };
 
 } // namespace stage

@@ -20,13 +20,13 @@ Tween::Tween(QObject* target, const char* property, qreal from, qreal to, int du
 Tween::Tween(Setter setter, qreal from, qreal to, int durationMs, QEasingCurve easing,
     QObject* guard, QObject* parent)
     : QObject(parent)
-    , setter_(std::move(setter))
-    , guard_(guard)
-    , guarded_(guard != nullptr)
-    , from_(from)
-    , to_(to)
-    , duration_(std::max(0, durationMs))
-    , easing_(std::move(easing))
+    , _setter(std::move(setter))
+    , _guard(guard)
+    , _guarded(guard != nullptr)
+    , _from(from)
+    , _to(to)
+    , _duration(std::max(0, durationMs))
+    , _easing(std::move(easing))
 {
     if (guard) {
         connect(guard, &QObject::destroyed, this, &Tween::stop);
@@ -40,7 +40,7 @@ Tween::~Tween()
 
 bool Tween::targetGone() const
 {
-    return guarded_ && !guard_;
+    return _guarded && !_guard;
 }
 
 void Tween::start()
@@ -49,16 +49,16 @@ void Tween::start()
     if (targetGone()) {
         return;
     }
-    running_ = true;
-    startTime_ = Clock::instance().now();
-    setter_(from_);
-    frameConnection_ = connect(&Clock::instance(), &Clock::frame, this, &Tween::step);
+    _running = true;
+    _startTime = Clock::instance().now();
+    _setter(_from);
+    _frameConnection = connect(&Clock::instance(), &Clock::frame, this, &Tween::step);
 }
 
 void Tween::stop()
 {
-    running_ = false;
-    disconnect(frameConnection_);
+    _running = false;
+    disconnect(_frameConnection);
 }
 
 void Tween::finish()
@@ -68,7 +68,7 @@ void Tween::finish()
     if (gone) {
         return;
     }
-    setter_(to_);
+    _setter(_to);
     emit finished();
 }
 
@@ -78,13 +78,13 @@ void Tween::step()
         stop();
         return;
     }
-    const std::int64_t elapsed = Clock::instance().now() - startTime_;
-    if (elapsed >= duration_) {
+    const std::int64_t elapsed = Clock::instance().now() - _startTime;
+    if (elapsed >= _duration) {
         finish();
         return;
     }
-    const qreal progress = easing_.valueForProgress(qreal(elapsed) / duration_);
-    setter_(from_ + (to_ - from_) * progress);
+    const qreal progress = _easing.valueForProgress(qreal(elapsed) / _duration);
+    _setter(_from + (_to - _from) * progress);
 }
 
 } // namespace stage

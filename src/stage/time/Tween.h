@@ -32,7 +32,7 @@ public:
     void stop();
     // Sets the end value at once and reports completion (not for a target that is gone).
     void finish();
-    bool running() const { return running_; }
+    bool running() const { return _running; }
 
 signals:
     void finished();
@@ -40,15 +40,15 @@ signals:
 private:
     void step();
     bool targetGone() const;
-    Setter setter_;
-    QPointer<QObject> guard_;
-    bool guarded_ = false;
-    qreal from_, to_;
-    int duration_;
-    QEasingCurve easing_;
-    std::int64_t startTime_ = 0;
-    bool running_ = false;
-    QMetaObject::Connection frameConnection_;
+    Setter _setter;
+    QPointer<QObject> _guard;
+    bool _guarded = false;
+    qreal _from, _to;
+    int _duration;
+    QEasingCurve _easing;
+    std::int64_t _startTime = 0;
+    bool _running = false;
+    QMetaObject::Connection _frameConnection;
 };
 
 } // namespace stage

@@ -26,19 +26,19 @@ constexpr qreal LINES_PER_NOTCH = 3;
 } // namespace
 
 StageWindow::StageWindow(Stage& stage)
-    : stage_(stage)
+    : _stage(stage)
 {
     setTitle(QStringLiteral("Hueloo"));
-    connect(&stage_, &Stage::repaintNeeded, this, &StageWindow::scheduleRepaint);
-    connect(&stage_, &Stage::repaintNow, this, &StageWindow::repaintAtOnce);
-    connect(&stage_, &Stage::closeConfirmed, this, [this] {
-        closeConfirmed_ = true;
+    connect(&_stage, &Stage::repaintNeeded, this, &StageWindow::scheduleRepaint);
+    connect(&_stage, &Stage::repaintNow, this, &StageWindow::repaintAtOnce);
+    connect(&_stage, &Stage::closeConfirmed, this, [this] {
+        _closeConfirmed = true;
         close();
     });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(firstGeometry(stage_.designSize(), screen->availableGeometry()));
+        setGeometry(firstGeometry(_stage.designSize(), screen->availableGeometry()));
     else
-        resize(stage_.designSize().toSize());
+        resize(_stage.designSize().toSize());
 }
 
 QRect StageWindow::firstGeometry(QSizeF designSize, const QRect& available)
@@ -59,7 +59,7 @@ void StageWindow::toggleFullScreen()
 
 QTransform StageWindow::stageToWindow() const
 {
-    const QSizeF design = stage_.designSize();
+    const QSizeF design = _stage.designSize();
     const qreal scale = std::min(width() / design.width(), height() / design.height());
     const qreal left = (width() - design.width() * scale) / 2;
     const qreal top = (height() - design.height() * scale) / 2;
@@ -77,10 +77,10 @@ void StageWindow::paintStage(
     QPainter& painter, const QRegion& region, const Backdrop& backdrop) const
 {
     const QTransform toWindow = stageToWindow();
-    const QRectF design = toWindow.mapRect(QRectF(QPointF(), stage_.designSize()));
+    const QRectF design = toWindow.mapRect(QRectF(QPointF(), _stage.designSize()));
     painter.setClipRegion(region);
     painter.setTransform(toWindow);
-    stage_.paint(painter, toWindow.inverted().mapRect(QRectF(region.boundingRect())));
+    _stage.paint(painter, toWindow.inverted().mapRect(QRectF(region.boundingRect())));
     painter.resetTransform();
     // The bars also take the pixels that the design area covers only in part: there the stage
     // blends its edge with its own background, which would show as a seam of another colour.
@@ -102,9 +102,9 @@ void StageWindow::paintStage(
 
 void StageWindow::paintEvent(QPaintEvent* event)
 {
-    barsBackdrop_ = stage_.backdrop();
+    _barsBackdrop = _stage.backdrop();
     QPainter painter(this);
-    paintStage(painter, event->region(), barsBackdrop_);
+    paintStage(painter, event->region(), _barsBackdrop);
 }
 
 QImage StageWindow::grabContent() const
@@ -114,20 +114,20 @@ QImage StageWindow::grabContent() const
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::black);
     QPainter painter(&image);
-    paintStage(painter, QRegion(QRect(QPoint(), size())), stage_.backdrop());
+    paintStage(painter, QRegion(QRect(QPoint(), size())), _stage.backdrop());
     return image;
 }
 
 void StageWindow::resizeEvent(QResizeEvent*)
 {
-    stage_.takeDirtyRegion();
+    _stage.takeDirtyRegion();
     update();
 }
 
 void StageWindow::scheduleRepaint()
 {
-    const QRegion dirty = stage_.takeDirtyRegion();
-    if (stage_.backdrop() != barsBackdrop_) {
+    const QRegion dirty = _stage.takeDirtyRegion();
+    if (_stage.backdrop() != _barsBackdrop) {
         update(); // another screen: new bars
         return;
     }
@@ -151,10 +151,10 @@ void StageWindow::repaintAtOnce()
 
 void StageWindow::updateCursor()
 {
-    const bool hand = stage_.overButton();
-    if (hand == handCursor_)
+    const bool hand = _stage.overButton();
+    if (hand == _handCursor)
         return;
-    handCursor_ = hand;
+    _handCursor = hand;
     setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
@@ -162,16 +162,16 @@ void StageWindow::mousePressEvent(QMouseEvent* event)
 {
     if (fromTouch(event) || event->button() != Qt::LeftButton)
         return;
-    stage_.setShiftDown(event->modifiers().testFlag(Qt::ShiftModifier));
-    stage_.pointerDown(toStage(event->position()));
+    _stage.setShiftDown(event->modifiers().testFlag(Qt::ShiftModifier));
+    _stage.pointerDown(toStage(event->position()));
 }
 
 void StageWindow::mouseMoveEvent(QMouseEvent* event)
 {
     if (fromTouch(event))
         return;
-    stage_.setShiftDown(event->modifiers().testFlag(Qt::ShiftModifier));
-    stage_.pointerMove(toStage(event->position()));
+    _stage.setShiftDown(event->modifiers().testFlag(Qt::ShiftModifier));
+    _stage.pointerMove(toStage(event->position()));
     updateCursor();
 }
 
@@ -179,20 +179,20 @@ void StageWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     if (fromTouch(event) || event->button() != Qt::LeftButton)
         return;
-    stage_.setShiftDown(event->modifiers().testFlag(Qt::ShiftModifier));
-    stage_.pointerUp(toStage(event->position()));
+    _stage.setShiftDown(event->modifiers().testFlag(Qt::ShiftModifier));
+    _stage.pointerUp(toStage(event->position()));
 }
 
 void StageWindow::touchEvent(QTouchEvent* event)
 {
     event->accept();
     if (event->type() == QEvent::TouchCancel) {
-        for (const auto& [qtId, id] : touchIds_)
-            stage_.pointerCancel(id);
-        touchIds_.clear();
+        for (const auto& [qtId, id] : _touchIds)
+            _stage.pointerCancel(id);
+        _touchIds.clear();
         return;
     }
-    stage_.setShiftDown(event->modifiers().testFlag(Qt::ShiftModifier));
+    _stage.setShiftDown(event->modifiers().testFlag(Qt::ShiftModifier));
     for (const QEventPoint& point : event->points()) {
         // For a window the scene is the window itself.
         const QPointF pos = toStage(point.scenePosition());
@@ -202,24 +202,24 @@ void StageWindow::touchEvent(QTouchEvent* event)
             int id = 0;
             for (bool taken = true; taken; ++id) {
                 taken = false;
-                for (const auto& entry : touchIds_)
+                for (const auto& entry : _touchIds)
                     taken = taken || entry.second == id;
                 if (!taken)
                     break;
             }
-            touchIds_[point.id()] = id;
-            stage_.pointerDown(pos, id);
+            _touchIds[point.id()] = id;
+            _stage.pointerDown(pos, id);
             break;
         }
         case QEventPoint::State::Updated:
-            if (const auto found = touchIds_.find(point.id()); found != touchIds_.end())
-                stage_.pointerMove(pos, found->second);
+            if (const auto found = _touchIds.find(point.id()); found != _touchIds.end())
+                _stage.pointerMove(pos, found->second);
             break;
         case QEventPoint::State::Released:
-            if (const auto found = touchIds_.find(point.id()); found != touchIds_.end()) {
+            if (const auto found = _touchIds.find(point.id()); found != _touchIds.end()) {
                 const int id = found->second;
-                touchIds_.erase(found);
-                stage_.pointerUp(pos, id);
+                _touchIds.erase(found);
+                _stage.pointerUp(pos, id);
             }
             break;
         default:
@@ -230,11 +230,11 @@ void StageWindow::touchEvent(QTouchEvent* event)
 
 void StageWindow::wheelEvent(QWheelEvent* event)
 {
-    wheelLines_ += event->angleDelta().y() / 120.0 * LINES_PER_NOTCH;
-    const int lines = static_cast<int>(std::trunc(wheelLines_));
-    wheelLines_ -= lines;
+    _wheelLines += event->angleDelta().y() / 120.0 * LINES_PER_NOTCH;
+    const int lines = static_cast<int>(std::trunc(_wheelLines));
+    _wheelLines -= lines;
     if (lines != 0)
-        stage_.wheelAt(toStage(event->position()), lines);
+        _stage.wheelAt(toStage(event->position()), lines);
     event->accept();
 }
 
@@ -245,13 +245,13 @@ void StageWindow::keyPressEvent(QKeyEvent* event)
             toggleFullScreen();
         return;
     }
-    stage_.keyDown(event->key(), event->text(), event->modifiers());
+    _stage.keyDown(event->key(), event->text(), event->modifiers());
 }
 
 void StageWindow::keyReleaseEvent(QKeyEvent* event)
 {
     if (!event->isAutoRepeat())
-        stage_.keyUp(event->key(), event->modifiers());
+        _stage.keyUp(event->key(), event->modifiers());
 }
 
 bool StageWindow::event(QEvent* event)
@@ -262,13 +262,13 @@ bool StageWindow::event(QEvent* event)
     const QPointF centre = toStage(gesture->position());
     switch (gesture->gestureType()) {
     case Qt::BeginNativeGesture:
-        stage_.nativePinch(centre, 1, PinchEvent::Phase::Begin);
+        _stage.nativePinch(centre, 1, PinchEvent::Phase::Begin);
         break;
     case Qt::ZoomNativeGesture:
-        stage_.nativePinch(centre, 1 + gesture->value(), PinchEvent::Phase::Update);
+        _stage.nativePinch(centre, 1 + gesture->value(), PinchEvent::Phase::Update);
         break;
     case Qt::EndNativeGesture:
-        stage_.nativePinch(centre, 1, PinchEvent::Phase::End);
+        _stage.nativePinch(centre, 1, PinchEvent::Phase::End);
         break;
     default:
         break;
@@ -281,7 +281,7 @@ bool StageWindow::event(QEvent* event)
 // stage, which may keep the window open to ask the child.
 void StageWindow::closeEvent(QCloseEvent* event)
 {
-    if (closeConfirmed_ || stage_.closeRequested())
+    if (_closeConfirmed || _stage.closeRequested())
         event->accept();
     else
         event->ignore();

@@ -18,7 +18,7 @@ class StageWindow : public QRasterWindow {
 public:
     explicit StageWindow(Stage& stage);
 
-    Stage& stage() const { return stage_; }
+    Stage& stage() const { return _stage; }
     // Where the window first stands on a screen whose free area is `available`: the design
     // area's shape, at most 90 % of the free height (and width), never larger than the design
     // size, centred.
@@ -49,12 +49,12 @@ private:
     void repaintAtOnce();
     void updateCursor();
 
-    Stage& stage_;
-    Backdrop barsBackdrop_; // what the bars show now, to repaint them when it changes
-    std::map<int, int> touchIds_; // Qt's touch point id -> stage pointer id
-    qreal wheelLines_ = 0; // wheel travel not yet handed on, in lines
-    bool handCursor_ = false;
-    bool closeConfirmed_ = false; // the stage's close guard has let the close go
+    Stage& _stage;
+    Backdrop _barsBackdrop; // what the bars show now, to repaint them when it changes
+    std::map<int, int> _touchIds; // Qt's touch point id -> stage pointer id
+    qreal _wheelLines = 0; // wheel travel not yet handed on, in lines
+    bool _handCursor = false;
+    bool _closeConfirmed = false; // the stage's close guard has let the close go
 };
 
 } // namespace stage

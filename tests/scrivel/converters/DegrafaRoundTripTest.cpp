@@ -17,7 +17,7 @@ namespace {
 class Generator {
 public:
     explicit Generator(unsigned seed)
-        : random_(seed)
+        : _random(seed)
     {
     }
 
@@ -43,7 +43,7 @@ public:
                     real(3, 700), point()));
                 break;
             default:
-                list.push_back(text(oneOf(fonts_), size(), static_cast<stage::Argb>(colour()),
+                list.push_back(text(oneOf(_fonts), size(), static_cast<stage::Argb>(colour()),
                     optionalColour(), optionalColour(), words(), point()));
                 maybeBold(*list.back());
                 break;
@@ -88,10 +88,10 @@ private:
         settings->setTextFormat(std::make_shared<TextFormat>(bold));
         textObject.setTextSetting(settings);
     }
-    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(_random); }
     double real(double low, double high)
     {
-        return std::uniform_real_distribution<double>(low, high)(random_);
+        return std::uniform_real_distribution<double>(low, high)(_random);
     }
     template <class List> typename List::value_type oneOf(const List& list)
     {
@@ -141,8 +141,8 @@ private:
         }
     }
 
-    std::mt19937 random_;
-    const std::vector<stage::Font> fonts_ = stage::fontList(stage::FontSet::All);
+    std::mt19937 _random;
+    const std::vector<stage::Font> _fonts = stage::fontList(stage::FontSet::All);
 };
 
 template <class T> const T* as(const ObjectList& objects, std::size_t index)

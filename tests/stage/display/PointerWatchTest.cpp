@@ -15,7 +15,7 @@ namespace {
 class Grip : public Node {
 public:
     explicit Grip(QStringList& log)
-        : log_(log)
+        : _log(log)
     {
         graphics().beginFill(0xFF0000);
         graphics().drawRect(0, 0, 50, 50);
@@ -33,11 +33,11 @@ public:
 private:
     void heard(const char* what, const PointerEvent& e)
     {
-        log_ << QString("%1 %2,%3").arg(what).arg(e.stagePos.x()).arg(e.stagePos.y());
+        _log << QString("%1 %2,%3").arg(what).arg(e.stagePos.x()).arg(e.stagePos.y());
         if (afterHeard)
             afterHeard();
     }
-    QStringList& log_;
+    QStringList& _log;
 };
 
 class PointerWatchTest : public test::ManualClockTest {

@@ -12,23 +12,23 @@ class FullDisk {
 public:
     explicit FullDisk(rlim_t bytes)
     {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = before_;
+        getrlimit(RLIMIT_FSIZE, &_before);
+        _oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = _before;
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
     }
     ~FullDisk()
     {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, oldHandler_);
+        setrlimit(RLIMIT_FSIZE, &_before);
+        std::signal(SIGXFSZ, _oldHandler);
     }
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
 
 private:
-    rlimit before_ {};
-    void (*oldHandler_)(int) = SIG_DFL;
+    rlimit _before {};
+    void (*_oldHandler)(int) = SIG_DFL;
 };
 
 } // namespace stage::test

@@ -35,13 +35,13 @@ class SignalCount {
 public:
     template <class Sender, class Signal> SignalCount(Sender* sender, Signal signal)
     {
-        QObject::connect(sender, signal, &context_, [this] { ++count_; });
+        QObject::connect(sender, signal, &_context, [this] { ++_count; });
     }
-    int count() const { return count_; }
+    int count() const { return _count; }
 
 private:
-    QObject context_;
-    int count_ = 0;
+    QObject _context;
+    int _count = 0;
 };
 
 class TextBoxTest : public ::testing::Test {

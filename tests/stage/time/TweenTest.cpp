@@ -12,16 +12,16 @@ class Faded : public QObject {
     Q_OBJECT
     Q_PROPERTY(qreal alpha READ alpha WRITE setAlpha)
 public:
-    qreal alpha() const { return alpha_; }
+    qreal alpha() const { return _alpha; }
     void setAlpha(qreal value)
     {
-        alpha_ = value;
+        _alpha = value;
         history.push_back(value);
     }
     std::vector<qreal> history;
 
 private:
-    qreal alpha_ = -1;
+    qreal _alpha = -1;
 };
 
 using TweenTest = test::ManualClockTest;
