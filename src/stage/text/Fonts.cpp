@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QHash>
+#include <QRawFont>
 #include <QSet>
 #include <algorithm>
 
@@ -44,14 +46,43 @@ QString withoutFoundry(const QString& listed)
     return bracket > 0 && listed.endsWith(u']') ? listed.left(bracket) : listed;
 }
 
+bool coversRange(const QRawFont& font, char16_t first, char16_t last)
+{
+    for (char16_t letter = first; letter <= last; ++letter) {
+        if (!font.supportsCharacter(QChar(letter)))
+            return false;
+    }
+    return true;
+}
+
+// Loading a face to look at its glyphs is slow, and fontList() runs for every page opened, so
+// each family is looked at once per process.
+bool hasLetterGlyphs(const QString& family)
+{
+    static QHash<QString, bool> known;
+    const auto found = known.constFind(family);
+    if (found != known.constEnd())
+        return *found;
+    QFont font(family);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    const QRawFont raw = QRawFont::fromFont(font);
+    const bool letters
+        = raw.isValid() && (coversRange(raw, u'A', u'Z') || coversRange(raw, u'\u0410', u'\u042F'));
+    known.insert(family, letters);
+    return letters;
+}
+
 std::vector<DeviceFamily> deviceFamilies()
 {
     std::vector<DeviceFamily> families;
     for (const QString& family : QFontDatabase::families()) {
         const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
-        families.push_back({family,
-            systems.contains(QFontDatabase::Latin) || systems.contains(QFontDatabase::Cyrillic),
-            QFontDatabase::isPrivateFamily(family)});
+        const bool symbol = systems.contains(QFontDatabase::Symbol);
+        const bool writes
+            = systems.contains(QFontDatabase::Latin) || systems.contains(QFontDatabase::Cyrillic);
+        const bool isPrivate = QFontDatabase::isPrivateFamily(family);
+        families.push_back({family, writes, isPrivate, symbol,
+            writes && !symbol && !isPrivate && hasLetterGlyphs(family)});
     }
     return families;
 }
@@ -87,8 +118,8 @@ std::vector<QString> usableDeviceFamilies(
     std::vector<QString> names;
     for (const DeviceFamily& family : families) {
         const QString name = withoutFoundry(family.name);
-        if (family.isPrivate || !family.writesLatinOrCyrillic || name.isEmpty()
-            || embedded.contains(name)
+        if (family.isPrivate || !family.writesLatinOrCyrillic || family.isSymbol
+            || !family.hasLetters || name.isEmpty() || embedded.contains(name)
             || std::find(names.begin(), names.end(), name) != names.end())
             continue;
         names.push_back(name);

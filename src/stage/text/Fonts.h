@@ -35,13 +35,18 @@ std::vector<Font> fontList(FontSet set = FontSet::All);
 // One family as the device's font database lists it.
 struct DeviceFamily {
     QString name; // perhaps with its foundry, as in "C059 [UKWN]"
-    bool writesLatinOrCyrillic = false; // symbol and dingbat fonts do not
+    bool writesLatinOrCyrillic = false; // as the font database reports it
     bool isPrivate = false; // the system's own, not for choosing
+    bool isSymbol = false; // the font database counts it a symbol font
+    // Whether its glyphs cover the letters A to Z or А to Я; a font can claim Latin and have
+    // none of them.
+    bool hasLetters = true;
 };
 
 // The names of the device families worth offering, sorted without regard to case: each family
-// once and without its foundry, leaving out private ones, those that cannot write Latin or
-// Cyrillic letters, and those in `embedded`.
+// once and without its foundry, leaving out private ones, symbol and dingbat fonts (fontconfig
+// can report Latin for those), those that cannot write Latin or Cyrillic letters or lack their
+// glyphs, and those in `embedded`.
 std::vector<QString> usableDeviceFamilies(
     const std::vector<DeviceFamily>& families, const QStringList& embedded);
 

@@ -1,6 +1,7 @@
 #include "TextBoxFixture.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QTemporaryDir>
 
 namespace texttest {
@@ -49,6 +50,10 @@ TEST(DeviceFamiliesTest, OnlyFamiliesThatWriteLettersOncePerFamilyWithoutTheFoun
         {"C059 [URW]", true, false},
         {"Standard Symbols PS", false, false},
         {"D050000L", false, false},
+        // fontconfig reports Latin for symbol and dingbat fonts; the font database still
+        // knows them as symbol fonts.
+        {"Symbol Claiming Latin", true, false, true, true},
+        {"Latin Without Letters", true, false, false, false},
         {"apple symbols private", true, true},
         {"comic neue", true, false},
         {"Comic Neue", true, false},
@@ -59,6 +64,29 @@ TEST(DeviceFamiliesTest, OnlyFamiliesThatWriteLettersOncePerFamilyWithoutTheFoun
     const std::vector<QString> expected = {"Brackets [in] The Middle", "C059", "comic neue",
         "DejaVu Sans", "Nimbus Sans", "Noto Sans Cyrillic Only"};
     EXPECT_EQ(stage::usableDeviceFamilies(device, {"Comic Neue", "Comfortaa"}), expected);
+}
+
+// Debian's URW fonts: a symbol font and a dingbat font that both claim to write Latin, beside
+// ordinary letter fonts of the same foundry.
+TEST_F(FontsTest, SymbolAndDingbatFontsAreLeftOutOfTheList)
+{
+    const QString folder = QStringLiteral("/usr/share/fonts/opentype/urw-base35/");
+    for (const char* file : {"StandardSymbolsPS.otf", "D050000L.otf", "NimbusSans-Regular.otf"}) {
+        ASSERT_GE(QFontDatabase::addApplicationFont(folder + QLatin1String(file)), 0)
+            << file << " is missing: scripts/install-deps installs fonts-urw-base35";
+    }
+    ASSERT_TRUE(QFontDatabase::writingSystems("D050000L").contains(QFontDatabase::Latin))
+        << "the dingbat font claims Latin, as on Debian";
+    std::vector<QString> names;
+    for (const stage::Font& font : stage::fontList())
+        names.push_back(font.name);
+    const auto listed = [&names](const char* name) {
+        return std::find(names.begin(), names.end(), QString::fromLatin1(name)) != names.end();
+    };
+    EXPECT_FALSE(listed("Standard Symbols PS"));
+    EXPECT_FALSE(listed("D050000L"));
+    EXPECT_TRUE(listed("Nimbus Sans"));
+    EXPECT_TRUE(listed("DejaVu Sans"));
 }
 
 TEST_F(FontsTest, RegisteringAgainAddsNothingAndNonFontsAreSkipped)
