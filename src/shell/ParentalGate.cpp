@@ -1,12 +1,12 @@
 #include "shell/ParentalGate.h"
 
 #include "shell/Dispose.h"
+#include "shell/GateLayout.h"
 #include "shell/ShellLayout.h"
 #include "stage/controls/PushButton.h"
+#include "stage/display/DesignArea.h"
 #include "stage/display/Stage.h"
-
-#include <algorithm>
-#include <vector>
+#include "stage/text/TextBox.h"
 
 namespace shell {
 
@@ -18,25 +18,8 @@ ParentalGate::Question ParentalGate::drawQuestion(
     do {
         question.left = factor();
         question.right = factor();
-    } while (previous && previous->left == question.left && previous->right == question.right);
-
-    const int a = question.left, b = question.right, product = a * b;
-    // Near misses, so that the right one is found by working it out, not by its size.
-    std::vector<int> wrong;
-    for (int candidate : {a * (b + 1), a * (b - 1), (a + 1) * b, (a - 1) * b})
-        if (candidate != product && std::find(wrong.begin(), wrong.end(), candidate) == wrong.end())
-            wrong.push_back(candidate);
-    std::vector<int> answers {product};
-    while (answers.size() < 3) {
-        const auto pick
-            = static_cast<std::ptrdiff_t>(random.bounded(static_cast<int>(wrong.size())));
-        answers.push_back(wrong[static_cast<std::size_t>(pick)]);
-        wrong.erase(wrong.begin() + pick);
-    }
-    for (std::size_t i = answers.size() - 1; i > 0; --i) // Fisher-Yates
-        std::swap(
-            answers[i], answers[static_cast<std::size_t>(random.bounded(static_cast<int>(i) + 1))]);
-    std::copy(answers.begin(), answers.end(), question.answers.begin());
+    } while (question.rightAnswer() < 10
+        || (previous && previous->left == question.left && previous->right == question.right));
     return question;
 }
 
@@ -44,6 +27,7 @@ ParentalGate::ParentalGate(stage::Node& host)
     : _host(host)
     , _random(QRandomGenerator::global()->generate())
 {
+    connect(&_wait, &stage::Timer::completed, this, &ParentalGate::showState);
 }
 
 ParentalGate::~ParentalGate()
@@ -56,43 +40,98 @@ void ParentalGate::ask(std::function<void()> action)
     if (isOpen())
         return;
     _question = drawQuestion(_random, _question);
+    _typed.clear();
     _action = std::move(action);
-    _panel = _host.addChild(layout::makeParentalGate(
-        QStringLiteral("%1 \u00D7 %2").arg(_question->left).arg(_question->right),
-        {QString::number(_question->answers[0]), QString::number(_question->answers[1]),
-            QString::number(_question->answers[2])}));
-    for (int i = 0; i < 3; ++i)
-        layout::find<stage::PushButton>(*_panel, QStringLiteral("answer%1").arg(i))
-            ->onTap()
-            .connect([this, i] { answer(i); });
-    layout::find<stage::PushButton>(*_panel, QStringLiteral("closeGate"))->onTap().connect([this] {
+    stage::Stage* stage = _host.stage();
+    const QSizeF designSize = stage ? stage->designSize() : stage::PORTRAIT_DESIGN_SIZE;
+    _panel = _host.addChild(layout::makeParentalGate(designSize));
+    const auto find = [this](const QString& name) { return layout::findNamed(*_panel, name); };
+    _questionField = qobject_cast<stage::TextBox*>(find(QStringLiteral("gateQuestionF")));
+    for (int i = 0; i < ANSWER_DIGITS; ++i)
+        _digitFields[static_cast<std::size_t>(i)]
+            = qobject_cast<stage::TextBox*>(find(QStringLiteral("gateDigitF%1").arg(i)));
+    for (int digit = 0; digit < 10; ++digit) {
+        auto* key = qobject_cast<stage::PushButton*>(find(QStringLiteral("gateKey%1").arg(digit)));
+        key->onTap().connect([this, digit] { press(digit); });
+        _keys[static_cast<std::size_t>(digit)] = key;
+    }
+    _eraseKey = qobject_cast<stage::PushButton*>(find(QStringLiteral("gateErase")));
+    _eraseKey->onTap().connect([this] { erase(); });
+    qobject_cast<stage::PushButton*>(find(QStringLiteral("closeGate")))->onTap().connect([this] {
         close();
     });
-    if (stage::Stage* stage = _host.stage())
+    showState();
+    if (stage) {
         stage->addDismissable(_panel, [this] { close(); });
+        _designSizeWatch = connect(stage, &stage::Stage::designSizeChanged, this,
+            [this](QSizeF size) { layout::placeParentalGate(*_panel, size); });
+    }
 }
 
 void ParentalGate::close()
 {
     if (!_panel)
         return;
+    disconnect(_designSizeWatch);
     if (stage::Stage* stage = _panel->stage())
         stage->removeDismissable(_panel);
     _action = nullptr;
+    _typed.clear();
+    _questionField = nullptr;
+    _digitFields = {};
+    _keys = {};
+    _eraseKey = nullptr;
     dispose(_panel.data());
     _panel = nullptr;
 }
 
-void ParentalGate::answer(int index)
+void ParentalGate::press(int digit)
 {
-    if (!_question || !isOpen())
+    if (!isOpen() || isWaiting() || _typed.size() >= ANSWER_DIGITS)
         return;
-    const bool right
-        = _question->answers[static_cast<std::size_t>(index)] == _question->rightAnswer();
-    const std::function<void()> action = std::move(_action);
-    close();
-    if (right && action)
-        action();
+    _typed += QString::number(digit);
+    if (_typed.size() == ANSWER_DIGITS)
+        judge();
+    else
+        showState();
+}
+
+void ParentalGate::erase()
+{
+    if (!isOpen() || isWaiting())
+        return;
+    _typed.chop(1);
+    showState();
+}
+
+void ParentalGate::judge()
+{
+    if (_typed.toInt() == _question->rightAnswer()) {
+        const std::function<void()> action = std::move(_action);
+        close();
+        if (action)
+            action();
+        return;
+    }
+    _question = drawQuestion(_random, _question);
+    _typed.clear();
+    _wait.reset();
+    _wait.start();
+    showState();
+}
+
+void ParentalGate::showState()
+{
+    if (!isOpen())
+        return;
+    layout::showGateText(
+        *_questionField, QStringLiteral("%1 \u00D7 %2").arg(_question->left).arg(_question->right));
+    for (int i = 0; i < ANSWER_DIGITS; ++i)
+        layout::showGateText(*_digitFields[static_cast<std::size_t>(i)], _typed.mid(i, 1));
+    const bool taking = !isWaiting();
+    for (stage::PushButton* key : _keys)
+        key->setEnabled(taking);
+    _eraseKey->setEnabled(taking && !_typed.isEmpty());
 }
 
 } // namespace shell

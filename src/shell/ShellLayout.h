@@ -72,10 +72,6 @@ void setUpScrolling(stage::Node& pages);
 std::unique_ptr<stage::Node> makeTile();
 // A text panel `TermsMC` with `closeInfo`, `tosTitleHolder`/`tosTitle` and `tosHolder`/`tosField`.
 std::unique_ptr<stage::Node> makeTextPanel();
-// The grown-up's check `parentalGate`: over a shade, the card `gateCard` with the pictogram
-// `grownup`, the question `gateQuestionF`, the answer buttons `answer0` to `answer2` (labels
-// `answerF0` to `answerF2`) and `closeGate`.
-std::unique_ptr<stage::Node> makeParentalGate(const QString& question, const QStringList& answers);
 // The wordless sign `copiedSign` that the items are on the clipboard, in the middle.
 std::unique_ptr<stage::Node> makeCopiedSign();
 // The information box's two views.

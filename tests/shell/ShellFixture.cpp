@@ -109,13 +109,9 @@ Main& ShellTest::start()
 void ShellTest::answerGate(bool right)
 {
     ASSERT_TRUE(main->gate().isOpen());
-    const ParentalGate::Question& question = *main->gate().question();
-    for (int i = 0; i < 3; ++i) {
-        if ((question.answers[i] == question.rightAnswer()) == right) {
-            tap(layout::findNamed(*main->gate().panel(), QStringLiteral("answer%1").arg(i)));
-            return;
-        }
-    }
+    const int product = main->gate().question()->rightAnswer();
+    for (const QChar digit : QString::number(right ? product : product + 1))
+        tap(layout::findNamed(*main->gate().panel(), QStringLiteral("gateKey") + digit));
 }
 
 void ShellTest::chooseFirstLanguage()
