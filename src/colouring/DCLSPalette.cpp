@@ -79,11 +79,7 @@ void DCLS::showPalette()
         comboLabel->setPos(_comboLabelStart.x(), _comboLabelStart.y());
     }
     showCaption(*comboLabel, view.combo.caption);
-    std::vector<stage::DropDownEntry> entries;
-    const std::vector<QString> labels = _palette->lists().labels(view.combo.list);
-    for (const QString& text : labels)
-        entries.push_back({text, text});
-    combo->setEntries(std::move(entries));
+    combo->setEntries(_palette->lists().entries(view.combo.list));
     combo->setChosenIndex(view.combo.index);
 
     auto* fill = control<stage::ColorPicker>("fill_color_mc");

@@ -5,6 +5,7 @@
 
 #include "colouring/ColouringTexts.h"
 #include "scrivel/display/TextSettings.h"
+#include "stage/controls/ListRows.h"
 #include "stage/text/Fonts.h"
 
 #include <QString>
@@ -27,6 +28,10 @@ struct PaletteLists {
 
     // The labels of one list, as the drop-down list shows them.
     std::vector<QString> labels(ListKind kind) const;
+    // The drop-down list's entries of one list, valued by their labels: a brush shape with a
+    // stroke of that brush, a line style with a line of that style, a font with its name in
+    // its own typeface.
+    std::vector<stage::DropDownEntry> entries(ListKind kind) const;
     int size(ListKind kind) const;
 };
 

@@ -1,7 +1,5 @@
 #include "stage/controls/DropDown.h"
 
-#include "stage/controls/ListRows.h"
-#include "stage/controls/TextLine.h"
 #include "stage/controls/Theme.h"
 #include "stage/controls/TouchScrollArea.h"
 #include "stage/display/Stage.h"
@@ -11,8 +9,8 @@
 namespace stage {
 
 namespace {
-constexpr qreal TEXT_INSET = 20;
 constexpr qreal EDGE = 3;
+constexpr qreal SCREEN_MARGIN = 8;
 constexpr qreal LIST_PAD = 8;
 constexpr qreal LIST_GAP = 6;
 constexpr qreal MIN_LIST_WIDTH = 240;
@@ -20,7 +18,6 @@ constexpr qreal MIN_LIST_WIDTH = 240;
 
 DropDown::DropDown(QSizeF size)
     : _size(size)
-    , _text(skin()->make<TextLine>(QSizeF()))
 {
     connect(this, &Node::removedFromStage, this, &DropDown::close);
     redraw();
@@ -33,7 +30,8 @@ void DropDown::setEntries(std::vector<DropDownEntry> entries)
     close();
     _entries = std::move(entries);
     _chosen = _entries.empty() ? -1 : 0;
-    _text->setText(_chosen >= 0 ? _entries[0].label : QString());
+    _widestEntry = -1;
+    showChosen();
 }
 
 void DropDown::setChosenIndex(int index)
@@ -41,7 +39,21 @@ void DropDown::setChosenIndex(int index)
     if (index < 0 || index >= static_cast<int>(_entries.size()))
         return;
     _chosen = index;
-    _text->setText(_entries[static_cast<std::size_t>(index)].label);
+    showChosen();
+}
+
+void DropDown::showChosen()
+{
+    if (_face)
+        _face->takeFromParent();
+    _face = nullptr;
+    if (_chosen < 0)
+        return;
+    const qreal knob = _size.height() - 4 * EDGE;
+    const QSizeF row(std::max(0.0, _size.width() - knob - 3 * EDGE), _size.height());
+    _face = skin()->addChild(std::make_unique<ListRows>(
+        std::vector<DropDownEntry> {_entries[static_cast<std::size_t>(_chosen)]}, -1, row,
+        ListRows::FACE_TEXT, WordRoom::OrPictureAlone));
 }
 
 const DropDownEntry* DropDown::chosenEntry() const
@@ -85,8 +97,7 @@ void DropDown::redraw()
     g.lineTo(cx, cy + knob * 0.12);
     g.lineTo(cx + knob * 0.2, cy - knob * 0.08);
     g.lineStyle();
-    _text->setPos(TEXT_INSET, 0);
-    _text->setSize({std::max(0.0, w - TEXT_INSET - knob - 3 * EDGE), h});
+    showChosen();
     setFaceRect(QRectF(0, 0, w, h));
 }
 
@@ -117,12 +128,25 @@ QRectF DropDown::placeList(qreal width, qreal height) const
     return {x, y, width, height};
 }
 
+// As wide as the box, and wider where a word needs it, up to the stage's width.
+qreal DropDown::listWidth() const
+{
+    if (_widestEntry < 0) {
+        qreal widest = 0;
+        for (const DropDownEntry& entry : _entries)
+            widest = std::max(widest, entryWidth(entry, ROW_HEIGHT, ListRows::ROW_TEXT));
+        _widestEntry = widest;
+    }
+    const qreal room = stage()->designSize().width() - 2 * SCREEN_MARGIN;
+    return std::min(std::max({_size.width(), MIN_LIST_WIDTH, _widestEntry + 2 * LIST_PAD}), room);
+}
+
 void DropDown::open()
 {
     Stage* onStage = stage();
     if (isOpen() || !onStage || _entries.empty() || !enabled())
         return;
-    const qreal width = std::max(_size.width(), MIN_LIST_WIDTH);
+    const qreal width = listWidth();
     const qreal shownRows = std::min<qreal>(static_cast<qreal>(_entries.size()), MAX_VISIBLE_ROWS);
     const qreal windowHeight = shownRows * ROW_HEIGHT;
     const QRectF box = placeList(width, windowHeight + 2 * LIST_PAD);
@@ -138,13 +162,10 @@ void DropDown::open()
         EDGE, EDGE, box.width() - 2 * EDGE, box.height() - 2 * EDGE, theme::CORNER - EDGE);
     g.endFill();
 
-    QStringList labels;
-    for (const DropDownEntry& entry : _entries)
-        labels << entry.label;
     auto* list = panel->make<TouchScrollArea>();
     list->setWindow(QRectF(LIST_PAD, LIST_PAD, width - 2 * LIST_PAD, windowHeight));
-    auto* rows = static_cast<ListRows*>(list->setContent(
-        std::make_unique<ListRows>(labels, _chosen, width - 2 * LIST_PAD, ROW_HEIGHT)));
+    auto* rows = static_cast<ListRows*>(list->setContent(std::make_unique<ListRows>(
+        _entries, _chosen, QSizeF(width - 2 * LIST_PAD, ROW_HEIGHT), ListRows::ROW_TEXT)));
     // The chosen entry is shown in the middle of the window when the list is long.
     list->setScrollOffset((_chosen + 0.5) * ROW_HEIGHT - windowHeight / 2);
     _guard = std::make_unique<DragGuard>(list);

@@ -1,5 +1,6 @@
-// A drop-down list: a closed box showing the chosen entry's label, and on a tap a list of every
-// entry over everything else on the stage. The list scrolls by touch and wheel when it is long
+// A drop-down list: a closed box showing the chosen entry (its picture, and its word where the
+// word fits whole beside it), and on a tap a list of every entry over everything else on the
+// stage, as wide as its longest word needs. The list scrolls by touch and wheel when it is long
 // (the font list can hold hundreds), and closes on a choice, a press outside it or Escape. The
 // change handler runs only when the user picks a different entry; entries and the chosen index
 // set from code run nothing. Owned by its parent node; the open list belongs to the stage.
@@ -8,6 +9,7 @@
 #include "stage/controls/Button.h"
 #include "stage/controls/DragGuard.h"
 #include "stage/controls/Handler.h"
+#include "stage/controls/ListRows.h"
 #include "stage/controls/Popup.h"
 
 #include <QPointer>
@@ -17,13 +19,7 @@
 
 namespace stage {
 
-class TextLine;
 class TouchScrollArea;
-
-struct DropDownEntry {
-    QString label;
-    QVariant value;
-};
 
 class DropDown : public Button {
     Q_OBJECT
@@ -57,6 +53,8 @@ public:
     void close();
     // The open list's scroll area, for tests and screenshots; null while closed.
     TouchScrollArea* openList() const;
+    // The closed box's showing of the chosen entry, for tests; null with no entries.
+    ListRows* face() const { return _face; }
 
 protected:
     void tapped() override;
@@ -64,13 +62,16 @@ protected:
 
 private:
     void redraw();
+    void showChosen();
+    qreal listWidth() const;
     void choose(int index);
     QRectF placeList(qreal width, qreal height) const;
 
     std::vector<DropDownEntry> _entries;
     int _chosen = -1;
     QSizeF _size;
-    TextLine* _text;
+    ListRows* _face = nullptr;
+    mutable qreal _widestEntry = -1; // measured at the first opening: fonts are slow to measure
     Handler<int> _onChange;
     QPointer<Popup> _popup;
     QPointer<TouchScrollArea> _list;
