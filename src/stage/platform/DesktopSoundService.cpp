@@ -10,6 +10,25 @@
 namespace stage {
 
 namespace {
+QtMessageHandler forwardedMessages = nullptr;
+
+// Qt's PulseAudio backend says so when it finds no sound server. For the app that is no news:
+// a machine without sound is simply silent.
+void dropSoundServerNotice(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (!text.startsWith(QLatin1String("PulseAudioService:"))) {
+        forwardedMessages(type, context, text);
+    }
+}
+
+QAudioDevice defaultOutput()
+{
+    forwardedMessages = qInstallMessageHandler(dropSoundServerNotice);
+    QAudioDevice output = QMediaDevices::defaultAudioOutput();
+    qInstallMessageHandler(forwardedMessages);
+    return output;
+}
+
 // The sound's file in the data root, as a URL QSoundEffect reads: "qrc:" for the built-in
 // resources, a file URL for a `--data` folder; empty if the file is not there.
 QUrl soundUrl(Sound sound)
@@ -25,7 +44,7 @@ QUrl soundUrl(Sound sound)
 
 DesktopSoundService::DesktopSoundService()
 {
-    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
+    const QAudioDevice output = defaultOutput();
     if (output.isNull()) {
         return;
     }
