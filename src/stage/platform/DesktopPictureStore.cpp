@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QUuid>
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace stage {
 
@@ -46,21 +47,34 @@ bool isPointerScratch(const QString& name)
     return pattern.match(name).hasMatch();
 }
 
-bool isRealDir(const QFileInfo& info)
+// What one lstat() tells of a path. QFileInfo asks the file system several times for the same
+// answers, and a listing checks every file of every entry: hundreds of entries make that the
+// listing's main cost. A link is neither a folder nor a file here, so nothing is read through
+// one.
+struct PathFacts {
+    bool dir = false;
+    bool file = false;
+    qint64 size = 0;
+};
+
+PathFacts factsOf(const QString& path)
 {
-    return info.isDir() && !info.isSymLink();
+    struct stat status { };
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
+        return {};
+    }
+    return {S_ISDIR(status.st_mode), S_ISREG(status.st_mode), qint64(status.st_size)};
 }
 
-bool isRealFile(const QFileInfo& info)
+bool isRealDir(const QString& path)
 {
-    return info.isFile() && !info.isSymLink();
+    return factsOf(path).dir;
 }
 
 // A link is removed itself, never what it points to.
 bool removeTree(const QString& path)
 {
-    const QFileInfo info(path);
-    if (isRealDir(info)) {
+    if (isRealDir(path)) {
         return QDir(path).removeRecursively();
     }
     return QFile::remove(path);
@@ -68,8 +82,8 @@ bool removeTree(const QString& path)
 
 std::optional<QByteArray> readFile(const QString& path, qint64 maxSize)
 {
-    const QFileInfo info(path);
-    if (!isRealFile(info) || info.size() > maxSize) {
+    const PathFacts facts = factsOf(path);
+    if (!facts.file || facts.size > maxSize) {
         return std::nullopt;
     }
     QFile file(path);
@@ -96,7 +110,7 @@ std::optional<QString> currentGeneration(const QDir& entry)
         return std::nullopt;
     }
     const QString name = QString::fromLatin1(pointer->trimmed());
-    if (generationNumber(name) == 0 || !isRealDir(QFileInfo(entry.filePath(name)))) {
+    if (generationNumber(name) == 0 || !isRealDir(entry.filePath(name))) {
         return std::nullopt;
     }
     return name;
@@ -149,7 +163,7 @@ void DesktopPictureStore::clearLeftovers() const
         if (name.startsWith(QLatin1String(INCOMING_PREFIX))
             || name.startsWith(QLatin1String(REMOVED_PREFIX))) {
             removeTree(path);
-        } else if (isId(name) && isRealDir(QFileInfo(path))) {
+        } else if (isId(name) && isRealDir(path)) {
             // An entry whose "current" is damaged keeps all it has: it is listed as damaged,
             // and removing it is the parent's choice.
             const QDir entry(path);
@@ -167,7 +181,7 @@ std::optional<DesktopPictureStore::Generation> DesktopPictureStore::openGenerati
         return std::nullopt;
     }
     const QString entryPath = _folder.filePath(id);
-    if (!isRealDir(QFileInfo(entryPath))) {
+    if (!isRealDir(entryPath)) {
         return std::nullopt;
     }
     const QDir entry(entryPath);
@@ -185,8 +199,8 @@ std::optional<DesktopPictureStore::Generation> DesktopPictureStore::openGenerati
     generation.description = std::move(*description);
     for (auto it = generation.description.fileSizes.cbegin();
          it != generation.description.fileSizes.cend(); ++it) {
-        const QFileInfo file(generation.dir.filePath(it.key()));
-        if (!isRealFile(file) || file.size() != it.value()) {
+        const PathFacts file = factsOf(generation.dir.filePath(it.key()));
+        if (!file.file || file.size != it.value()) {
             return std::nullopt;
         }
     }
@@ -229,10 +243,8 @@ std::optional<Image> DesktopPictureStore::readPicture(
 std::vector<KeptPictureEntry> DesktopPictureStore::list() const
 {
     std::vector<KeptPictureEntry> entries;
-    const QFileInfoList found = _folder.entryInfoList(
-        QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
-    for (const QFileInfo& file : found) {
-        const QString id = file.fileName();
+    for (const QString& id :
+        _folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort)) {
         if (!isId(id)) {
             continue; // not the store's: neither listed nor touched
         }
@@ -240,7 +252,7 @@ std::vector<KeptPictureEntry> DesktopPictureStore::list() const
             entries.push_back({id, false, generation->description.info});
         } else {
             KeptPictureInfo info;
-            info.time = file.lastModified();
+            info.time = QFileInfo(_folder.filePath(id)).lastModified();
             entries.push_back({id, true, info});
         }
     }
@@ -338,7 +350,7 @@ std::optional<QString> DesktopPictureStore::write(const KeptPicture& picture)
 
 bool DesktopPictureStore::replace(const QString& id, const KeptPicture& picture)
 {
-    if (!isId(id) || !isRealDir(QFileInfo(_folder.filePath(id)))) {
+    if (!isId(id) || !isRealDir(_folder.filePath(id))) {
         return false;
     }
     const QDir entry(_folder.filePath(id));
@@ -360,7 +372,7 @@ bool DesktopPictureStore::remove(const QString& id)
     if (!entry.exists() && !entry.isSymLink()) {
         return true;
     }
-    if (!isRealDir(entry)) {
+    if (!isRealDir(path)) {
         return QFile::remove(path);
     }
     // Out of the listing in one rename, so a stop while deleting leaves no half entry.
