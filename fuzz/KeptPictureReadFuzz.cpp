@@ -93,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!store.remove(entry.id))
             std::abort();
     }
-    if (!store.list().empty() || !pictures.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System))
+    if (!store.list().empty()
+        || !pictures.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
         std::abort();
     QFile kept(sentinel);
     if (!kept.open(QIODevice::ReadOnly) || kept.readAll() != "untouched")
