@@ -177,14 +177,15 @@ void DesktopPictureStore::clearLeftovers() const
 std::optional<DesktopPictureStore::Generation> DesktopPictureStore::openGeneration(
     const QString& id) const
 {
-    if (!isId(id)) {
+    if (!isId(id) || !isRealDir(_folder.filePath(id))) {
         return std::nullopt;
     }
-    const QString entryPath = _folder.filePath(id);
-    if (!isRealDir(entryPath)) {
-        return std::nullopt;
-    }
-    const QDir entry(entryPath);
+    return readGeneration(QDir(_folder.filePath(id)));
+}
+
+std::optional<DesktopPictureStore::Generation> DesktopPictureStore::readGeneration(
+    const QDir& entry) const
+{
     const auto current = currentGeneration(entry);
     if (!current) {
         return std::nullopt;
@@ -243,16 +244,23 @@ std::optional<Image> DesktopPictureStore::readPicture(
 std::vector<KeptPictureEntry> DesktopPictureStore::list() const
 {
     std::vector<KeptPictureEntry> entries;
-    for (const QString& id :
-        _folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort)) {
+    // The listing's own file types (from the folder's entries, with no further look-up) tell
+    // which entries are folders.
+    const QFileInfoList found = _folder.entryInfoList(
+        QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QFileInfo& file : found) {
+        const QString id = file.fileName();
         if (!isId(id)) {
             continue; // not the store's: neither listed nor touched
         }
-        if (const auto generation = openGeneration(id)) {
+        const auto generation = file.isDir() && !file.isSymLink()
+            ? readGeneration(QDir(file.filePath()))
+            : std::nullopt;
+        if (generation) {
             entries.push_back({id, false, generation->description.info});
         } else {
             KeptPictureInfo info;
-            info.time = QFileInfo(_folder.filePath(id)).lastModified();
+            info.time = file.lastModified();
             entries.push_back({id, true, info});
         }
     }

@@ -43,6 +43,8 @@ protected:
 private:
     struct Generation;
     std::optional<Generation> openGeneration(const QString& id) const;
+    // The generation in force of an entry known to be a folder, if it is whole.
+    std::optional<Generation> readGeneration(const QDir& entry) const;
     std::optional<QByteArray> readPart(const Generation& generation, const char* name) const;
     std::optional<Image> readPicture(const Generation& generation, const char* name) const;
     bool writeGeneration(const QDir& entry, const QString& generation, const KeptPicture& picture);
