@@ -15,9 +15,25 @@ if(HUELOO_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
+# Leaves the given files (absolute paths) out of every library and test program made below, for
+# the parts of a folder that need an optional package the build goes without.
+function(hueloo_leave_out)
+  set_property(GLOBAL APPEND PROPERTY HUELOO_LEFT_OUT ${ARGN})
+endfunction()
+
+function(hueloo_drop_left_out sources_var)
+  get_property(left_out GLOBAL PROPERTY HUELOO_LEFT_OUT)
+  set(sources ${${sources_var}})
+  if(left_out AND sources)
+    list(REMOVE_ITEM sources ${left_out})
+  endif()
+  set(${sources_var} ${sources} PARENT_SCOPE)
+endfunction()
+
 # A static library made of every source below DIR (C++ files and Qt resource files).
 function(hueloo_library name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.qrc)
+  hueloo_drop_left_out(sources)
   if(NOT sources)
     return()
   endif()
@@ -36,6 +52,7 @@ endfunction()
 # One GoogleTest program made of every test source below DIR; ctest runs each test case.
 function(hueloo_tests name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  hueloo_drop_left_out(sources)
   if(NOT sources)
     return()
   endif()

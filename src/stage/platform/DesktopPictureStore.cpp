@@ -1,0 +1,398 @@
+#include "stage/platform/DesktopPictureStore.h"
+
+#include "stage/platform/PngEncoding.h"
+#include "stage/platform/WorkCopyInfo.h"
+#include "stage/store/Store.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <algorithm>
+#include <sys/stat.h>
+
+namespace stage {
+
+namespace {
+constexpr auto POINTER = "current";
+constexpr auto INCOMING_PREFIX = ".incoming-";
+constexpr auto REMOVED_PREFIX = ".removed-";
+constexpr qint64 MAX_POINTER_SIZE = 64;
+constexpr qint64 MAX_INFO_SIZE = 64 * 1024;
+constexpr int MAX_PICTURE_SIDE = 4096;
+const QByteArray PNG_SIGNATURE = QByteArrayLiteral("\x89PNG\r\n\x1a\n");
+
+bool isId(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[0-9a-f]{32}$"));
+    return pattern.match(name).hasMatch();
+}
+
+// The generation's number, or 0 for a name that is not one.
+int generationNumber(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^g([1-9][0-9]{0,8})$"));
+    const QRegularExpressionMatch match = pattern.match(name);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+bool isPointerScratch(const QString& name)
+{
+    // What QSaveFile leaves of "current" when the process ends in the middle of writing it.
+    static const QRegularExpression pattern(QStringLiteral("^current\\.[A-Za-z0-9]{6}$"));
+    return pattern.match(name).hasMatch();
+}
+
+// What one lstat() tells of a path. QFileInfo asks the file system several times for the same
+// answers, and a listing checks every file of every entry: hundreds of entries make that the
+// listing's main cost. A link is neither a folder nor a file here, so nothing is read through
+// one.
+struct PathFacts {
+    bool dir = false;
+    bool file = false;
+    qint64 size = 0;
+};
+
+PathFacts factsOf(const QString& path)
+{
+    struct stat status { };
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
+        return {};
+    }
+    return {S_ISDIR(status.st_mode), S_ISREG(status.st_mode), qint64(status.st_size)};
+}
+
+bool isRealDir(const QString& path)
+{
+    return factsOf(path).dir;
+}
+
+// A link is removed itself, never what it points to.
+bool removeTree(const QString& path)
+{
+    if (isRealDir(path)) {
+        return QDir(path).removeRecursively();
+    }
+    return QFile::remove(path);
+}
+
+std::optional<QByteArray> readFile(const QString& path, qint64 maxSize)
+{
+    const PathFacts facts = factsOf(path);
+    if (!facts.file || facts.size > maxSize) {
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    QByteArray bytes = file.read(maxSize + 1);
+    if (bytes.size() > maxSize || file.error() != QFileDevice::NoError) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+QStringList everythingIn(const QDir& dir)
+{
+    return dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// The name of the entry's generation in force, if "current" names one that is there.
+std::optional<QString> currentGeneration(const QDir& entry)
+{
+    const auto pointer = readFile(entry.filePath(QLatin1String(POINTER)), MAX_POINTER_SIZE);
+    if (!pointer) {
+        return std::nullopt;
+    }
+    const QString name = QString::fromLatin1(pointer->trimmed());
+    if (generationNumber(name) == 0 || !isRealDir(entry.filePath(name))) {
+        return std::nullopt;
+    }
+    return name;
+}
+
+// One above every generation the entry holds, so that a new one never lands on old files.
+QString nextGeneration(const QDir& entry)
+{
+    int highest = 0;
+    for (const QString& name : everythingIn(entry)) {
+        highest = std::max(highest, generationNumber(name));
+    }
+    return QStringLiteral("g%1").arg(qint64(highest) + 1);
+}
+
+// Removes the generations but `kept` and the scratch of an interrupted switch.
+void removeOtherGenerations(const QDir& entry, const QString& kept)
+{
+    for (const QString& name : everythingIn(entry)) {
+        if ((generationNumber(name) != 0 && name != kept) || isPointerScratch(name)) {
+            removeTree(entry.filePath(name));
+        }
+    }
+}
+} // namespace
+
+struct DesktopPictureStore::Generation {
+    QDir dir;
+    WorkCopyInfo description;
+};
+
+DesktopPictureStore::DesktopPictureStore(const QString& folder)
+    : _folder(folder)
+{
+    clearLeftovers();
+}
+
+QString DesktopPictureStore::defaultFolder()
+{
+    return QDir(Store::defaultFolder()).filePath(QStringLiteral("pictures"));
+}
+
+void DesktopPictureStore::clearLeftovers() const
+{
+    if (!_folder.exists()) {
+        return;
+    }
+    for (const QString& name : everythingIn(_folder)) {
+        const QString path = _folder.filePath(name);
+        if (name.startsWith(QLatin1String(INCOMING_PREFIX))
+            || name.startsWith(QLatin1String(REMOVED_PREFIX))) {
+            removeTree(path);
+        } else if (isId(name) && isRealDir(path)) {
+            // An entry whose "current" is damaged keeps all it has: it is listed as damaged,
+            // and removing it is the parent's choice.
+            const QDir entry(path);
+            if (const auto current = currentGeneration(entry)) {
+                removeOtherGenerations(entry, *current);
+            }
+        }
+    }
+}
+
+std::optional<DesktopPictureStore::Generation> DesktopPictureStore::openGeneration(
+    const QString& id) const
+{
+    if (!isId(id) || !isRealDir(_folder.filePath(id))) {
+        return std::nullopt;
+    }
+    return readGeneration(QDir(_folder.filePath(id)));
+}
+
+std::optional<DesktopPictureStore::Generation> DesktopPictureStore::readGeneration(
+    const QDir& entry) const
+{
+    const auto current = currentGeneration(entry);
+    if (!current) {
+        return std::nullopt;
+    }
+    Generation generation {QDir(entry.filePath(*current)), {}};
+    const auto bytes
+        = readFile(generation.dir.filePath(QLatin1String(WORK_COPY_INFO)), MAX_INFO_SIZE);
+    auto description = bytes ? decodeWorkCopyInfo(*bytes) : std::nullopt;
+    if (!description) {
+        return std::nullopt;
+    }
+    generation.description = std::move(*description);
+    for (auto it = generation.description.fileSizes.cbegin();
+         it != generation.description.fileSizes.cend(); ++it) {
+        const PathFacts file = factsOf(generation.dir.filePath(it.key()));
+        if (!file.file || file.size != it.value()) {
+            return std::nullopt;
+        }
+    }
+    return generation;
+}
+
+std::optional<QByteArray> DesktopPictureStore::readPart(
+    const Generation& generation, const char* name) const
+{
+    const qint64 size = generation.description.fileSizes.value(QLatin1String(name), -1);
+    auto bytes = readFile(generation.dir.filePath(QLatin1String(name)), size);
+    if (!bytes || bytes->size() != size) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<Image> DesktopPictureStore::readPicture(
+    const Generation& generation, const char* name) const
+{
+    auto bytes = readPart(generation, name);
+    if (!bytes || !bytes->startsWith(PNG_SIGNATURE)) {
+        return std::nullopt;
+    }
+    QBuffer buffer(&*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > MAX_PICTURE_SIDE || size.height() > MAX_PICTURE_SIDE) {
+        return std::nullopt;
+    }
+    QImage image;
+    if (!reader.read(&image) || image.size() != size) {
+        return std::nullopt;
+    }
+    return Image::fromQImage(std::move(image));
+}
+
+std::vector<KeptPictureEntry> DesktopPictureStore::list() const
+{
+    std::vector<KeptPictureEntry> entries;
+    // The listing's own file types (from the folder's entries, with no further look-up) tell
+    // which entries are folders.
+    const QFileInfoList found = _folder.entryInfoList(
+        QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QFileInfo& file : found) {
+        const QString id = file.fileName();
+        if (!isId(id)) {
+            continue; // not the store's: neither listed nor touched
+        }
+        const auto generation = file.isDir() && !file.isSymLink()
+            ? readGeneration(QDir(file.filePath()))
+            : std::nullopt;
+        if (generation) {
+            entries.push_back({id, false, generation->description.info});
+        } else {
+            KeptPictureInfo info;
+            info.time = file.lastModified();
+            entries.push_back({id, true, info});
+        }
+    }
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return a.info.time != b.info.time ? a.info.time > b.info.time : a.id < b.id;
+    });
+    return entries;
+}
+
+std::optional<KeptPicture> DesktopPictureStore::read(const QString& id) const
+{
+    const auto generation = openGeneration(id);
+    if (!generation) {
+        return std::nullopt;
+    }
+    auto paint = readPicture(*generation, WORK_COPY_PAINT);
+    const auto objects = readPart(*generation, WORK_COPY_OBJECTS);
+    auto thumbnail = readPicture(*generation, WORK_COPY_THUMBNAIL);
+    if (!paint || !objects || !thumbnail) {
+        return std::nullopt;
+    }
+    return KeptPicture {generation->description.info, std::move(*paint),
+        QString::fromUtf8(*objects), std::move(*thumbnail)};
+}
+
+std::optional<Image> DesktopPictureStore::thumbnail(const QString& id) const
+{
+    const auto generation = openGeneration(id);
+    return generation ? readPicture(*generation, WORK_COPY_THUMBNAIL) : std::nullopt;
+}
+
+bool DesktopPictureStore::writeFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool DesktopPictureStore::writeGeneration(
+    const QDir& entry, const QString& generation, const KeptPicture& picture)
+{
+    const QByteArray paint = encodePng(picture.paint);
+    const QByteArray objects = picture.objects.toUtf8();
+    const QByteArray thumbnail = encodePng(picture.thumbnail);
+    if (paint.isEmpty() || thumbnail.isEmpty() || !entry.mkdir(generation)) {
+        return false;
+    }
+    WorkCopyInfo description {picture.info, {}};
+    if (!description.info.time.isValid()) {
+        description.info.time = QDateTime::currentDateTime();
+    }
+    const QDir dir(entry.filePath(generation));
+    const std::pair<const char*, const QByteArray&> parts[] {
+        {WORK_COPY_PAINT, paint}, {WORK_COPY_OBJECTS, objects}, {WORK_COPY_THUMBNAIL, thumbnail}};
+    bool written = true;
+    for (const auto& [name, bytes] : parts) {
+        description.fileSizes.insert(QLatin1String(name), bytes.size());
+        written = written && writeFile(dir.filePath(QLatin1String(name)), bytes);
+    }
+    // The description goes last and "current" after it: until "current" is switched, the
+    // new generation is only a leftover.
+    written = written
+        && writeFile(dir.filePath(QLatin1String(WORK_COPY_INFO)), encodeWorkCopyInfo(description))
+        && writeFile(entry.filePath(QLatin1String(POINTER)), generation.toLatin1() + '\n');
+    if (!written) {
+        removeTree(dir.path());
+    }
+    return written;
+}
+
+std::optional<QString> DesktopPictureStore::write(const KeptPicture& picture)
+{
+    if (!QDir().mkpath(_folder.absolutePath())) {
+        return std::nullopt;
+    }
+    // The entry is made whole aside and appears under its id in one rename.
+    QTemporaryDir incoming(_folder.filePath(QLatin1String(INCOMING_PREFIX) + "XXXXXX"));
+    if (!incoming.isValid() || !writeGeneration(QDir(incoming.path()), "g1", picture)) {
+        return std::nullopt;
+    }
+    const QString id = QUuid::createUuid().toString(QUuid::Id128);
+    if (QFileInfo::exists(_folder.filePath(id))
+        || !_folder.rename(QFileInfo(incoming.path()).fileName(), id)) {
+        return std::nullopt;
+    }
+    incoming.setAutoRemove(false);
+    return id;
+}
+
+bool DesktopPictureStore::replace(const QString& id, const KeptPicture& picture)
+{
+    if (!isId(id) || !isRealDir(_folder.filePath(id))) {
+        return false;
+    }
+    const QDir entry(_folder.filePath(id));
+    const QString generation = nextGeneration(entry);
+    if (!writeGeneration(entry, generation, picture)) {
+        return false;
+    }
+    removeOtherGenerations(entry, generation);
+    return true;
+}
+
+bool DesktopPictureStore::remove(const QString& id)
+{
+    if (!isId(id)) {
+        return false;
+    }
+    const QString path = _folder.filePath(id);
+    const QFileInfo entry(path);
+    if (!entry.exists() && !entry.isSymLink()) {
+        return true;
+    }
+    if (!isRealDir(path)) {
+        return QFile::remove(path);
+    }
+    // Out of the listing in one rename, so a stop while deleting leaves no half entry.
+    const QString removed = QLatin1String(REMOVED_PREFIX) + id;
+    if (QFileInfo::exists(_folder.filePath(removed))) {
+        removeTree(_folder.filePath(removed));
+    }
+    if (!_folder.rename(id, removed)) {
+        return false;
+    }
+    removeTree(_folder.filePath(removed));
+    return true;
+}
+
+} // namespace stage
