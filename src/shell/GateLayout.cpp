@@ -31,7 +31,6 @@ constexpr qreal CLOSE_INSET = 20;
 constexpr qreal CARD_RADIUS = 48;
 constexpr qreal COPIED_SIGN = 220;
 
-constexpr QSizeF PAD {3 * KEY.width() + 2 * KEY_GAP_X, 4 * KEY.height() + 3 * KEY_GAP_Y};
 constexpr qreal DIGITS_WIDTH = 2 * DIGIT_PLACE.width() + DIGIT_GAP;
 
 // Where the parts stand on the card: in the tall area one column, the pad under the answer;
