@@ -5,6 +5,7 @@
 #include "colouring/ColouringLayout.h"
 #include "colouring/DCLS.h"
 #include "stage/controls/ColorPicker.h"
+#include "stage/display/DesignArea.h"
 #include "stage/display/Stage.h"
 #include "stage/load/ModuleRegistry.h"
 #include "stage/load/TestLoader.h"
@@ -47,8 +48,8 @@ public:
 // A stage with the page ready to load, and the window's back buffer.
 struct ScreenRig {
     ScreenRig()
-        : stage(colouring::DESIGN_SIZE)
-        , window(colouring::DESIGN_SIZE.toSize(), QImage::Format_ARGB32_Premultiplied)
+        : stage(stage::PORTRAIT_DESIGN_SIZE)
+        , window(stage::PORTRAIT_DESIGN_SIZE.toSize(), QImage::Format_ARGB32_Premultiplied)
     {
         bench::ensureGuiApplication();
         stage::Loader::setInstance(&loader);
@@ -141,14 +142,14 @@ void fillTaps(benchmark::State& state, QPointF at)
 // The fox's face.
 void BM_FillTapToScreen(benchmark::State& state)
 {
-    fillTaps(state, {360, colouring::CANVAS_Y + 330});
+    fillTaps(state, {360, colouring::portraitLayout().canvasHome.y() + 330});
 }
 BENCHMARK(BM_FillTapToScreen)->Unit(benchmark::kMillisecond);
 
 // The line on top of the fox's head, four pixels above the face it bounds: the face is filled.
 void BM_FillTapOnOutline(benchmark::State& state)
 {
-    fillTaps(state, {360, colouring::CANVAS_Y + 191});
+    fillTaps(state, {360, colouring::portraitLayout().canvasHome.y() + 191});
 }
 BENCHMARK(BM_FillTapOnOutline)->Unit(benchmark::kMillisecond);
 

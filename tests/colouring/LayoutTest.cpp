@@ -2,6 +2,7 @@
 #include "colouring/ColouringLayout.h"
 #include "colouring/Icons.h"
 #include "stage/controls/SvgIcon.h"
+#include "stage/display/DesignArea.h"
 #include "stage/text/TextBox.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +19,15 @@ TEST(ColouringLayoutTest, HoldsEveryNamedElement)
         "combo_label_txt", "fill_color_mc", "stroke_color_mc", OUTLINE_CHECK_BOX, "zoom_mc",
         "zoom_slider_mc", "zoom_slider_icon", "click_message_txt"};
     for (const char* name : names)
-        EXPECT_TRUE(layoutItem(name)) << name;
-    EXPECT_EQ(colouringLayout().size(), std::size(names));
-    EXPECT_FALSE(layoutItem("no_such_mc"));
+        EXPECT_TRUE(portraitLayout().item(name)) << name;
+    EXPECT_EQ(portraitLayout().items.size(), std::size(names));
+    EXPECT_FALSE(portraitLayout().item("no_such_mc"));
 }
 
 TEST(ColouringLayoutTest, TouchTargetsAreLargeApartAndNeverUnderTheCanvas)
 {
-    const QRectF screen(QPointF(), DESIGN_SIZE);
-    const auto& items = colouringLayout();
+    const QRectF screen(QPointF(), stage::PORTRAIT_DESIGN_SIZE);
+    const auto& items = portraitLayout().items;
     for (const LayoutItem& item : items) {
         SCOPED_TRACE(item.name.toStdString());
         EXPECT_TRUE(screen.contains(item.rect));
@@ -35,7 +36,7 @@ TEST(ColouringLayoutTest, TouchTargetsAreLargeApartAndNeverUnderTheCanvas)
         EXPECT_GE(item.rect.width(), MIN_TOUCH);
         EXPECT_GE(item.rect.height(), MIN_TOUCH);
         // The clip rectangle is where the canvas can reach when zoom mode enlarges it.
-        EXPECT_FALSE(item.rect.intersects(CLIP_RECT));
+        EXPECT_FALSE(item.rect.intersects(portraitLayout().clip));
         for (const LayoutItem& other : items) {
             if (&other != &item && isTouchTarget(other.kind)) {
                 EXPECT_FALSE(item.rect.intersects(other.rect)) << other.name.toStdString();
@@ -44,7 +45,8 @@ TEST(ColouringLayoutTest, TouchTargetsAreLargeApartAndNeverUnderTheCanvas)
     }
     // Labels may stand in the strip that only an enlarged canvas covers, never under the
     // canvas at home.
-    const QRectF canvasHome(QPointF(CANVAS_X, CANVAS_Y), CANVAS_SIZE);
+    const QRectF canvasHome(
+        QPointF(portraitLayout().canvasHome.x(), portraitLayout().canvasHome.y()), CANVAS_SIZE);
     for (const LayoutItem& item : items)
         EXPECT_FALSE(item.rect.intersects(canvasHome)) << item.name.toStdString();
 }
@@ -67,7 +69,7 @@ TEST_F(BuiltControlsTest, NothingStandsUnderTheShellsButtons)
     // The shell shows its back, info and share buttons over this screen, 76 units square in a
     // row along the top-left corner.
     const QRectF shellButtons[] = {{12, 12, 76, 76}, {100, 12, 76, 76}, {188, 12, 76, 76}};
-    for (const LayoutItem& item : colouringLayout()) {
+    for (const LayoutItem& item : portraitLayout().items) {
         const QRectF drawn = control(item).bounds(&screen);
         for (const QRectF& button : shellButtons) {
             EXPECT_FALSE(item.rect.intersects(button)) << item.name.toStdString();
@@ -80,7 +82,7 @@ TEST_F(BuiltControlsTest, EveryControlDrawsWithinItsPlace)
 {
     // A control wider or taller than its place runs into its neighbours or off the screen, as
     // a check box whose label is longer than the layout allows.
-    for (const LayoutItem& item : colouringLayout()) {
+    for (const LayoutItem& item : portraitLayout().items) {
         const QRectF drawn = control(item).bounds(&screen);
         EXPECT_TRUE(item.rect.adjusted(-1, -1, 1, 1).contains(drawn))
             << item.name.toStdString() << " draws " << drawn.x() << "," << drawn.y() << " "
@@ -121,7 +123,7 @@ TEST_F(BuiltControlsTest, EveryCaptionFitsItsLabelWhole)
     EXPECT_LE(hint->textHeight(), hint->height() - 4);
     // Labels stand apart from each other and from everything a finger uses; only the hint and
     // the zoom slider's magnifier share a place, as they never show together.
-    const auto& items = colouringLayout();
+    const auto& items = portraitLayout().items;
     const auto takeTurns = [](const LayoutItem& a, const LayoutItem& b) {
         return a.name == "click_message_txt" && b.name == "zoom_slider_icon";
     };
@@ -139,7 +141,7 @@ TEST_F(BuiltControlsTest, EveryCaptionFitsItsLabelWhole)
 
 TEST(ColouringLayoutTest, EveryButtonHasAnIcon)
 {
-    for (const LayoutItem& item : colouringLayout()) {
+    for (const LayoutItem& item : portraitLayout().items) {
         if (item.kind != ControlKind::ToolButton && item.kind != ControlKind::PushButton
             && item.kind != ControlKind::LookButton)
             continue;

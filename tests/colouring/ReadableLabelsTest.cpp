@@ -22,7 +22,7 @@ using testsupport::ShownLabel;
 // holds it otherwise.
 QRectF placeOf(const ShownLabel& shown)
 {
-    const std::optional<LayoutItem> item = layoutItem(shown.element->objectName());
+    const LayoutItem* item = portraitLayout().item(shown.element->objectName());
     if (!item)
         return {};
     if (shown.element != shown.label)

@@ -4,6 +4,7 @@
 
 #include "colouring/ColouringLayout.h"
 #include "colouring/DCLS.h"
+#include "stage/display/DesignArea.h"
 #include "stage/display/Stage.h"
 #include "stage/load/TestLoader.h"
 #include "stage/platform/DocumentService.h"
@@ -56,7 +57,7 @@ inline QImage pagePicture()
 class ScreenTest : public stage::test::ManualClockTest {
 protected:
     explicit ScreenTest(const QImage& page = pagePicture(), const QString& language = {})
-        : stage(DESIGN_SIZE)
+        : stage(stage::PORTRAIT_DESIGN_SIZE)
     {
         host.language = language;
         stage::Loader::setInstance(&loader);

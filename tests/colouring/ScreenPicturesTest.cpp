@@ -20,7 +20,7 @@ QImage forestPage()
 // Screen units of a canvas pixel while the canvas stands at home.
 QPointF home(double x, double y)
 {
-    return {CANVAS_X + x, CANVAS_Y + y};
+    return {portraitLayout().canvasHome.x() + x, portraitLayout().canvasHome.y() + y};
 }
 
 class ScreenPictures : public ScreenTest {
@@ -124,8 +124,8 @@ TEST_F(ScreenPictures, ZoomingInEnlargesAroundTheTappedPointWithinTheClip)
     const QPointF eye(250, 415);
     EXPECT_EQ(shown(face + 2 * (eye - FACE_AT)), 0x000000u) << "an eye";
     // Above the clip rectangle the palette shows, not the enlarged canvas.
-    EXPECT_NE(shown({360, CLIP_RECT.top() - 4}), FACE);
-    EXPECT_NE(shown({360, CLIP_RECT.top() - 4}), WOODS);
+    EXPECT_NE(shown({360, portraitLayout().clip.top() - 4}), FACE);
+    EXPECT_NE(shown({360, portraitLayout().clip.top() - 4}), WOODS);
     keep("colouring-zoomed.png");
 }
 
