@@ -80,11 +80,13 @@ void PaletteControls::place(const ColouringLayout& layout)
     _layout = layout;
     moveKeepingOpen(*_fill, [this] {
         moveKeepingOpen(*_stroke, [this] {
-            for (std::size_t i = 0; i < _elements.size(); ++i)
-                placeControl(*_elements[i], _layout.items[i]);
+            moveKeepingOpen(*_combo, [this] {
+                for (std::size_t i = 0; i < _elements.size(); ++i)
+                    placeControl(*_elements[i], _layout.items[i]);
+                placeCombo();
+            });
         });
     });
-    placeCombo();
 }
 
 void PaletteControls::placeCombo()
@@ -93,14 +95,9 @@ void PaletteControls::placeCombo()
     const LayoutItem& caption = *_layout.item(_comboLabel->objectName());
     const QRectF place = _comboAtFontPlace ? _layout.fontList : list.rect;
     const QPointF captionAt = _comboAtFontPlace ? _layout.fontListCaption : caption.rect.topLeft();
-    if (_combo->pos() == place.topLeft() && _combo->size() == place.size()
-        && _comboLabel->pos() == captionAt)
-        return;
-    moveKeepingOpen(*_combo, [this, place, captionAt] {
-        _combo->setPos(place.x(), place.y());
-        _combo->setSize(place.size());
-        _comboLabel->setPos(captionAt.x(), captionAt.y());
-    });
+    _combo->setPos(place.x(), place.y());
+    _combo->setSize(place.size());
+    _comboLabel->setPos(captionAt.x(), captionAt.y());
 }
 
 void PaletteControls::show(const PaletteView& view, const std::vector<QString>& comboLabels)
