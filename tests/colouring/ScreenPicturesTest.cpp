@@ -149,8 +149,8 @@ TEST_P(ScreenPictures, ZoomingInEnlargesAroundTheTappedPointWithinTheClip)
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenPictures,
     ::testing::Values(Window {"", stage::PORTRAIT_DESIGN_SIZE, "", 1},
         Window {"landscape", WIDE, "", 1920 / WIDE.width()},
-        Window {"landscape-de", WIDE, "3", 1920 / WIDE.width()},
-        Window {"landscape-ru", WIDE, "7", 1920 / WIDE.width()}),
+        Window {"landscape-german", WIDE, "3", 1920 / WIDE.width()},
+        Window {"landscape-russian", WIDE, "7", 1920 / WIDE.width()}),
     [](const ::testing::TestParamInfo<Window>& info) {
         return std::string(*info.param.name ? "" : "portrait")
             + QString::fromLatin1(info.param.name).remove('-').toStdString();
