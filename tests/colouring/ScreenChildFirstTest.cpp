@@ -151,6 +151,14 @@ TEST_F(BrokenPage, APageThatCannotBeOpenedShowsABrokenPictureSign)
         EXPECT_TRUE(documents.documents.empty());
         EXPECT_EQ(screen->unsavedWork(), nullptr) << "the shell's Back leaves at once";
 
+        // In a wide window the sign stands where the page would be there, and back.
+        for (const QSizeF size : {WIDE, stage::PORTRAIT_DESIGN_SIZE}) {
+            stage.setDesignSize(size);
+            EXPECT_TRUE(screen->layout().pictureRect().contains(sign()->bounds(&stage)));
+            EXPECT_EQ(sign()->bounds(&stage).center(), screen->layout().pictureRect().center());
+        }
+        EXPECT_EQ(sign()->bounds(&stage), place);
+
         // A fresh screen for the next case.
         stage.removeChildren();
         screen = stage.addChild(std::make_unique<DCLS>());
