@@ -25,6 +25,8 @@
 #include "stage/text/Fonts.h"
 #include "stage/text/TextBox.h"
 
+#include <QPointer>
+
 namespace colouring {
 
 DCLS::DCLS(LocalClock clock)

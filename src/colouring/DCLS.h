@@ -14,19 +14,11 @@
 #include "scrivel/ScrivelCanvas.h"
 #include "stage/load/Module.h"
 
-#include <QPointer>
 #include <memory>
-#include <optional>
 
 namespace stage {
-class CheckBox;
 class ModuleRegistry;
-class ColorPicker;
-class DropDown;
-class LookButton;
 class PushButton;
-class Slider;
-class TextBox;
 } // namespace stage
 
 namespace colouring {
