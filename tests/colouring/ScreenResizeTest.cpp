@@ -166,5 +166,19 @@ TEST_F(ScreenResize, AStrokeBeingDrawnIsDroppedAndTheNextOneDraws)
     EXPECT_EQ(snapshots, 1);
 }
 
+// The window turns while the page is still on its way.
+using ScreenResizeBeforeThePage = ScreenTest;
+
+TEST_F(ScreenResizeBeforeThePage, APageArrivingAfterATurnTakesTheNewLayout)
+{
+    stage.setDesignSize(WIDE);
+    load();
+    const ColouringLayout& layout = screen->layout();
+    EXPECT_EQ(layout.designSize, WIDE);
+    EXPECT_EQ(canvas().pos(), layout.canvasHome);
+    EXPECT_EQ(canvas().scaleX(), layout.canvasScale);
+    EXPECT_EQ(find<stage::Node>("save_btn")->pos(), layout.item("save_btn")->rect.topLeft());
+}
+
 } // namespace
 } // namespace colouring::test

@@ -207,6 +207,28 @@ TEST_F(SaveAnswer, AStrokeMadeWhileTheSaveIsOnItsWayStillCountsAsUnsaved)
     clock.advance(1200);
 }
 
+TEST_F(SaveAnswer, ATurnOfTheWindowEndsWhatTheButtonShowsAtItsNewPlace)
+{
+    stroke(BAND, BAND + QPointF(100, 0));
+    for (auto status :
+        {stage::DocumentOutcome::Status::Created, stage::DocumentOutcome::Status::Failed}) {
+        answering.status = status;
+        for (const QSizeF size : {WIDE, stage::PORTRAIT_DESIGN_SIZE}) {
+            save();
+            clock.advance(300);
+            ASSERT_NE(showing(), SaveFeedback::Showing::Nothing);
+            stage.setDesignSize(size);
+            EXPECT_EQ(showing(), SaveFeedback::Showing::Nothing);
+            EXPECT_EQ(find<stage::PushButton>("save_btn")->pos(),
+                screen->layout().item("save_btn")->rect.topLeft());
+            EXPECT_EQ(screen->childByName(SaveFeedback::COPY_NAME), nullptr);
+            clock.advance(1200);
+            EXPECT_EQ(find<stage::PushButton>("save_btn")->pos(),
+                screen->layout().item("save_btn")->rect.topLeft());
+        }
+    }
+}
+
 TEST_F(SaveAnswer, TheShellsSaveOnRequestReportsTheOutcome)
 {
     stroke(BAND, BAND + QPointF(100, 0));
