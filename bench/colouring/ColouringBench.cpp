@@ -89,15 +89,22 @@ struct ScreenRig {
     {
         const QRegion dirty = stage.takeDirtyRegion();
         QPainter painter(&window);
-        painter.scale(pixelsPerUnit, pixelsPerUnit);
+        scaleToWindow(painter);
         for (const QRect& area : dirty)
             stage.paint(painter, area);
     }
     void repaintAll()
     {
         QPainter painter(&window);
-        painter.scale(pixelsPerUnit, pixelsPerUnit);
+        scaleToWindow(painter);
         stage.paint(painter);
+    }
+    // A tall window shows the design area at one pixel per unit, as the host paints it: with
+    // no transform at all.
+    void scaleToWindow(QPainter& painter) const
+    {
+        if (pixelsPerUnit != 1)
+            painter.scale(pixelsPerUnit, pixelsPerUnit);
     }
     // Stage units of a canvas pixel while the canvas stands at home.
     QPointF onCanvas(double x, double y) const

@@ -10,6 +10,9 @@
 #include "stage/controls/Slider.h"
 #include "stage/text/TextBox.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace colouring {
 
 namespace {
