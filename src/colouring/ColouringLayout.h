@@ -3,9 +3,10 @@
 // not. The portrait layout fills the 720-wide phone area: the action buttons beside the shell's
 // own buttons and the tools beneath them above the canvas, the colour pickers, sliders,
 // drop-down list, outline check box and zoom slider below the canvas's clip rectangle. The
-// landscape layout puts the buttons in a column at the left, the palette at the right and the
-// canvas, as tall as the area allows, between them. The screen takes the layout for its stage's
-// design size and swaps it when that changes; positions live here and nowhere in behaviour.
+// landscape layout puts the buttons in three short columns at the left, below the shell's
+// corner, the palette at the right and the canvas, as tall as the area allows, between them. The
+// screen takes the layout for its stage's design size and swaps it when that changes; positions
+// live here and nowhere in behaviour.
 #pragma once
 
 #include "colouring/ToolKind.h"
