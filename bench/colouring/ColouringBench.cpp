@@ -1,10 +1,12 @@
 // The colouring screen end to end, with one of the app's own pages, as the window host drives
 // it: from init to the ready screen, a fill-bucket tap (inside an area and on its outline), a
 // brush move and a full repaint of the 720 x 1640 design area at one pixel per unit, and a save
-// (flatten and PNG).
+// (flatten and PNG). The repaints also run in a 1920 x 1080 window, which shows the wide
+// layout's design area scaled to its width.
 #include "colouring/ColouringLayout.h"
 #include "colouring/DCLS.h"
 #include "stage/controls/ColorPicker.h"
+#include "stage/display/DesignArea.h"
 #include "stage/display/Stage.h"
 #include "stage/load/ModuleRegistry.h"
 #include "stage/load/TestLoader.h"
@@ -44,11 +46,15 @@ public:
     }
 };
 
-// A stage with the page ready to load, and the window's back buffer.
+const QSize TALL_WINDOW = stage::PORTRAIT_DESIGN_SIZE.toSize();
+const QSize WIDE_WINDOW(1920, 1080);
+
+// A stage with the page ready to load, and the back buffer of a window of that size.
 struct ScreenRig {
-    ScreenRig()
-        : stage(colouring::DESIGN_SIZE)
-        , window(colouring::DESIGN_SIZE.toSize(), QImage::Format_ARGB32_Premultiplied)
+    explicit ScreenRig(QSize windowSize = TALL_WINDOW)
+        : stage(stage::designSizeFor(windowSize))
+        , window(windowSize, QImage::Format_ARGB32_Premultiplied)
+        , pixelsPerUnit(windowSize.width() / stage.designSize().width())
     {
         bench::ensureGuiApplication();
         stage::Loader::setInstance(&loader);
@@ -83,13 +89,28 @@ struct ScreenRig {
     {
         const QRegion dirty = stage.takeDirtyRegion();
         QPainter painter(&window);
+        scaleToWindow(painter);
         for (const QRect& area : dirty)
             stage.paint(painter, area);
     }
     void repaintAll()
     {
         QPainter painter(&window);
+        scaleToWindow(painter);
         stage.paint(painter);
+    }
+    // A tall window shows the design area at one pixel per unit, as the host paints it: with
+    // no transform at all.
+    void scaleToWindow(QPainter& painter) const
+    {
+        if (pixelsPerUnit != 1)
+            painter.scale(pixelsPerUnit, pixelsPerUnit);
+    }
+    // Stage units of a canvas pixel while the canvas stands at home.
+    QPointF onCanvas(double x, double y) const
+    {
+        const colouring::ColouringLayout& layout = screen->layout();
+        return layout.canvasHome + QPointF(x, y) * layout.canvasScale;
     }
 
     stage::TestLoader loader;
@@ -97,6 +118,7 @@ struct ScreenRig {
     Host host;
     stage::Stage stage;
     QImage window;
+    double pixelsPerUnit;
     colouring::DCLS* screen = nullptr;
 };
 
@@ -141,31 +163,43 @@ void fillTaps(benchmark::State& state, QPointF at)
 // The fox's face.
 void BM_FillTapToScreen(benchmark::State& state)
 {
-    fillTaps(state, {360, colouring::CANVAS_Y + 330});
+    fillTaps(state, {360, colouring::portraitLayout().canvasHome.y() + 330});
 }
 BENCHMARK(BM_FillTapToScreen)->Unit(benchmark::kMillisecond);
 
 // The line on top of the fox's head, four pixels above the face it bounds: the face is filled.
 void BM_FillTapOnOutline(benchmark::State& state)
 {
-    fillTaps(state, {360, colouring::CANVAS_Y + 191});
+    fillTaps(state, {360, colouring::portraitLayout().canvasHome.y() + 191});
 }
 BENCHMARK(BM_FillTapOnOutline)->Unit(benchmark::kMillisecond);
 
-void BM_ScreenRepaint(benchmark::State& state)
+void screenRepaint(benchmark::State& state, QSize windowSize)
 {
-    ScreenRig rig;
+    ScreenRig rig(windowSize);
     rig.open();
     for (auto _ : state) {
         rig.repaintAll();
         benchmark::DoNotOptimize(rig.window.constBits());
     }
 }
+
+void BM_ScreenRepaint(benchmark::State& state)
+{
+    screenRepaint(state, TALL_WINDOW);
+}
 BENCHMARK(BM_ScreenRepaint)->Unit(benchmark::kMillisecond);
 
-void BM_StrokeRepaint(benchmark::State& state)
+void BM_ScreenRepaintWide(benchmark::State& state)
 {
-    ScreenRig rig;
+    screenRepaint(state, WIDE_WINDOW);
+}
+BENCHMARK(BM_ScreenRepaintWide)->Unit(benchmark::kMillisecond);
+
+// A brush stroke of 200 moves across the canvas's middle, each move repainted as it lands.
+void strokeRepaint(benchmark::State& state, QSize windowSize)
+{
+    ScreenRig rig(windowSize);
     rig.open();
     rig.repaint();
     constexpr int MOVES = 200;
@@ -173,18 +207,29 @@ void BM_StrokeRepaint(benchmark::State& state)
     for (auto _ : state) {
         if (next == 0) {
             state.PauseTiming();
-            rig.stage.pointerUp({60.0 + MOVES * 3, 900});
-            rig.stage.pointerDown({60, 900});
+            rig.stage.pointerUp(rig.onCanvas(60.0 + MOVES * 3, 680));
+            rig.stage.pointerDown(rig.onCanvas(60, 680));
             rig.repaint();
             state.ResumeTiming();
         }
         ++next;
-        rig.stage.pointerMove({60.0 + next * 3, 900 + (next % 20) * 4.0});
+        rig.stage.pointerMove(rig.onCanvas(60.0 + next * 3, 680 + (next % 20) * 4.0));
         rig.repaint();
         next %= MOVES;
     }
 }
+
+void BM_StrokeRepaint(benchmark::State& state)
+{
+    strokeRepaint(state, TALL_WINDOW);
+}
 BENCHMARK(BM_StrokeRepaint)->Unit(benchmark::kMicrosecond);
+
+void BM_StrokeRepaintWide(benchmark::State& state)
+{
+    strokeRepaint(state, WIDE_WINDOW);
+}
+BENCHMARK(BM_StrokeRepaintWide)->Unit(benchmark::kMicrosecond);
 
 void BM_Save(benchmark::State& state)
 {

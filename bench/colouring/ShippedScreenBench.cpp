@@ -6,6 +6,7 @@
 #include "colouring/ColouringLayout.h"
 #include "colouring/DCLS.h"
 #include "stage/controls/ColorPicker.h"
+#include "stage/display/DesignArea.h"
 #include "stage/display/Stage.h"
 #include "stage/load/FileLoader.h"
 #include "stage/text/TextBox.h"
@@ -41,8 +42,8 @@ private:
 struct ShippedScreen {
     explicit ShippedScreen(const QString& page)
         : host(page)
-        , stage(colouring::DESIGN_SIZE)
-        , window(colouring::DESIGN_SIZE.toSize(), QImage::Format_ARGB32_Premultiplied)
+        , stage(stage::PORTRAIT_DESIGN_SIZE)
+        , window(stage::PORTRAIT_DESIGN_SIZE.toSize(), QImage::Format_ARGB32_Premultiplied)
     {
         bench::requireShipped(page);
         bench::ensureGuiApplication();
@@ -91,7 +92,9 @@ struct ShippedScreen {
         const stage::Argb colours[] = {0x3366CC, 0xCC6633};
         for (int n = 0; n < 10; ++n) {
             fill->onChange()(colours[n % 2]);
-            tapAt(QPointF(largest) + QPointF(colouring::CANVAS_X, colouring::CANVAS_Y));
+            tapAt(QPointF(largest)
+                + QPointF(colouring::portraitLayout().canvasHome.x(),
+                    colouring::portraitLayout().canvasHome.y()));
             QCoreApplication::processEvents();
         }
         benchmark::DoNotOptimize(stage.takeDirtyRegion());

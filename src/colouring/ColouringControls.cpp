@@ -109,7 +109,8 @@ void showCaption(stage::TextBox& label, const QString& text)
 
 void showLayoutTexts(stage::Node& screen, const ColouringTexts& texts)
 {
-    for (const LayoutItem& item : colouringLayout()) {
+    // Every layout gives an element the same caption.
+    for (const LayoutItem& item : portraitLayout().items) {
         stage::Node* control = screen.childByName(item.name);
         if (auto* label = qobject_cast<stage::TextBox*>(control))
             showCaption(*label, texts.text(item.caption));
@@ -121,7 +122,7 @@ void showLayoutTexts(stage::Node& screen, const ColouringTexts& texts)
 PaletteView layoutPaletteView(const ColouringTexts& texts)
 {
     const auto caption = [&texts](const char* label) {
-        return texts.text(layoutItem(QString::fromLatin1(label))->caption);
+        return texts.text(portraitLayout().item(QString::fromLatin1(label))->caption);
     };
     PaletteView view;
     view.sliders[0] = {true, caption("slider_label_txt"), 1, true, 2, 40, 1, 2};
@@ -133,28 +134,39 @@ PaletteView layoutPaletteView(const ColouringTexts& texts)
     return view;
 }
 
-void buildColouringControls(stage::Node& screen)
+void placeControl(stage::Node& control, const LayoutItem& item)
+{
+    const QPointF reach = control.bounds().topLeft();
+    control.setPos(
+        item.rect.x() - reach.x() * control.scaleX(), item.rect.y() - reach.y() * control.scaleY());
+}
+
+void drawScreenBackground(stage::Node& screen, const ColouringLayout& layout)
 {
     // A calm backdrop behind the bands of controls, carried on into a window's bars.
     constexpr stage::Argb PANEL = 0xF3F6FD;
     stage::Stage::setBackdrop(screen, {{0, PANEL}});
-    screen.graphics().beginFill(PANEL);
-    screen.graphics().drawRect(0, 0, DESIGN_SIZE.width(), DESIGN_SIZE.height());
-    screen.graphics().endFill();
+    stage::Graphics& graphics = screen.graphics();
+    graphics.clear();
+    graphics.beginFill(PANEL);
+    graphics.drawRect(0, 0, layout.designSize.width(), layout.designSize.height());
+    graphics.endFill();
     // White paper where the canvas stands at home: its blank pixels are transparent, and the
     // page should look on the screen as it does saved.
-    screen.graphics().beginFill(0xFFFFFF);
-    screen.graphics().drawRect(CANVAS_X, CANVAS_Y, CANVAS_SIZE.width(), CANVAS_SIZE.height());
-    screen.graphics().endFill();
+    const QRectF paper = layout.canvasRect();
+    graphics.beginFill(0xFFFFFF);
+    graphics.drawRect(paper.x(), paper.y(), paper.width(), paper.height());
+    graphics.endFill();
+}
+
+void buildColouringControls(stage::Node& screen, const ColouringLayout& layout)
+{
+    drawScreenBackground(screen, layout);
     const PaletteView start = layoutPaletteView();
-    for (const LayoutItem& item : colouringLayout()) {
+    for (const LayoutItem& item : layout.items) {
         std::unique_ptr<stage::Node> control = makeControl(item, start);
         control->setObjectName(item.name);
-        // A control may take touches beyond what it draws, as the pickers do around their
-        // swatch: its place is all of it.
-        const QPointF reach = control->bounds().topLeft();
-        control->setPos(item.rect.x() - reach.x() * control->scaleX(),
-            item.rect.y() - reach.y() * control->scaleY());
+        placeControl(*control, item);
         screen.addChild(std::move(control));
     }
 }

@@ -1,37 +1,32 @@
-// Where everything of the colouring screen stands in its 720-wide portrait design: the action
-// buttons beside the shell's own buttons and the tool buttons beneath them, above the canvas;
-// the colour pickers, sliders, drop-down list, outline check box and zoom slider below the
-// canvas's clip rectangle, so that nothing a child needs ever lies under the canvas, zoomed or
-// not. Every element is named as the screen finds it; positions live here
-// and nowhere in the screen's behaviour.
+// Where everything of the colouring screen stands, as a value: the named elements with their
+// places, the canvas's home and scale, and the clip rectangle that bounds the canvas zoomed or
+// not. The portrait layout fills the 720-wide phone area: the action buttons beside the shell's
+// own buttons and the tools beneath them above the canvas, the colour pickers, sliders,
+// drop-down list, outline check box and zoom slider below the canvas's clip rectangle. The
+// landscape layout puts the buttons in three short columns at the left, below the shell's
+// corner, the palette at the right and the canvas, as tall as the area allows, between them. The
+// screen takes the layout for its stage's design size and swaps it when that changes; positions
+// live here and nowhere in behaviour.
 #pragma once
 
 #include "colouring/ToolKind.h"
 
+#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
-#include <optional>
 #include <vector>
 
 namespace colouring {
 
-// The design area: 720 wide and tall enough for a 20:9 phone, the canvas's band of 1180 in
-// the middle.
-inline constexpr QSizeF DESIGN_SIZE(720, 1640);
+// The canvas in canvas pixels, and the page picture stretched to this size at its top-left.
 inline constexpr QSizeF CANVAS_SIZE(720, 1180);
-// `canvasX`, `canvasY`: where the canvas stands whenever it is not zoomed.
-inline constexpr double CANVAS_X = 0;
-inline constexpr double CANVAS_Y = 220;
-// Whatever the canvas's display scale and position, it shows only inside this rectangle.
-inline constexpr QRectF CLIP_RECT(0, 220, 720, 1240);
+inline constexpr QSizeF PICTURE_SIZE(720, 840);
 // The shell keeps its back, info and share buttons in this corner, above whatever module it
 // shows; nothing of this screen may stand there.
 inline constexpr QRectF SHELL_CORNER(0, 0, 276, 100);
 // The smallest width and height of anything a finger taps or drags.
 inline constexpr double MIN_TOUCH = 64;
-// The page picture is stretched to this size at the canvas's top-left corner.
-inline constexpr QSizeF PICTURE_SIZE(720, 840);
 // The sliders' own size and thumb, and the fill picker's, before the layout's scale.
 inline constexpr QSizeF SLIDER_SIZE(90, 150);
 inline constexpr QSizeF SLIDER_THUMB(50, 65);
@@ -40,12 +35,6 @@ inline constexpr QSizeF FILL_PICKER_SIZE(45, 50);
 // picker takes touches on a square of MIN_TOUCH around the swatch, enlarged with it.
 inline constexpr double PICKER_SCALE = 1.3;
 inline constexpr QSizeF PICKER_TOUCH(MIN_TOUCH* PICKER_SCALE, MIN_TOUCH* PICKER_SCALE);
-// The drop-down list's caption stands this far right of the second slider's caption when the
-// list takes the second slider's place.
-inline constexpr double COMBO_LABEL_SHIFT = 8;
-// There the list also reaches as far as this, beside the zoom slider, so that long font names
-// show whole.
-inline constexpr double FONT_LIST_RIGHT = 640;
 
 enum class ControlKind {
     ToolButton,
@@ -67,10 +56,36 @@ struct LayoutItem {
     QString caption; // the text of a label or check box as the layout starts
 };
 
-// Every element of the screen, in the order they are put on it.
-const std::vector<LayoutItem>& colouringLayout();
-// The element of that name; none for a name the layout does not hold.
-std::optional<LayoutItem> layoutItem(const QString& name);
+struct ColouringLayout {
+    QSizeF designSize;
+    // `canvasX`, `canvasY`: where the canvas stands whenever it is not zoomed, shown at
+    // `canvasScale` screen units per canvas pixel.
+    QPointF canvasHome;
+    double canvasScale = 1;
+    // Whatever the canvas's display scale and position, it shows only inside this rectangle,
+    // which no control and no caption reaches into.
+    QRectF clip;
+    // Every element of the screen, in the order they are put on it.
+    std::vector<LayoutItem> items;
+    // While the text tools use the drop-down list it stands here, and its caption's top-left
+    // corner there, since the second slider is hidden then.
+    QRectF fontList;
+    QPointF fontListCaption;
+
+    // The canvas at home, on the screen.
+    QRectF canvasRect() const;
+    // The page picture's place on the canvas at home.
+    QRectF pictureRect() const;
+    // The element of that name; null for a name the layout does not hold.
+    const LayoutItem* item(const QString& name) const;
+};
+
+// The phone's layout in the portrait design area.
+const ColouringLayout& portraitLayout();
+// The wide layout for a landscape design area of that size.
+ColouringLayout landscapeLayout(QSizeF designSize);
+// The layout for the stage's design area: portrait unless it is wider than tall.
+ColouringLayout colouringLayoutFor(QSizeF designSize);
 // Whether a finger uses the element (buttons, sliders, lists, pickers, the check box).
 bool isTouchTarget(ControlKind kind);
 

@@ -1,7 +1,9 @@
 #include "colouring/ColouringTexts.h"
 
+#include "stage/load/DataRoot.h"
+
 #include <QDomDocument>
-#include <QFile>
+#include <QFileInfo>
 
 // Resource initialisers of a static library are linked only when something calls them.
 static void initColouringTexts()
@@ -25,10 +27,12 @@ const QString& ColouringTexts::resourcePath()
 
 ColouringTexts ColouringTexts::forLanguage(const QString& languageId)
 {
-    QFile file(resourcePath());
-    if (languageId == ENGLISH || !file.open(QIODevice::ReadOnly))
+    if (languageId == ENGLISH)
         return {};
-    return fromXml(file.readAll(), languageId);
+    // The module's texts are a data root of their own, compiled into it.
+    const QFileInfo file(resourcePath());
+    const std::optional<QByteArray> xml = stage::readDataFile(file.path(), file.fileName());
+    return xml ? fromXml(*xml, languageId) : ColouringTexts();
 }
 
 // <colouringTexts><text><t lid="1">Brush Size</t><t lid="2">Rozmiar pędzla</t>...</text>...

@@ -1,37 +1,32 @@
 // The colouring screen, the module the shell loads afresh for every page: it lays the page
 // picture as an outline over a 720 x 1180 drawing canvas, creates the seven tools, connects
-// the palette, zoom mode, the wheel zoom and saving. The shell owns the module from its load
-// to its back button; the screen owns its controls, the canvas and the tools.
+// the palette, zoom mode, the wheel zoom and saving, and lays itself out for its stage's design
+// area, again whenever that changes. The shell owns the module from its load to its back
+// button; the screen owns its controls, the canvas and the tools.
 #pragma once
 
+#include "colouring/ColouringLayout.h"
 #include "colouring/ColouringTexts.h"
 #include "colouring/ColouringTools.h"
 #include "colouring/Palette.h"
 #include "colouring/PictureChanges.h"
 #include "colouring/SaveName.h"
-#include "colouring/ZoomPan.h"
 #include "scrivel/ScrivelCanvas.h"
 #include "stage/load/Module.h"
 
-#include <QPointer>
 #include <memory>
-#include <optional>
 
 namespace stage {
-class CheckBox;
 class ModuleRegistry;
-class ColorPicker;
-class DropDown;
-class LookButton;
 class PushButton;
-class Slider;
-class TextBox;
 } // namespace stage
 
 namespace colouring {
 
-class ItemButton;
+class PaletteControls;
+class PictureSaver;
 class SaveFeedback;
+class ZoomMode;
 
 class DCLS : public stage::Module,
              private PaletteCanvas,
@@ -64,9 +59,11 @@ public:
     bool ready() const { return _canvas != nullptr; }
     const Palette* palette() const { return _palette.get(); }
     const ColouringTools* tools() const { return _tools.get(); }
-    bool zoomMode() const { return _zoomMode; }
+    bool zoomMode() const;
     stage::Node* overlay_mc() const { return _overlay; }
-    const SaveFeedback* saveFeedback() const { return _saveFeedback.get(); }
+    const SaveFeedback* saveFeedback() const;
+    // The layout the screen shows, the one for its stage's design area.
+    const ColouringLayout& layout() const { return _layout; }
 
     // --- Handlers ---------------------------------------------------------------------------
     void scrollHandler(const stage::WheelEvent& event);
@@ -74,21 +71,22 @@ public:
     void saveHandler();
 
 private:
-    // The layout's control of that name, which the layout always makes.
-    template <class T> T* control(const char* name) const
-    {
-        return qobject_cast<T*>(childByName(QString::fromLatin1(name)));
-    }
     void picLoaded(stage::Image picture);
     void showBrokenPage();
+    void placeBrokenPage();
     void buildCanvas(stage::Image picture);
     void connectControls();
     std::unique_ptr<stage::Node> makeOverlay() const;
+    // The stage has another design area: the screen takes its layout, and nothing else changes
+    // but that a stroke being drawn is dropped.
+    void designSizeHandler(QSizeF designSize);
+    void placeCanvas();
 
-    // Palette (DCLSPalette.cpp).
+    // The palette's handlers.
     void toolHandler(ToolKind kind);
-    void setActiveTool(ItemButton& toolButton, ToolKind kind);
     void sliderHandler(int slider, double value);
+    void colorPickerHandler(Picker picker, stage::Argb rgb);
+    void comboEventHandler(int index);
     void showPalette();
     void historyHandler(bool undo);
     void historyLengthChangeHandler();
@@ -96,11 +94,6 @@ private:
     void clearCanvasHandler();
     void overlayHandler(bool ticked);
     void objectEventHandler(const scrivel::ScrivelObjectEvent& event);
-
-    // Zoom (DCLSZoom.cpp).
-    void zoomEnabled();
-    void zoomDisabled();
-    void setWheelZoom(double zoom);
 
     // PaletteCanvas.
     void setActiveTool(scrivel::ITool& tool) override;
@@ -111,8 +104,6 @@ private:
     // UnsavedWork.
     bool hasUnsavedChanges() const override;
     void saveChanges(QObject* receiver, Saved done) override;
-
-    // Saving (DCLSSave.cpp): stores the picture and shows the outcome on the save button.
     void save(QObject* receiver, Saved done);
 
     LocalClock _clock;
@@ -120,20 +111,18 @@ private:
     QString _fileXML;
     QString _imgInfoXML;
     ColouringTexts _texts; // in the language the shell handed over
+    ColouringLayout _layout;
+    std::unique_ptr<PaletteControls> _controls;
     scrivel::ScrivelCanvas* _canvas = nullptr;
     stage::Node* _clip = nullptr;
     stage::Node* _overlay = nullptr;
+    stage::Node* _brokenPage = nullptr;
     stage::Image _picture; // the page picture at 720 x 840, for the overlay
     std::unique_ptr<ColouringTools> _tools;
     std::unique_ptr<Palette> _palette;
-    std::unique_ptr<ZoomPan> _zoom;
+    std::unique_ptr<ZoomMode> _zoom;
     PictureChanges _changes;
-    std::unique_ptr<SaveFeedback> _saveFeedback;
-    bool _zoomMode = false;
-    QPointF _comboStart;
-    QSizeF _comboSize;
-    QPointF _comboLabelStart;
-    QList<QMetaObject::Connection> _zoomConnections;
+    std::unique_ptr<PictureSaver> _saver;
     QMetaObject::Connection _keyPress;
     QMetaObject::Connection _keyRelease;
 };

@@ -1,6 +1,6 @@
 #include "colouring/Icons.h"
 
-#include <QFile>
+#include "stage/load/DataRoot.h"
 
 // Resource initialisers of a static library are linked only when something calls them.
 static void initColouringIcons()
@@ -10,19 +10,25 @@ static void initColouringIcons()
 
 namespace colouring {
 
+namespace {
+
+// The icons are a data root of their own, compiled into the module.
+const QString& iconRoot()
+{
+    static const QString root = (initColouringIcons(), QStringLiteral(":/colouring/icons"));
+    return root;
+}
+
+} // namespace
+
 QString colouringIconPath(const QString& name)
 {
-    static const bool loaded = (initColouringIcons(), true);
-    (void)loaded;
-    return QStringLiteral(":/colouring/icons/%1.svg").arg(name);
+    return QStringLiteral("%1/%2.svg").arg(iconRoot(), name);
 }
 
 QByteArray colouringIcon(const QString& name)
 {
-    QFile file(colouringIconPath(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    return stage::readDataFile(iconRoot(), name + QStringLiteral(".svg")).value_or(QByteArray());
 }
 
 } // namespace colouring

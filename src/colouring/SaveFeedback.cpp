@@ -65,6 +65,12 @@ void SaveFeedback::failed()
     });
 }
 
+void SaveFeedback::buttonMoved()
+{
+    _restPos = _button.pos();
+    end();
+}
+
 void SaveFeedback::start(Showing showing, stage::Tween::Setter step)
 {
     _showing = showing;

@@ -43,6 +43,9 @@ public:
     // It was not: the shake and the cross.
     void failed();
     Showing showing() const { return _showing; }
+    // The button stands elsewhere now (the screen's layout changed): what shows ends, and the
+    // button rests at its new place.
+    void buttonMoved();
 
 private:
     void start(Showing showing, stage::Tween::Setter step);

@@ -6,10 +6,29 @@
 
 namespace colouring {
 
-ZoomPan::ZoomPan(stage::Node& canvas, QPointF home)
+ZoomPan::ZoomPan(stage::Node& canvas, QPointF home, double homeScale)
     : _canvas(canvas)
     , _home(home)
+    , _homeScale(homeScale)
 {
+}
+
+void ZoomPan::setHome(QPointF home, double homeScale)
+{
+    onCanvasMouseUp();
+    if (animating()) {
+        stopAnimations();
+        // An animation back to scale 1 ends at home, by its own step or the one after it.
+        const bool toHome = _targetScale == minScale();
+        _canvas.setScale(_targetScale);
+        _canvas.setPos(toHome ? _home.x() : _target.x(), toHome ? _home.y() : _target.y());
+    }
+    const double factor = homeScale / _homeScale;
+    const QPointF at = home + (_canvas.pos() - _home) * factor;
+    _canvas.setScale(_canvas.scaleX() * factor);
+    _canvas.setPos(at.x(), at.y());
+    _home = home;
+    _homeScale = homeScale;
 }
 
 ZoomPan::~ZoomPan()
@@ -37,11 +56,11 @@ void ZoomPan::zoomHandler(double scaleX, double scaleY, QPointF centre)
     const double s1 = s * (scaleX + scaleY) / 2;
     const double x1 = _canvas.x() - centre.x() * (s1 - s);
     const double y1 = _canvas.y() - centre.y() * (s1 - s);
-    const double s2 = std::clamp(s1, MIN_SCALE, MAX_SCALE);
+    const double s2 = std::clamp(s1, minScale(), maxScale());
     _canvas.setScale(s2);
-    if (s2 == MAX_SCALE)
+    if (s2 == maxScale())
         return;
-    if (s2 == MIN_SCALE)
+    if (s2 == minScale())
         _canvas.setPos(_home.x(), _home.y());
     else
         _canvas.setPos(x1, y1);
@@ -51,7 +70,7 @@ void ZoomPan::onCanvasDoubleClick(QPointF centre)
 {
     stopAnimations();
     const double s = _canvas.scaleX();
-    const double t = s == MIN_SCALE ? MAX_SCALE : MIN_SCALE;
+    const double t = s == minScale() ? maxScale() : minScale();
     newX = _canvas.x() - centre.x() * (t - s);
     newY = _canvas.y() - centre.y() * (t - s);
     animateTo(t, {newX, newY}, _zoomTween);
@@ -62,8 +81,8 @@ void ZoomPan::onCanvasDoubleClick(QPointF centre)
 
 void ZoomPan::onZoomComplete(QPointF target, double scale)
 {
-    if (scale == MIN_SCALE && target != _home)
-        animateTo(MIN_SCALE, _home, _homeTween);
+    if (scale == minScale() && target != _home)
+        animateTo(minScale(), _home, _homeTween);
 }
 
 // One tween of the progress from 0 to 1 moves the scale and the position together.
@@ -71,6 +90,8 @@ void ZoomPan::animateTo(double scale, QPointF position, std::unique_ptr<stage::T
 {
     const double fromScale = _canvas.scaleX();
     const QPointF from = _canvas.pos();
+    _targetScale = scale;
+    _target = position;
     auto step = [this, fromScale, from, scale, position](qreal progress) {
         _canvas.setScale(fromScale + (scale - fromScale) * progress);
         const QPointF at = from + (position - from) * progress;
@@ -84,7 +105,7 @@ void ZoomPan::animateTo(double scale, QPointF position, std::unique_ptr<stage::T
 void ZoomPan::onCanvasMouseDown(QPointF screenPos)
 {
     stage::Stage* stage = _canvas.stage();
-    if (_canvas.scaleX() <= MIN_SCALE || !stage || _isPanning)
+    if (_canvas.scaleX() <= minScale() || !stage || _isPanning)
         return;
     _isPanning = true;
     lastMouseX = screenPos.x();

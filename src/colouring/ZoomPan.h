@@ -1,8 +1,9 @@
-// Zoom mode's view of the canvas: its display scale (1 to 2) and position on the screen. A
-// pinch scales it around the pinch point, a double tap animates between 1 and 2 around the
-// tapped point (and back home when it ends at 1 elsewhere), and one finger drags the enlarged
-// canvas at half the finger's travel. The colouring screen owns it and feeds it the canvas's
-// pinches, double taps and presses while zoom mode is on; the view outlives zoom mode.
+// Zoom mode's view of the canvas: its display scale (1 to 2 times the layout's) and position on
+// the screen. A pinch scales it around the pinch point, a double tap animates between 1 and 2
+// around the tapped point (and back home when it ends at 1 elsewhere), and one finger drags the
+// enlarged canvas at half the finger's travel. The colouring screen owns it and feeds it the
+// canvas's pinches, double taps and presses while zoom mode is on; the view outlives zoom mode
+// and follows the screen's layout when it changes.
 #pragma once
 
 #include "stage/display/InputEvents.h"
@@ -29,8 +30,8 @@ public:
     static constexpr double PAN_FACTOR = 0.5;
 
     // `canvas` is the node that is scaled and moved, in its parent's (the screen's) units;
-    // `home` is where it stands at scale 1.
-    ZoomPan(stage::Node& canvas, QPointF home);
+    // `home` is where it stands at scale 1, where it is shown at `homeScale`.
+    ZoomPan(stage::Node& canvas, QPointF home, double homeScale = 1);
     ~ZoomPan() override;
 
     // A pinch update: factors relative to the previous update, centre in canvas coordinates.
@@ -43,6 +44,11 @@ public:
     void onCanvasMouseMove(QPointF screenPos);
     void onCanvasMouseUp();
 
+    // The layout has another home for the canvas: the view keeps its zoom and pan relative to
+    // the home, so the same part of the page shows enlarged as much. A running animation
+    // jumps to its end and a drag ends.
+    void setHome(QPointF home, double homeScale);
+
     bool isPanning() const { return _isPanning; }
     bool animating() const;
     QPointF home() const { return _home; }
@@ -51,9 +57,15 @@ private:
     void animateTo(double scale, QPointF position, std::unique_ptr<stage::Tween>& slot);
     void onZoomComplete(QPointF target, double scale);
     void stopAnimations();
+    double minScale() const { return MIN_SCALE * _homeScale; }
+    double maxScale() const { return MAX_SCALE * _homeScale; }
 
     stage::Node& _canvas;
     QPointF _home;
+    double _homeScale;
+    // Where the running animation ends.
+    double _targetScale = 1;
+    QPointF _target;
     bool _isPanning = false;
     double lastMouseX = 0;
     double lastMouseY = 0;

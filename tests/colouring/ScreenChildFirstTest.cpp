@@ -60,7 +60,8 @@ TEST_F(ChildFirst, TheFontsStartWithTheAppsOwnAndShowTheirNamesWhole)
     }
     // Every other list stands at its own place and size again.
     tap("brush_tool_mc");
-    EXPECT_EQ(find<stage::DropDown>("combo_list")->bounds(&stage), layoutItem("combo_list")->rect);
+    EXPECT_EQ(find<stage::DropDown>("combo_list")->bounds(&stage),
+        portraitLayout().item("combo_list")->rect);
 }
 
 TEST_F(ChildFirst, TheZoomSliderSetsTheWheelZoom)
@@ -128,11 +129,12 @@ TEST_F(BrokenPage, APageThatCannotBeOpenedShowsABrokenPictureSign)
         ASSERT_NE(sign(), nullptr);
         EXPECT_TRUE(sign()->visible());
         const QRectF place = sign()->bounds(&stage);
-        const QRectF page(CANVAS_X, CANVAS_Y, PICTURE_SIZE.width(), PICTURE_SIZE.height());
+        const QRectF page(portraitLayout().canvasHome.x(), portraitLayout().canvasHome.y(),
+            PICTURE_SIZE.width(), PICTURE_SIZE.height());
         EXPECT_TRUE(page.contains(place));
         EXPECT_GE(place.width(), 200);
         // The sign is drawn where the page would be; else only the wheel zoom's hint goes.
-        const QRectF hint = layoutItem("click_message_txt")->rect;
+        const QRectF hint = portraitLayout().item("click_message_txt")->rect;
         EXPECT_EQ(find<stage::TextBox>("click_message_txt")->alpha(), 0);
         const QImage after = stage.grab();
         int changed = 0;
@@ -148,6 +150,14 @@ TEST_F(BrokenPage, APageThatCannotBeOpenedShowsABrokenPictureSign)
         tap("save_btn");
         EXPECT_TRUE(documents.documents.empty());
         EXPECT_EQ(screen->unsavedWork(), nullptr) << "the shell's Back leaves at once";
+
+        // In a wide window the sign stands where the page would be there, and back.
+        for (const QSizeF size : {WIDE, stage::PORTRAIT_DESIGN_SIZE}) {
+            stage.setDesignSize(size);
+            EXPECT_TRUE(screen->layout().pictureRect().contains(sign()->bounds(&stage)));
+            EXPECT_EQ(sign()->bounds(&stage).center(), screen->layout().pictureRect().center());
+        }
+        EXPECT_EQ(sign()->bounds(&stage), place);
 
         // A fresh screen for the next case.
         stage.removeChildren();

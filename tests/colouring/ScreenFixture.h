@@ -4,6 +4,7 @@
 
 #include "colouring/ColouringLayout.h"
 #include "colouring/DCLS.h"
+#include "stage/display/DesignArea.h"
 #include "stage/display/Stage.h"
 #include "stage/load/TestLoader.h"
 #include "stage/platform/DocumentService.h"
@@ -53,10 +54,17 @@ inline QImage pagePicture()
     return page;
 }
 
+// The design areas of a 1920 x 1080 and of a 1280 x 720 window (the same), and of the widest
+// and the squarest landscape windows.
+inline const QSizeF WIDE = stage::designSizeFor(QSizeF(1920, 1080));
+inline const QSizeF WIDEST(stage::LANDSCAPE_DESIGN_WIDTH, stage::LANDSCAPE_MIN_HEIGHT);
+inline const QSizeF SQUAREST(stage::LANDSCAPE_DESIGN_WIDTH, stage::LANDSCAPE_MAX_HEIGHT);
+
 class ScreenTest : public stage::test::ManualClockTest {
 protected:
-    explicit ScreenTest(const QImage& page = pagePicture(), const QString& language = {})
-        : stage(DESIGN_SIZE)
+    explicit ScreenTest(const QImage& page = pagePicture(), const QString& language = {},
+        QSizeF designSize = stage::PORTRAIT_DESIGN_SIZE)
+        : stage(designSize)
     {
         host.language = language;
         stage::Loader::setInstance(&loader);
@@ -109,6 +117,12 @@ protected:
         clock.advance(400);
     }
     scrivel::ScrivelCanvas& canvas() const { return *screen->drawingCanvas(); }
+    // Screen units of a canvas pixel while the canvas stands at home.
+    QPointF home(QPointF canvasPixel) const
+    {
+        const ColouringLayout& layout = screen->layout();
+        return layout.canvasHome + canvasPixel * layout.canvasScale;
+    }
 
     stage::TestLoader loader;
     KeptDocuments documents;

@@ -30,7 +30,8 @@ protected:
     }
     QImage shownText() const
     {
-        return stage.grab().copy(textArea().translated(QPoint(CANVAS_X, CANVAS_Y)));
+        return stage.grab().copy(textArea().translated(
+            QPoint(portraitLayout().canvasHome.x(), portraitLayout().canvasHome.y())));
     }
     QImage savedText()
     {
@@ -67,7 +68,9 @@ TEST_F(OutlineBox, UntickingAndTickingTheOutlineLeavesItBelowATextOnIt)
     auto* size = find<stage::Slider>("slider_mc"); // the largest letters, as the child sets them
     size->setValue(size->maximum());
     size->onChange()(size->value());
-    tap(QPointF(60, CANVAS_Y + 400)); // the first letter across the frame's left line, x 76 to 83
+    tap(QPointF(60,
+        portraitLayout().canvasHome.y()
+            + 400)); // the first letter across the frame's left line, x 76 to 83
     ASSERT_TRUE(canvas().objectManager().areObjectsBeingEdited());
     for (int i = 0; i < 4; ++i)
         stage.keyDown(Qt::Key_H, QStringLiteral("H"));

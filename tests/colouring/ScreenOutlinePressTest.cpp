@@ -15,7 +15,7 @@ QImage forestPage()
 
 QPointF onScreen(QPointF canvasPixel)
 {
-    return canvasPixel + QPointF(CANVAS_X, CANVAS_Y);
+    return canvasPixel + QPointF(portraitLayout().canvasHome.x(), portraitLayout().canvasHome.y());
 }
 
 class OutlinePress : public ScreenTest {
@@ -32,7 +32,8 @@ protected:
     }
     static QPointF onScreen(QPointF canvasPixel)
     {
-        return canvasPixel + QPointF(CANVAS_X, CANVAS_Y);
+        return canvasPixel
+            + QPointF(portraitLayout().canvasHome.x(), portraitLayout().canvasHome.y());
     }
 };
 

@@ -1,6 +1,8 @@
 // The screen as a child sees it, with one of the app's own pages: coloured with every raster
-// tool, then zoomed in. With HUELOO_SCREENSHOTS naming a folder, the pictures are also written
-// there as colouring-coloured.png and colouring-zoomed.png (the README's pictures).
+// tool, then zoomed in, in a tall window and in a wide one. With HUELOO_SCREENSHOTS naming a
+// folder, the pictures are also written there as colouring-coloured.png and
+// colouring-zoomed.png (the README's pictures), and as colouring-landscape*.png drawn as a
+// 1920 x 1080 window shows them, in English, German and Russian.
 #include "ScreenFixture.h"
 #include "stage/controls/ColorPicker.h"
 #include "stage/controls/Slider.h"
@@ -17,18 +19,21 @@ QImage forestPage()
     return QImage(testsupport::shippedDataPath(QStringLiteral("menu/forest/forest1.png")));
 }
 
-// Screen units of a canvas pixel while the canvas stands at home.
-QPointF home(double x, double y)
-{
-    return {CANVAS_X + x, CANVAS_Y + y};
-}
+struct Window {
+    const char* name; // of the pictures kept
+    QSizeF designSize;
+    const char* language;
+    double pixelsPerUnit; // of the pictures kept
+};
 
-class ScreenPictures : public ScreenTest {
+class ScreenPictures : public ScreenTest, public ::testing::WithParamInterface<Window> {
 protected:
+    static void SetUpTestSuite() { testsupport::registerShippedFonts(); }
     ScreenPictures()
-        : ScreenTest(forestPage())
+        : ScreenTest(forestPage(), QString::fromLatin1(GetParam().language), GetParam().designSize)
     {
     }
+    QPointF home(double x, double y) const { return ScreenTest::home({x, y}); }
     void SetUp() override
     {
         ASSERT_EQ(forestPage().size(), QSize(720, 840));
@@ -44,11 +49,19 @@ protected:
     void fillAt(QPointF canvasPixel) { tap(home(canvasPixel.x(), canvasPixel.y())); }
     void drag(QPointF from, QPointF to) { stroke(home(from.x(), from.y()), home(to.x(), to.y())); }
     stage::Argb shown(QPointF at) const { return stage.grab().pixel(at.toPoint()) & 0xFFFFFF; }
-    void keep(const char* name) const
+    // Keeps colouring-NAME.png, or the window's own name for it with `zoomed`.
+    void keep(const char* name, bool zoomed) const
     {
         const QString folder = qEnvironmentVariable("HUELOO_SCREENSHOTS");
+        QString file = QString::fromLatin1(GetParam().name);
+        if (file.isEmpty())
+            file = QString::fromLatin1(name);
+        else if (zoomed)
+            file += QStringLiteral("-zoomed");
         if (!folder.isEmpty()) {
-            EXPECT_TRUE(stage.grab().save(QDir(folder).filePath(QString::fromLatin1(name))));
+            EXPECT_TRUE(
+                stage.grab(GetParam().pixelsPerUnit)
+                    .save(QDir(folder).filePath(QStringLiteral("colouring-%1.png").arg(file))));
         }
     }
 
@@ -89,7 +102,7 @@ protected:
     static constexpr QPointF FACE_AT {360, 330}, WOODS_AT {60, 500};
 };
 
-TEST_F(ScreenPictures, EveryToolColoursThePageAndTheScreenShowsIt)
+TEST_P(ScreenPictures, EveryToolColoursThePageAndTheScreenShowsIt)
 {
     colourThePage();
     const stage::Image picture = canvas().drawing();
@@ -108,26 +121,40 @@ TEST_F(ScreenPictures, EveryToolColoursThePageAndTheScreenShowsIt)
     }
     // The page's lines stay over the paint: an eye is still black.
     EXPECT_EQ(shown(home(250, 415)), 0x000000u);
-    keep("colouring-coloured.png");
+    keep("coloured", false);
 }
 
-TEST_F(ScreenPictures, ZoomingInEnlargesAroundTheTappedPointWithinTheClip)
+TEST_P(ScreenPictures, ZoomingInEnlargesAroundTheTappedPointWithinTheClip)
 {
     colourThePage();
     tap("zoom_mc");
     const QPointF face = home(FACE_AT.x(), FACE_AT.y());
     doubleTap(face);
     clock.advance(600);
-    ASSERT_EQ(canvas().scaleX(), 2);
-    // The tapped point stays where it was; one canvas pixel is now two screen units.
+    const double homeScale = screen->layout().canvasScale;
+    ASSERT_EQ(canvas().scaleX(), 2 * homeScale);
+    // The tapped point stays where it was; one canvas pixel is now twice as large.
     EXPECT_EQ(shown(face), FACE);
     const QPointF eye(250, 415);
-    EXPECT_EQ(shown(face + 2 * (eye - FACE_AT)), 0x000000u) << "an eye";
+    EXPECT_EQ(shown(face + 2 * homeScale * (eye - FACE_AT)), 0x000000u) << "an eye";
     // Above the clip rectangle the palette shows, not the enlarged canvas.
-    EXPECT_NE(shown({360, CLIP_RECT.top() - 4}), FACE);
-    EXPECT_NE(shown({360, CLIP_RECT.top() - 4}), WOODS);
-    keep("colouring-zoomed.png");
+    const QRectF clip = screen->layout().clip;
+    if (clip.top() > 4) {
+        EXPECT_NE(shown({clip.center().x(), clip.top() - 4}), FACE);
+        EXPECT_NE(shown({clip.center().x(), clip.top() - 4}), WOODS);
+    }
+    keep("zoomed", true);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScreenPictures,
+    ::testing::Values(Window {"", stage::PORTRAIT_DESIGN_SIZE, "", 1},
+        Window {"landscape", WIDE, "", 1920 / WIDE.width()},
+        Window {"landscape-german", WIDE, "3", 1920 / WIDE.width()},
+        Window {"landscape-russian", WIDE, "7", 1920 / WIDE.width()}),
+    [](const ::testing::TestParamInfo<Window>& info) {
+        return std::string(*info.param.name ? "" : "portrait")
+            + QString::fromLatin1(info.param.name).remove('-').toStdString();
+    });
 
 } // namespace
 } // namespace colouring::test

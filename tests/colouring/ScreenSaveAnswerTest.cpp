@@ -89,7 +89,8 @@ TEST_F(SaveAnswer, ASuccessTurnsTheButtonIntoATickWhileThePictureFliesIn)
         return std::hypot(d.x(), d.y());
     };
     EXPECT_NEAR(copy->bounds(&stage).width(), 240, 2);
-    EXPECT_NEAR(copy->bounds(&stage).center().y(), CANVAS_Y + CANVAS_SIZE.height() / 2, 2);
+    EXPECT_NEAR(copy->bounds(&stage).center().y(),
+        portraitLayout().canvasHome.y() + CANVAS_SIZE.height() / 2, 2);
     double last = distance();
     for (int ms = 100; ms <= 700; ms += 100) {
         clock.advance(100);
@@ -193,6 +194,41 @@ TEST_F(SaveAnswer, ChangesCountFromTheOpeningOrTheLastSave)
     clock.advance(1200);
 }
 
+TEST_F(SaveAnswer, AStrokeMadeWhileTheSaveIsOnItsWayStillCountsAsUnsaved)
+{
+    stroke(BAND, BAND + QPointF(100, 0));
+    tap("save_btn"); // the answer comes in a later turn
+    stroke(BAND + QPointF(0, 40), BAND + QPointF(100, 40));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(showing(), SaveFeedback::Showing::Tick);
+    EXPECT_TRUE(changed()) << "the file holds the picture without the second stroke";
+    tap("undo_btn");
+    EXPECT_FALSE(changed()) << "back to the picture that was written";
+    clock.advance(1200);
+}
+
+TEST_F(SaveAnswer, ATurnOfTheWindowEndsWhatTheButtonShowsAtItsNewPlace)
+{
+    stroke(BAND, BAND + QPointF(100, 0));
+    for (auto status :
+        {stage::DocumentOutcome::Status::Created, stage::DocumentOutcome::Status::Failed}) {
+        answering.status = status;
+        for (const QSizeF size : {WIDE, stage::PORTRAIT_DESIGN_SIZE}) {
+            save();
+            clock.advance(300);
+            ASSERT_NE(showing(), SaveFeedback::Showing::Nothing);
+            stage.setDesignSize(size);
+            EXPECT_EQ(showing(), SaveFeedback::Showing::Nothing);
+            EXPECT_EQ(find<stage::PushButton>("save_btn")->pos(),
+                screen->layout().item("save_btn")->rect.topLeft());
+            EXPECT_EQ(screen->childByName(SaveFeedback::COPY_NAME), nullptr);
+            clock.advance(1200);
+            EXPECT_EQ(find<stage::PushButton>("save_btn")->pos(),
+                screen->layout().item("save_btn")->rect.topLeft());
+        }
+    }
+}
+
 TEST_F(SaveAnswer, TheShellsSaveOnRequestReportsTheOutcome)
 {
     stroke(BAND, BAND + QPointF(100, 0));
@@ -213,7 +249,7 @@ TEST_F(SaveAnswer, TheShellsSaveOnRequestReportsTheOutcome)
 
 TEST(SaveAnswerBeforeThePage, AScreenWithoutAPageOffersNoWork)
 {
-    stage::Stage stage(DESIGN_SIZE);
+    stage::Stage stage(stage::PORTRAIT_DESIGN_SIZE);
     DCLS* screen = stage.addChild(std::make_unique<DCLS>());
     EXPECT_EQ(screen->unsavedWork(), nullptr);
 }

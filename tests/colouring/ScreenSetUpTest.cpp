@@ -87,11 +87,13 @@ TEST_F(ScreenTest, TappingAToolButtonSetsThePaletteAndMarksIt)
     auto* combo = find<stage::DropDown>("combo_list");
     EXPECT_TRUE(combo->visible());
     EXPECT_EQ(combo->x(), find<stage::Slider>("slider_2_mc")->x());
-    EXPECT_EQ(find<stage::TextBox>("combo_label_txt")->x(),
-        find<stage::TextBox>("slider_2_label_txt")->x() + COMBO_LABEL_SHIFT);
+    // Its caption moves along, a little right of the hidden slider's caption.
+    EXPECT_EQ(find<stage::TextBox>("combo_label_txt")->pos(), portraitLayout().fontListCaption);
+    EXPECT_GT(
+        portraitLayout().fontListCaption.x(), find<stage::TextBox>("slider_2_label_txt")->x());
     EXPECT_EQ(find<stage::Slider>("slider_mc")->maximum(), 44);
     tap("brush_tool_mc");
-    EXPECT_EQ(combo->pos(), layoutItem("combo_list")->rect.topLeft());
+    EXPECT_EQ(combo->pos(), portraitLayout().item("combo_list")->rect.topLeft());
     EXPECT_EQ(combo->chosenEntry()->label, "Round");
     EXPECT_EQ(find<stage::Slider>("slider_mc")->maximum(), 40);
 }

@@ -141,5 +141,52 @@ TEST_F(ZoomPanTest, PressAtScaleOneDoesNotPan)
     expectView(1, {0, 220});
 }
 
+// A new home at (300, 10) shown at half size: the view keeps its zoom and offset relative to
+// the home, and every limit follows the home's scale.
+TEST_F(ZoomPanTest, ANewHomeKeepsTheViewRelativeToItAndScalesTheLimits)
+{
+    at(1.5, {-60, 120}); // 1.5 times enlarged, 60 left and 100 up of the home
+    zoom->setHome({300, 10}, 0.5);
+    expectView(0.75, {270, -40});
+    EXPECT_EQ(zoom->home(), QPointF(300, 10));
+    // Pinching below the new home's scale brings it there; beyond twice it, it stays.
+    zoom->zoomHandler(0.1, 0.1, {0, 0});
+    expectView(0.5, {300, 10});
+    zoom->zoomHandler(5, 5, {0, 0});
+    expectView(1, {300, 10});
+    // Back to the old home: the same view as before.
+    at(0.75, {270, -40});
+    zoom->setHome({0, 220}, 1);
+    expectView(1.5, {-60, 120});
+}
+
+TEST_F(ZoomPanTest, ANewHomeEndsADragAndFinishesAnAnimation)
+{
+    at(2, {-100, 20});
+    stage.pointerDown({300, 600});
+    ASSERT_TRUE(zoom->isPanning());
+    zoom->setHome({0, 220}, 1);
+    EXPECT_FALSE(zoom->isPanning());
+    stage.pointerMove({400, 600}, 0);
+    expectView(2, {-100, 20});
+    stage.pointerUp({400, 600}, 0);
+
+    // Half way from 2 back to 1: the animation's end, at home, is taken at once.
+    zoom->onCanvasDoubleClick({200, 300});
+    clock.advance(250);
+    zoom->setHome({300, 10}, 0.5);
+    EXPECT_FALSE(zoom->animating());
+    expectView(0.5, {300, 10});
+    // Half way from 1 to 2 around (100, 200): its end at (-100, 20), relative to the new home.
+    zoom->setHome({0, 220}, 1);
+    zoom->onCanvasDoubleClick({100, 200});
+    clock.advance(250);
+    zoom->setHome({300, 10}, 0.5);
+    EXPECT_FALSE(zoom->animating());
+    expectView(1, {250, -90});
+    clock.advance(600);
+    expectView(1, {250, -90});
+}
+
 } // namespace
 } // namespace colouring
