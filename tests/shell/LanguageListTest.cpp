@@ -117,7 +117,9 @@ protected:
     // The bottom of the window the list is seen through, in design units.
     qreal windowBottom() const
     {
-        return settingsList() ? layout::SETTINGS_WINDOW.bottom() : layout::DESIGN_HEIGHT;
+        const QRectF window = layout::settingsWindow().translated(
+            layout::homeLayout(stage.designSize()).settingsListPos);
+        return settingsList() ? window.bottom() : stage.designSize().height();
     }
     // Drags the list up by `distance` with a finger that rests before it lifts.
     void scrollUp(qreal distance)

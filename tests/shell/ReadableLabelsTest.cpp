@@ -70,7 +70,7 @@ protected:
         tap(named(QString::fromLatin1(button)));
         stage::Node* panel = named(QStringLiteral("TermsMC"));
         ASSERT_TRUE(panel) << when;
-        expectReadable(main->homeScreen(), when);
+        expectReadable(main->screen(), when);
         tap(layout::findNamed(*panel, QStringLiteral("closeInfo")));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -79,12 +79,12 @@ protected:
 TEST_P(ReadableLabels, EveryScreenOfTheShellIsReadable)
 {
     startIn(GetParam());
-    expectReadable(main->homeScreen(), "carousel and bottom menu");
+    expectReadable(main->screen(), "carousel and bottom menu");
 
     tap(named(QStringLiteral("settings")));
     releaseAll();
     ASSERT_FALSE(main->langButtons().empty());
-    expectReadable(main->homeScreen(), "settings list");
+    expectReadable(main->screen(), "settings list");
     tap(named(QStringLiteral("settings")));
     releaseAll();
 
@@ -95,15 +95,15 @@ TEST_P(ReadableLabels, EveryScreenOfTheShellIsReadable)
     releaseAll();
     clock.advance(3000);
     ASSERT_FALSE(main->tiles().empty());
-    expectReadable(main->pagesScreen(), "page picker");
+    expectReadable(main->screen(), "page picker");
 
     tap(main->tiles().front());
     releaseAll();
     tap(named(QStringLiteral("infoBtn")));
     ASSERT_TRUE(shown(QStringLiteral("infoBox")));
-    expectReadable(main->pagesScreen(), "information");
+    expectReadable(main->screen(), "information");
     tap(named(QStringLiteral("parentsMoreBTN")));
-    expectReadable(main->pagesScreen(), "for parents");
+    expectReadable(main->screen(), "for parents");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReadableLabels, ::testing::Range(0, 7),
@@ -118,7 +118,7 @@ TEST_F(ShellTest, TheFirstRunListIsReadable)
     start();
     releaseAll();
     ASSERT_EQ(main->langButtons().size(), 7u);
-    for (const ShownLabel& shown : testsupport::shownLabels(main->homeScreen())) {
+    for (const ShownLabel& shown : testsupport::shownLabels(main->screen())) {
         SCOPED_TRACE(describe(shown));
         EXPECT_GE(shown.smallestSize, stage::MIN_READABLE_SIZE);
     }

@@ -193,7 +193,9 @@ stage::Node* ShellTest::frontItem() const
 {
     stage::Node* front = nullptr;
     for (stage::Node* item : main->imageHolders())
-        if (!front || main->homeScreen().childIndex(item) > main->homeScreen().childIndex(front))
+        if (!front
+            || main->homeScreen()->carousel().childIndex(item)
+                > main->homeScreen()->carousel().childIndex(front))
             front = item;
     return front;
 }

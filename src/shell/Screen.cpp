@@ -1,0 +1,35 @@
+#include "shell/Screen.h"
+
+#include "stage/display/DesignArea.h"
+#include "stage/display/Stage.h"
+
+namespace shell {
+
+Screen::Screen()
+    : _designSize(stage::PORTRAIT_DESIGN_SIZE)
+{
+}
+
+Screen::~Screen() = default;
+
+void Screen::stageChanged(stage::Stage* stage)
+{
+    disconnect(_following);
+    // An overlay that Escape closes goes off the list with the screen it stands on.
+    if (_joined && _joined != stage)
+        _joined->removeDismissable(this);
+    _joined = stage;
+    if (!stage)
+        return;
+    _following = connect(
+        stage, &stage::Stage::designSizeChanged, this, [this](QSizeF size) { follow(size); });
+    follow(stage->designSize());
+}
+
+void Screen::follow(QSizeF designSize)
+{
+    _designSize = designSize;
+    layOut(designSize);
+}
+
+} // namespace shell
