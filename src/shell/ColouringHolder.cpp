@@ -42,10 +42,7 @@ ColouringHolder::ColouringHolder(Navigator& navigator, QString xmlName2, stage::
         });
 }
 
-ColouringHolder::~ColouringHolder()
-{
-    stage::Loader::instance().cancel(_moduleLoad);
-}
+ColouringHolder::~ColouringHolder() = default;
 
 InfoBox* ColouringHolder::infoBox() const
 {

@@ -23,10 +23,7 @@ LanguageChooser::LanguageChooser(Navigator& navigator)
     loadCatalogue();
 }
 
-LanguageChooser::~LanguageChooser()
-{
-    stage::Loader::instance().cancel(_catalogueLoad);
-}
+LanguageChooser::~LanguageChooser() = default;
 
 const std::vector<stage::Node*>& LanguageChooser::langButtons() const
 {

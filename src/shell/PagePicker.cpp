@@ -41,11 +41,7 @@ PagePicker::PagePicker(Navigator& navigator, PickerKeep& keep)
     loadContent();
 }
 
-PagePicker::~PagePicker()
-{
-    stage::Loader::instance().cancel(_pageListLoad);
-    stage::Loader::instance().cancel(_thumbLoad);
-}
+PagePicker::~PagePicker() = default;
 
 void PagePicker::layOut(QSizeF designSize)
 {

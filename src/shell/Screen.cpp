@@ -2,6 +2,7 @@
 
 #include "stage/display/DesignArea.h"
 #include "stage/display/Stage.h"
+#include "stage/load/Loader.h"
 
 namespace shell {
 
@@ -19,8 +20,9 @@ void Screen::stageChanged(stage::Stage* stage)
     if (_joined && _joined != stage)
         _joined->removeDismissable(this);
     _joined = stage;
+    // Loads still on their way belong to the screen that goes, never to the next one.
     if (!stage)
-        return;
+        return stage::Loader::instance().cancelAll(this);
     _following = connect(
         stage, &stage::Stage::designSizeChanged, this, [this](QSizeF size) { follow(size); });
     follow(stage->designSize());

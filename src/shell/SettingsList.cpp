@@ -19,10 +19,7 @@ SettingsList::SettingsList(Navigator& navigator)
     loadCatalogue();
 }
 
-SettingsList::~SettingsList()
-{
-    stage::Loader::instance().cancel(_catalogueLoad);
-}
+SettingsList::~SettingsList() = default;
 
 const std::vector<stage::Node*>& SettingsList::langButtons() const
 {

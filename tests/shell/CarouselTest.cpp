@@ -63,9 +63,9 @@ TEST_F(CarouselTest, ItemsStandOverTheBackgroundAndUnderEverythingElseNearestOnT
     std::sort(indexes.begin(), indexes.end());
     EXPECT_EQ(indexes, (std::vector<int> {0, 1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(frontItem(), main->imageHolders()[6]);
-    EXPECT_EQ(home.childIndex(main->imageHolders()[2]), 1); // the farthest
+    EXPECT_EQ(home.childIndex(main->imageHolders()[2]), 0); // the farthest
     for (const char* name : {"catHolder", "bottomMenu", "settings"})
-        EXPECT_GT(home.childIndex(named(name)), 8) << name;
+        EXPECT_GT(main->screen().childIndex(named(name)), main->screen().childIndex(&home)) << name;
 }
 
 TEST_F(CarouselTest, SwipesTurnTheRingByOneStepEachAndAddUp)

@@ -48,6 +48,7 @@ TEST_F(LanguageListTest, TheSettingsListChoosesANewLanguage)
 
     tap(main->langButtons()[1]);
     EXPECT_EQ(named("LangBtns"), nullptr);
+    settings = layout::find<stage::LookButton>(*main, "settings"); // the new language's carousel
     EXPECT_EQ(settings->look(), 1);
     EXPECT_EQ(text("catF"), "de categories");
     EXPECT_EQ(text("rateAppF"), "Bewerten");

@@ -119,6 +119,7 @@ TEST_F(PagePickerTest, ComingBackTheTilesSlideInFromJustRightOfTheWindowWherever
         releaseAll();
         tap(named("backSubBtn"));
         releaseAll();
+        row = layout::find<stage::TouchScrollArea>(*main, "scrolling");
         ASSERT_EQ(main->tiles().size(), 20u);
         for (qreal left : tileLefts(*main, stage)) // where the first visit's slide starts
             EXPECT_EQ(left, row->window().left() + 800) << offset;
