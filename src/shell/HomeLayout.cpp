@@ -27,9 +27,8 @@ constexpr qreal MENU_GAP = 16;
 constexpr QSizeF MENU_BUTTON {(DESIGN_WIDTH - 3 * MENU_GAP) / 2, 76};
 constexpr qreal NAME_SIZE = 120;
 constexpr qreal CRAYON_STEP = 80;
-// The ring's items, in portrait units: pictures from 930 to 1118 and titles to about 1110,
-// across 60 to 610.
-constexpr QRectF RING_BOX {60, 930, 550, 190};
+// Where the ring's items stand, in portrait units, nearest and farthest together.
+constexpr QRectF RING_BOX {40, 875, 600, 320};
 
 // A crayon standing on the bottom edge, tip up: the strip under the menu is a crayon box.
 void drawCrayon(stage::Graphics& g, qreal x, qreal top, qreal bottom, stage::Argb colour)
@@ -162,6 +161,7 @@ HomeLayout portraitHome()
     l.listWindowPos = {0, 0};
     l.listHeight = DESIGN_HEIGHT - BG_TOP + 20;
     l.settingsListPos = SETTINGS_LIST_POS;
+    l.settingsWindowHeight = SETTINGS_WINDOW.height();
     l.errorBox = {360, 870};
     return l;
 }
@@ -175,29 +175,31 @@ HomeLayout landscapeHome(QSizeF area)
     l.area = area;
     const qreal width = area.width();
     const qreal height = area.height();
-    l.crayonBoxTop = height - 44;
-    l.groundTop = height - 240;
+    // The crayons' tips stand under the menu, as in portrait.
+    l.crayonBoxTop = height - 30;
+    const qreal menuY = l.crayonBoxTop - 118 - 8 - MENU_BUTTON.height();
+    l.groundTop = menuY - 14;
     l.crayons = static_cast<int>(width / CRAYON_STEP) - 1;
     l.name = {0, 24}; // its x is centred once the letters are measured
-    l.taglineY = 196;
-    l.heading = {56, 250};
+    l.taglineY = 190;
+    l.heading = {56, 196};
     l.settings = {width - 126, 30};
     const qreal rowWidth = 4 * MENU_BUTTON.width() + 3 * MENU_GAP;
-    const qreal menuY = l.groundTop + 14;
     for (int i = 0; i < 4; ++i)
         l.menuButtons[i] = {(width - rowWidth) / 2 + i * (MENU_BUTTON.width() + MENU_GAP), menuY};
     l.loadingY = height / 2 - 30;
-    // The ring as large as the room between the heading and the menu lets it be.
-    const qreal top = 320;
-    const qreal room = l.groundTop - 30 - top;
-    l.carouselScale = std::clamp(room / RING_BOX.height(), 1.0, 1.8);
+    // The ring as large as the room between the tagline and the menu lets it be.
+    const qreal top = 250;
+    const qreal room = menuY - 16 - top;
+    l.carouselScale = std::clamp(room / RING_BOX.height(), 0.8, 1.6);
     l.carouselPos = {width / 2 - RING_BOX.center().x() * l.carouselScale,
         top + (room - RING_BOX.height() * l.carouselScale) / 2 - RING_BOX.top() * l.carouselScale};
-    const qreal listTop = 320;
+    const qreal listTop = 266;
     l.listWindowPos = {(width - DESIGN_WIDTH) / 2, listTop - (BG_TOP - 20)};
     l.listHeight = height - listTop;
     l.settingsListPos = {(width - SETTINGS_WINDOW.width()) / 2,
         listTop - (SETTINGS_WINDOW.top() - SETTINGS_LIST_POS.y())};
+    l.settingsWindowHeight = std::min(SETTINGS_WINDOW.height(), menuY - 16 - listTop);
     l.errorBox = {width / 2, height / 2};
     return l;
 }
@@ -209,9 +211,11 @@ HomeLayout homeLayout(QSizeF designSize)
     return stage::isLandscape(designSize) ? landscapeHome(designSize) : portraitHome();
 }
 
-QRectF settingsWindow()
+QRectF settingsWindow(const HomeLayout& layout)
 {
-    return SETTINGS_WINDOW.translated(-SETTINGS_LIST_POS);
+    QRectF window = SETTINGS_WINDOW.translated(-SETTINGS_LIST_POS);
+    window.setHeight(layout.settingsWindowHeight);
+    return window;
 }
 
 stage::Node* findNamed(const stage::Node& root, const QString& name)
@@ -349,7 +353,6 @@ std::unique_ptr<stage::Node> makeSettingsList()
 {
     auto list = std::make_unique<stage::Node>();
     list->setObjectName(QStringLiteral("LangBtns"));
-    list->setClipRect(settingsWindow());
     stage::Node* inner = list->make<stage::Node>();
     inner->setObjectName(QStringLiteral("listingLF"));
     // The list's background starts just under the heading, inside the top of the window.

@@ -75,8 +75,11 @@ void SettingsList::onLangBtnClick2(int index)
 
 void SettingsList::layOut(QSizeF designSize)
 {
-    const QPointF pos = layout::homeLayout(designSize).settingsListPos;
-    _window->setPos(pos.x(), pos.y());
+    const layout::HomeLayout home = layout::homeLayout(designSize);
+    _window->setPos(home.settingsListPos.x(), home.settingsListPos.y());
+    _window->setClipRect(layout::settingsWindow(home));
+    if (_list)
+        _list->windowChanged();
 }
 
 } // namespace shell

@@ -61,14 +61,15 @@ struct HomeLayout {
     // tall as listHeight.
     QPointF listWindowPos;
     qreal listHeight = 0;
-    // The settings list (LangBtns) stands here; its window is the same in both layouts.
+    // The settings list (LangBtns) stands here; its window is as tall as this.
     QPointF settingsListPos;
+    qreal settingsWindowHeight = 0;
     QPointF errorBox;
 };
 HomeLayout homeLayout(QSizeF designSize);
 
 // The settings list's window, in the list's own coordinates.
-QRectF settingsWindow();
+QRectF settingsWindow(const HomeLayout& layout);
 
 struct HomeParts {
     stage::Node* background;
@@ -94,7 +95,8 @@ std::unique_ptr<stage::Node> makeHeading();
 stage::TextBox* headingField(const stage::Node& heading);
 // A language button `langHolder` showing `name` in `langField`.
 std::unique_ptr<stage::Node> makeLanguageButton(const QString& name);
-// The settings list `LangBtns`: its window, the inner container `listingLF` and `bgScroll`.
+// The settings list `LangBtns` (its window is settingsWindow()), the inner container
+// `listingLF` and `bgScroll`.
 std::unique_ptr<stage::Node> makeSettingsList();
 // Where language button i stands in its list.
 QPointF languageButtonPos(int i);

@@ -118,8 +118,8 @@ protected:
     // The bottom of the window the list is seen through, in design units.
     qreal windowBottom() const
     {
-        const QRectF window = layout::settingsWindow().translated(
-            layout::homeLayout(stage.designSize()).settingsListPos);
+        const layout::HomeLayout home = layout::homeLayout(stage.designSize());
+        const QRectF window = layout::settingsWindow(home).translated(home.settingsListPos);
         return settingsList() ? window.bottom() : stage.designSize().height();
     }
     // Drags the list up by `distance` with a finger that rests before it lifts.
