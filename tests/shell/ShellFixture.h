@@ -125,6 +125,9 @@ protected:
     std::vector<FakeModule*> modules;
     stage::Stage stage {stage::PORTRAIT_DESIGN_SIZE};
     Main* main = nullptr;
+
+private:
+    QString _dataRoot; // the one before the test's
 };
 
 } // namespace shell::test
