@@ -18,7 +18,12 @@ constexpr qreal LANG_BUTTON_HEIGHT = 120;
 constexpr qreal LIST_X = (DESIGN_WIDTH - LANG_BUTTON_WIDTH) / 2;
 constexpr qreal BG_TOP = LIST_BUTTON_Y0 - 20;
 constexpr QPointF SETTINGS_LIST_POS {0, 542};
-constexpr QRectF SETTINGS_WINDOW {0, 830, 723, 420}; // in the portrait area
+// The lists' windows begin under their heading (catF, 46 units from 807.45), so that a list
+// scrolled up never covers it.
+constexpr qreal LIST_WINDOW_TOP = 870;
+constexpr QRectF SETTINGS_WINDOW {0, LIST_WINDOW_TOP, 723, 1250 - LIST_WINDOW_TOP};
+// Where the settings list's backing begins, unscrolled.
+constexpr qreal SETTINGS_BACKING_TOP = 875;
 constexpr QPointF CATEGORY_PICTURE_POS {-60, 700};
 constexpr QPointF CATEGORY_TITLE_POS {-40, 835};
 // The bottom menu: two rows of two buttons (one row of four on a wide area), wide enough for a
@@ -159,7 +164,7 @@ HomeLayout portraitHome()
     l.carouselPos = {0, 0};
     l.carouselScale = 1;
     l.listWindowPos = {0, 0};
-    l.listHeight = DESIGN_HEIGHT - BG_TOP + 20;
+    l.listHeight = DESIGN_HEIGHT - LIST_WINDOW_TOP;
     l.settingsListPos = SETTINGS_LIST_POS;
     l.settingsWindowHeight = SETTINGS_WINDOW.height();
     l.errorBox = {360, 870};
@@ -195,11 +200,11 @@ HomeLayout landscapeHome(QSizeF area)
     l.carouselPos = {width / 2 - RING_BOX.center().x() * l.carouselScale,
         top + (room - RING_BOX.height() * l.carouselScale) / 2 - RING_BOX.top() * l.carouselScale};
     const qreal listTop = 266;
-    l.listWindowPos = {(width - DESIGN_WIDTH) / 2, listTop - (BG_TOP - 20)};
+    l.listWindowPos = {(width - DESIGN_WIDTH) / 2, listTop - LIST_WINDOW_TOP};
     l.listHeight = height - listTop;
     l.settingsListPos = {(width - SETTINGS_WINDOW.width()) / 2,
         listTop - (SETTINGS_WINDOW.top() - SETTINGS_LIST_POS.y())};
-    l.settingsWindowHeight = std::min(SETTINGS_WINDOW.height(), menuY - 16 - listTop);
+    l.settingsWindowHeight = menuY - 16 - listTop;
     l.errorBox = {width / 2, height / 2};
     return l;
 }
@@ -304,7 +309,7 @@ void layOutHome(const HomeParts& parts, const HomeLayout& layout)
     parts.carousel->setPos(placed.carouselPos.x(), placed.carouselPos.y());
     parts.carousel->setScale(placed.carouselScale);
     parts.listWindow->setPos(placed.listWindowPos.x(), placed.listWindowPos.y());
-    parts.listWindow->setClipRect(QRectF(0, BG_TOP - 20, DESIGN_WIDTH, placed.listHeight));
+    parts.listWindow->setClipRect(QRectF(0, LIST_WINDOW_TOP, DESIGN_WIDTH, placed.listHeight));
     parts.settings->setPos(placed.settings.x(), placed.settings.y());
     for (int i = 0; i < 4; ++i)
         parts.menuButtons[i]->setPos(placed.menuButtons[i].x(), placed.menuButtons[i].y());
@@ -355,8 +360,8 @@ std::unique_ptr<stage::Node> makeSettingsList()
     list->setObjectName(QStringLiteral("LangBtns"));
     stage::Node* inner = list->make<stage::Node>();
     inner->setObjectName(QStringLiteral("listingLF"));
-    // The list's background starts just under the heading, inside the top of the window.
-    inner->setPos(LIST_X, SETTINGS_WINDOW.top() + 65 - LIST_BUTTON_Y0 - SETTINGS_LIST_POS.y());
+    // The list's backing starts just under the heading, inside the top of the window.
+    inner->setPos(LIST_X, SETTINGS_BACKING_TOP - BG_TOP - SETTINGS_LIST_POS.y());
     inner->addChild(makeListBackground());
     return list;
 }
@@ -373,7 +378,8 @@ qreal firstRunBackgroundHeight(int i)
 
 qreal settingsBackgroundHeight(int i)
 {
-    return 100.0 * i + 150;
+    // Down past the last button, as far below it as the first stands below the backing's top.
+    return LIST_BUTTON_STEP * i + LANG_BUTTON_HEIGHT + 2 * (LIST_BUTTON_Y0 - BG_TOP);
 }
 
 void setBackgroundHeight(stage::Node& background, qreal height)

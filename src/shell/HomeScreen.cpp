@@ -192,6 +192,9 @@ void HomeScreen::initializeCarousel()
 
 void HomeScreen::onSwipe(int direction)
 {
+    // Under a panel, the gate or anything else over the screen, the ring waits.
+    if (_panel || isCovered() || _navigator.gate().isOpen())
+        return;
     _swipes.swipe(direction);
 }
 

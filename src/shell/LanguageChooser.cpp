@@ -1,7 +1,9 @@
 #include "shell/LanguageChooser.h"
 
 #include "shell/Navigator.h"
+#include "shell/ParentalGate.h"
 #include "stage/controls/LookButton.h"
+#include "stage/display/Stage.h"
 #include "stage/text/TextBox.h"
 
 namespace shell {
@@ -87,6 +89,22 @@ void LanguageChooser::layOut(QSizeF designSize)
         _heading->setX(home.listWindowPos.x() + home.heading.x());
     if (_list)
         _list->windowChanged();
+}
+
+void LanguageChooser::stageChanged(stage::Stage* stage)
+{
+    Screen::stageChanged(stage);
+    if (!stage)
+        return;
+    // On a desktop the arrow keys scroll the list a button at a time.
+    connect(stage, &stage::Node::keyPressed, this, [this](const stage::KeyEvent& event) {
+        if (!_list || isCovered() || _navigator.gate().isOpen())
+            return;
+        if (event.key == Qt::Key_Down)
+            _list->scrollButtons(+1);
+        else if (event.key == Qt::Key_Up)
+            _list->scrollButtons(-1);
+    });
 }
 
 } // namespace shell

@@ -32,6 +32,7 @@ public:
 
 protected:
     void layOut(QSizeF designSize) override;
+    void stageChanged(stage::Stage* stage) override;
 
 private:
     void loadCatalogue();

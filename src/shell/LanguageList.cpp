@@ -58,12 +58,30 @@ stage::Node* LanguageList::addButton(const LanguageEntry& entry)
 
 void LanguageList::finish()
 {
+    stage::Node* window = _container->parentNode();
     _scroll = std::make_unique<stage::TouchScrollContainer>(_container.data(),
-        viewportReachingLastButton(*_container, _buttons.empty() ? nullptr : _buttons.back()));
+        viewportReachingLastButton(*_container, _buttons.empty() ? nullptr : _buttons.back()),
+        window);
+    windowChanged();
+}
+
+void LanguageList::scrollButtons(int buttons)
+{
+    if (_scroll)
+        _scroll->setScrollOffset(_scroll->scrollOffset() + buttons * layout::LIST_BUTTON_STEP);
 }
 
 void LanguageList::windowChanged()
 {
+    stage::Node* window = _container ? _container->parentNode() : nullptr;
+    if (window && window->clipRect()) {
+        // An invisible fill takes the presses and wheel turns over the gaps of the window.
+        const QRectF area = *window->clipRect();
+        window->graphics().clear();
+        window->graphics().beginFill(0xFFFFFF, 0);
+        window->graphics().drawRect(area.x(), area.y(), area.width(), area.height());
+        window->graphics().endFill();
+    }
     if (_scroll && _container) {
         const qreal offset = _scroll->scrollOffset();
         _scroll->setScrollOffset(0);

@@ -1,7 +1,8 @@
-// The buttons of a language list over their background, in a container that scrolls under
-// the finger inside the window its layout gives it, with the tap-versus-drag rule: the first-run
-// list and the settings list both hold one. Owned by the screen or overlay of the list; it
-// never owns the container.
+// The buttons of a language list over their background, in a container that scrolls inside
+// the window its layout gives it (the clip of the container's parent) under the finger or the
+// wheel anywhere over that window, with the tap-versus-drag rule: the first-run list and the
+// settings list both hold one. Owned by the screen or overlay of the list; it never owns the
+// container.
 #pragma once
 
 #include "shell/Catalogues.h"
@@ -35,6 +36,8 @@ public:
     void finish();
     // Takes the scroll range again after the list's window changed.
     void windowChanged();
+    // Scrolls by whole buttons, +1 towards the end of the list (the arrow keys).
+    void scrollButtons(int buttons);
     const std::vector<stage::Node*>& buttons() const { return _buttons; }
     const std::vector<LanguageEntry>& entries() const { return _entries; }
     stage::Node& background() const { return *_background; }

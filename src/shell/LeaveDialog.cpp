@@ -44,6 +44,7 @@ QByteArray stayIcon()
 } // namespace
 
 LeaveDialog::LeaveDialog(std::function<void(Answer)> answered)
+    : _answered(std::move(answered))
 {
     setObjectName(NAME);
     const struct {
@@ -59,9 +60,16 @@ LeaveDialog::LeaveDialog(std::function<void(Answer)> answered)
     for (int i = 0; i < 3; ++i) {
         _buttons[i] = addChild(layout::makeIconButton(
             buttons[i].name, buttons[i].svg, buttons[i].colour, BUTTON_SIZE));
-        _buttons[i]->onTap().connect([answered, answer = buttons[i].answer] { answered(answer); });
+        _buttons[i]->onTap().connect([this, answer = buttons[i].answer] { _answered(answer); });
     }
     layOut(designSize());
+}
+
+void LeaveDialog::stageChanged(stage::Stage* stage)
+{
+    Screen::stageChanged(stage);
+    if (stage)
+        stage->addDismissable(this, [this] { _answered(Answer::Stay); });
 }
 
 void LeaveDialog::layOut(QSizeF area)

@@ -1,7 +1,8 @@
 // The question asked before the child leaves a picture that has changed since it was last
 // saved: three big picture buttons and no words, to save and leave, to leave without saving,
 // or to stay. It covers the whole design area, so nothing else takes a tap while it shows, and
-// stands in its middle in either layout. The shell makes one on the Back button or on a close
+// stands in its middle in either layout; Escape answers "stay", as it closes every other
+// dialog. The shell makes one on the Back button or on a close
 // request and drops it on the answer.
 #pragma once
 
@@ -31,8 +32,10 @@ public:
 
 protected:
     void layOut(QSizeF designSize) override;
+    void stageChanged(stage::Stage* stage) override;
 
 private:
+    std::function<void(Answer)> _answered;
     std::array<stage::PushButton*, 3> _buttons {};
 };
 

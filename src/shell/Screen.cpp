@@ -28,6 +28,19 @@ void Screen::stageChanged(stage::Stage* stage)
     follow(stage->designSize());
 }
 
+bool Screen::isCovered() const
+{
+    for (const stage::Node* node = this; node->parentNode(); node = node->parentNode()) {
+        const stage::Node* parent = node->parentNode();
+        for (int i = parent->childIndex(node) + 1; i < parent->numChildren(); ++i) {
+            const auto* above = qobject_cast<const Screen*>(parent->childAt(i));
+            if (above && above->visible())
+                return true;
+        }
+    }
+    return false;
+}
+
 void Screen::follow(QSizeF designSize)
 {
     _designSize = designSize;

@@ -18,6 +18,9 @@ public:
     ~Screen() override;
     // The design area the screen is laid out for now.
     QSizeF designSize() const { return _designSize; }
+    // Whether an overlay stands over this screen (a later screen or overlay above it or
+    // above a node that holds it): then nothing of this one reacts.
+    bool isCovered() const;
 
 protected:
     Screen();

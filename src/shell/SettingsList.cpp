@@ -1,7 +1,9 @@
 #include "shell/SettingsList.h"
 
 #include "shell/Navigator.h"
+#include "shell/ParentalGate.h"
 #include "shell/ShellLayout.h"
+#include "stage/display/Stage.h"
 
 namespace shell {
 
@@ -80,6 +82,22 @@ void SettingsList::layOut(QSizeF designSize)
     _window->setClipRect(layout::settingsWindow(home));
     if (_list)
         _list->windowChanged();
+}
+
+void SettingsList::stageChanged(stage::Stage* stage)
+{
+    Screen::stageChanged(stage);
+    if (!stage)
+        return;
+    // On a desktop the arrow keys scroll the list a button at a time.
+    connect(stage, &stage::Node::keyPressed, this, [this](const stage::KeyEvent& event) {
+        if (!_list || isCovered() || _navigator.gate().isOpen())
+            return;
+        if (event.key == Qt::Key_Down)
+            _list->scrollButtons(+1);
+        else if (event.key == Qt::Key_Up)
+            _list->scrollButtons(-1);
+    });
 }
 
 } // namespace shell

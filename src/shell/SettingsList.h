@@ -28,6 +28,7 @@ public:
 
 protected:
     void layOut(QSizeF designSize) override;
+    void stageChanged(stage::Stage* stage) override;
 
 private:
     void loadCatalogue();
