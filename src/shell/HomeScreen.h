@@ -37,7 +37,6 @@ public:
     stage::Node& carousel() const { return *_parts.carousel; }
     SettingsList* settingsList() const { return _settingsList; }
     bool swipeOn() const { return _swipes.swipeOn(); }
-    bool langMenuClicked() const { return _settingsList != nullptr; }
     int images_num() const { return images_num_; }
     int loadImages() const { return _loadImages; }
 

@@ -9,7 +9,6 @@
 namespace shell {
 
 namespace {
-const QString LANG_LINK = QStringLiteral("lang.xml");
 const std::vector<stage::Node*> NO_BUTTONS;
 } // namespace
 
@@ -37,7 +36,7 @@ void LanguageChooser::loadCatalogue()
     stage::Loader& loader = stage::Loader::instance();
     loader.cancel(_catalogueLoad);
     _catalogueLoad = loader.loadText(
-        LANG_LINK, this,
+        langLink, this,
         [this](const QString& text) {
             _catalogueLoad = 0;
             LoadLangXML(text);

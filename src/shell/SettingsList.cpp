@@ -8,7 +8,6 @@
 namespace shell {
 
 namespace {
-const QString LANG_LINK = QStringLiteral("lang.xml");
 const std::vector<stage::Node*> NO_BUTTONS;
 } // namespace
 
@@ -33,7 +32,7 @@ void SettingsList::loadCatalogue()
     stage::Loader& loader = stage::Loader::instance();
     loader.cancel(_catalogueLoad);
     _catalogueLoad = loader.loadText(
-        LANG_LINK, this,
+        langLink, this,
         [this](const QString& text) {
             _catalogueLoad = 0;
             LoadLangXML2(text);
