@@ -107,6 +107,26 @@ std::vector<qreal> tileLefts(const Main& main, const stage::Stage& stage)
     return lefts;
 }
 
+TEST_F(PagePickerTest, TheWheelAnywhereOverTheRowsWindowReachesTheLastTile)
+{
+    loader.addFile("sub2.xml", pageXml(12));
+    openPickerAtRest();
+    auto* row = layout::find<stage::TouchScrollArea>(*main, "scrolling");
+    const QRectF window = row->window();
+    const QRectF first = main->tiles()[0]->bounds(&stage);
+    const QPointF places[] = {
+        {first.right() + 7, first.center().y()}, // in the gap between two tiles
+        {window.center().x(), window.bottom() - 10}, // under the tiles
+    };
+    for (const QPointF& at : places) {
+        row->setScrollOffset(0);
+        for (int i = 0; i < 400 && row->scrollOffset() < row->maxScroll(); ++i)
+            stage.wheelAt(at, -1);
+        EXPECT_EQ(row->scrollOffset(), row->maxScroll()) << at.x() << "," << at.y();
+    }
+    EXPECT_LE(main->tiles().back()->bounds(&stage).right(), window.right() + 0.5);
+}
+
 TEST_F(PagePickerTest, ComingBackTheTilesSlideInFromJustRightOfTheWindowWhereverTheRowStands)
 {
     loader.addFile("sub2.xml", pageXml(20));
