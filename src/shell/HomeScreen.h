@@ -37,8 +37,6 @@ public:
     stage::Node& carousel() const { return *_parts.carousel; }
     SettingsList* settingsList() const { return _settingsList; }
     bool swipeOn() const { return _swipes.swipeOn(); }
-    int images_num() const { return images_num_; }
-    int loadImages() const { return _loadImages; }
 
     // The carousel.
     void startCarousel();
@@ -81,8 +79,8 @@ private:
     std::vector<stage::Node*> _itemNodes; // imageHolders, in list order
     std::vector<stage::LoadId> _pictureLoads;
     stage::LoadId _listLoad = 0;
-    int images_num_ = 0;
-    int _loadImages = 0;
+    int images_num_ = 0; // the categories of the list shown
+    int _loadImages = 0; // their pictures arrived so far
     CarouselRing _ring;
     SwipeTurns _swipes;
     SettingsList* _settingsList = nullptr;

@@ -38,7 +38,6 @@ public:
     ~PagePicker() override;
 
     const std::vector<stage::Node*>& tiles() const { return _tiles; }
-    int exNum() const { return _exNum; }
 
     void loadContent();
     void LoadEx(const QString& text);
@@ -59,8 +58,8 @@ private:
     layout::PickerParts _parts;
     layout::PagesLayout _layout;
     QStringList _imageBig, _imageIco, _infoImg, _infoParents;
-    int _exNum = 0;
-    int _n = 0;
+    int _exNum = 0; // pages in the list
+    int _n = 0; // the thumbnail being loaded
     stage::LoadId _pageListLoad = 0;
     stage::LoadId _thumbLoad = 0;
     std::vector<stage::Node*> _tiles;
