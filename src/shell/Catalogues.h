@@ -13,6 +13,9 @@
 
 namespace shell {
 
+// The language catalogue's file name.
+inline const QString langLink = QStringLiteral("lang.xml");
+
 // One language of the catalogue: the name on its button and the record it carries.
 struct LanguageEntry {
     QString langN; // lname

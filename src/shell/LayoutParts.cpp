@@ -3,15 +3,8 @@
 #include "shell/ShellLayout.h"
 #include "stage/controls/SvgIcon.h"
 #include "stage/controls/Theme.h"
+#include "stage/load/DataRoot.h"
 #include "stage/text/LabelFit.h"
-
-#include <QFile>
-
-// Resource initialisers of a static library are linked only when something calls them.
-static void initShellIcons()
-{
-    Q_INIT_RESOURCE(shell_icons);
-}
 
 namespace shell::layout {
 
@@ -62,12 +55,9 @@ QByteArray shareIcon()
 
 QByteArray shellIcon(const QString& name)
 {
-    static const bool loaded = (initShellIcons(), true);
-    (void)loaded;
-    QFile file(QStringLiteral(":/shell/icons/%1.svg").arg(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    // The pictograms live with the app's other data, wherever its data root is.
+    return stage::readDataFile(stage::dataRoot(), QStringLiteral("ui/%1.svg").arg(name))
+        .value_or(QByteArray());
 }
 
 std::unique_ptr<stage::PushButton> makeIconButton(

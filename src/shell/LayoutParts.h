@@ -26,7 +26,8 @@ QByteArray closeIcon();
 QByteArray backIcon();
 QByteArray infoIcon();
 QByteArray shareIcon();
-// A pictogram drawn for the shell in data/ui, by name ("grownup", "copied"); empty if unknown.
+// A pictogram drawn for the shell in the data root's ui folder, by name ("grownup", "copied");
+// empty if it is not there.
 QByteArray shellIcon(const QString& name);
 
 // A square icon-only push button of the given colour.

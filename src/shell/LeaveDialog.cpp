@@ -43,20 +43,10 @@ QByteArray stayIcon()
 
 } // namespace
 
-LeaveDialog::LeaveDialog(QSizeF area, std::function<void(Answer)> answered)
+LeaveDialog::LeaveDialog(std::function<void(Answer)> answered)
+    : _answered(std::move(answered))
 {
     setObjectName(NAME);
-    // The shade takes every tap that misses the buttons, so the screen below waits.
-    graphics().beginFill(SHADE, SHADE_ALPHA);
-    graphics().drawRect(0, 0, area.width(), area.height());
-    graphics().endFill();
-    const qreal width = 3 * BUTTON_SIZE + 2 * GAP + 2 * PADDING;
-    const qreal height = BUTTON_SIZE + 2 * PADDING;
-    const QPointF corner((area.width() - width) / 2, (area.height() - height) / 2);
-    graphics().beginFill(layout::CREAM);
-    graphics().drawRoundRect(corner.x(), corner.y(), width, height, 48);
-    graphics().endFill();
-
     const struct {
         const QString& name;
         QByteArray svg;
@@ -67,12 +57,37 @@ LeaveDialog::LeaveDialog(QSizeF area, std::function<void(Answer)> answered)
         {DISCARD_BUTTON, discardIcon(), layout::BERRY, Answer::LeaveWithoutSaving},
         {STAY_BUTTON, stayIcon(), layout::SKY_DEEP, Answer::Stay},
     };
+    for (int i = 0; i < 3; ++i) {
+        _buttons[i] = addChild(layout::makeIconButton(
+            buttons[i].name, buttons[i].svg, buttons[i].colour, BUTTON_SIZE));
+        _buttons[i]->onTap().connect([this, answer = buttons[i].answer] { _answered(answer); });
+    }
+    layOut(designSize());
+}
+
+void LeaveDialog::stageChanged(stage::Stage* stage)
+{
+    Screen::stageChanged(stage);
+    if (stage)
+        stage->addDismissable(this, [this] { _answered(Answer::Stay); });
+}
+
+void LeaveDialog::layOut(QSizeF area)
+{
+    // The shade takes every tap that misses the buttons, so the screen below waits.
+    graphics().clear();
+    graphics().beginFill(SHADE, SHADE_ALPHA);
+    graphics().drawRect(0, 0, area.width(), area.height());
+    graphics().endFill();
+    const qreal width = 3 * BUTTON_SIZE + 2 * GAP + 2 * PADDING;
+    const qreal height = BUTTON_SIZE + 2 * PADDING;
+    const QPointF corner((area.width() - width) / 2, (area.height() - height) / 2);
+    graphics().beginFill(layout::CREAM);
+    graphics().drawRoundRect(corner.x(), corner.y(), width, height, 48);
+    graphics().endFill();
     qreal x = corner.x() + PADDING;
-    for (const auto& spec : buttons) {
-        auto* button
-            = addChild(layout::makeIconButton(spec.name, spec.svg, spec.colour, BUTTON_SIZE));
+    for (stage::PushButton* button : _buttons) {
         button->setPos(x, corner.y() + PADDING);
-        button->onTap().connect([answered, answer = spec.answer] { answered(answer); });
         x += BUTTON_SIZE + GAP;
     }
 }

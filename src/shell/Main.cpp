@@ -1,18 +1,20 @@
 #include "shell/Main.h"
 
+#include "shell/ColouringHolder.h"
 #include "shell/Dispose.h"
-#include "shell/ShellLayout.h"
-#include "stage/controls/DragGuard.h"
+#include "shell/LanguageChooser.h"
+#include "shell/SettingsList.h"
 #include "stage/controls/ErrorBox.h"
-#include "stage/controls/LookButton.h"
-#include "stage/controls/PushButton.h"
-#include "stage/controls/TouchScrollContainer.h"
 #include "stage/display/Stage.h"
 #include "stage/platform/SystemUi.h"
-#include "stage/text/TextBox.h"
 #include "stage/time/Tween.h"
 
 namespace shell {
+
+namespace {
+constexpr int COPIED_SIGN_MS = 1300;
+const std::vector<stage::Node*> NONE;
+} // namespace
 
 const QString& Main::MODULE_NAME()
 {
@@ -22,43 +24,20 @@ const QString& Main::MODULE_NAME()
 
 Main::Main()
     : _store(QStringLiteral("mySO"))
-    , _home(make<stage::Node>())
-    , _pages(make<stage::Node>())
-    , _swipes([this](int direction) { turn(direction); })
 {
     setObjectName(QStringLiteral("Main"));
-    _home->setObjectName(QStringLiteral("home"));
-    _pages->setObjectName(QStringLiteral("pages"));
-    layout::buildHomeScreen(*_home);
-    layout::buildPagesScreen(*_pages);
-    _pages->setVisible(false);
-    _settings = layout::find<stage::LookButton>(*_home, QStringLiteral("settings"));
-    _bottomMenu = layout::findNamed(*_home, QStringLiteral("bottomMenu"));
-    for (const char* name : {"tos_BTN", "about_BTN", "rate_BTN", "rateApp_BTN"})
-        _bottomButtons.push_back(
-            layout::find<stage::PushButton>(*_bottomMenu, QString::fromLatin1(name)));
-    _homeLoading = layout::findNamed(*_home, QStringLiteral("loadingMenu"));
-    _pagesLoading = layout::findNamed(*_pages, QStringLiteral("loadingMenu"));
-
     // Gestures and the whole-area scaling are the stage's and the window's; the cutout mode is
     // the one thing the shell asks of the system.
     stage::SystemUi::instance().setCutoutMode(stage::CutoutMode::ShortEdges);
 
-    createHeading({});
     if (_store.contains(LanguageRecord::choiceKey())) {
-        _bottomMenu->setVisible(true);
         QHash<QString, QString> stored;
         for (const QString& key : LanguageRecord::keys())
             stored.insert(key, _store.value(key));
-        _record = LanguageRecord::fromKeyValues(stored);
-        applyRecord();
-        showSettingsButton(true);
-        startCarousel();
+        applyRecord(LanguageRecord::fromKeyValues(stored));
+        enter<HomeScreen>(*this, _categories);
     } else {
-        _bottomMenu->setVisible(false);
-        _settings->setVisible(false);
-        setHeading(QString::fromLatin1(FIRST_START_HEADING));
-        loadCatalogue(ListKind::FirstRun);
+        enter<LanguageChooser>(*this);
     }
 }
 
@@ -69,94 +48,176 @@ void Main::stageChanged(stage::Stage* stage)
     if (!stage)
         return;
     stage->setCloseGuard(this, [this] { return closeRequested(); });
-    // The swipe turns the ring for the life of the app; on a desktop the arrow keys do too.
-    connect(stage, &stage::Node::swiped, this,
-        [this](const stage::SwipeEvent& event) { _swipes.swipe(event.direction); });
-    connect(stage, &stage::Node::keyPressed, this, [this](const stage::KeyEvent& event) {
-        if (event.key == Qt::Key_Left)
-            _swipes.swipe(-1);
-        else if (event.key == Qt::Key_Right)
-            _swipes.swipe(+1);
-    });
+    connect(stage, &stage::Stage::designSizeChanged, this, [this] { placeErrorBoxes(); });
 }
 
-void Main::applyRecord()
+// The screen shown now goes, with its overlays, its loads and its error boxes; the new one
+// stands below the boxes and questions that Main puts over every screen.
+template <class T, class... Args> T* Main::enter(Args&&... args)
 {
+    if (_screen)
+        dispose(_screen);
+    auto screen = std::make_unique<T>(std::forward<Args>(args)...);
+    T* entered = addChildAt(std::move(screen), 0);
+    _screen = entered;
+    return entered;
+}
+
+LanguageChooser* Main::languageChooser() const
+{
+    return qobject_cast<LanguageChooser*>(_screen);
+}
+
+HomeScreen* Main::homeScreen() const
+{
+    return qobject_cast<HomeScreen*>(_screen);
+}
+
+PagePicker* Main::pagePicker() const
+{
+    return qobject_cast<PagePicker*>(_screen);
+}
+
+ColouringHolder* Main::colouringHolder() const
+{
+    return qobject_cast<ColouringHolder*>(_screen);
+}
+
+const std::vector<stage::Node*>& Main::langButtons() const
+{
+    if (LanguageChooser* chooser = languageChooser())
+        return chooser->langButtons();
+    if (HomeScreen* home = homeScreen(); home && home->settingsList())
+        return home->settingsList()->langButtons();
+    return NONE;
+}
+
+bool Main::swipeOn() const
+{
+    HomeScreen* home = homeScreen();
+    return home && home->swipeOn();
+}
+
+const std::vector<stage::Node*>& Main::imageHolders() const
+{
+    HomeScreen* home = homeScreen();
+    return home ? home->imageHolders() : NONE;
+}
+
+const std::vector<stage::Node*>& Main::tiles() const
+{
+    PagePicker* picker = pagePicker();
+    return picker ? picker->tiles() : NONE;
+}
+
+stage::Module* Main::target() const
+{
+    ColouringHolder* holder = colouringHolder();
+    return holder ? holder->target() : nullptr;
+}
+
+void Main::applyRecord(const LanguageRecord& record)
+{
+    _record = record;
     _menuLangLink = shell::menuLangLink(_record.clickedLid);
-    setHeading(_record.clickedCategoryName);
-    const auto label = [this](const char* name) {
-        return layout::find<stage::TextBox>(*_bottomMenu, QString::fromLatin1(name));
-    };
-    layout::setFittedLabel(*label("aboutF"), _record.clickedAboutName);
-    layout::setFittedLabel(*label("tosF"), _record.clickedTosName);
-    layout::setFittedLabel(*label("rateF"), _record.clickedPrivacyName);
-    if (const std::optional<QString> rate = rateLabel(_record.clickedLid))
-        layout::setFittedLabel(*label("rateAppF"), *rate);
-    connectBottomButtons(true);
 }
 
-void Main::connectBottomButtons(bool connected)
+void Main::languageChosen(const LanguageRecord& record)
 {
-    if (!connected) {
-        for (stage::PushButton* button : _bottomButtons)
-            button->onTap().disconnect();
-        return;
-    }
-    _bottomButtons[0]->onTap().connect(
-        [this] { openPanel(_record.clickedTosName, _record.clickedTosTXT); });
-    // Sharing and the store lead out of the app: a grown-up's check comes first.
-    _bottomButtons[1]->onTap().connect([this] { _gate.ask([this] { shareMainClicked(); }); });
-    _bottomButtons[2]->onTap().connect(
-        [this] { openPanel(_record.clickedPrivacyName, _record.clickedPrivacyTXT); });
-    _bottomButtons[3]->onTap().connect([this] { _gate.ask([this] { onRateApp(); }); });
+    const QHash<QString, QString> values = record.toKeyValues();
+    for (const QString& key : LanguageRecord::keys())
+        _store.setValue(key, values.value(key));
+    _store.flush();
+    applyRecord(record);
+    _langMenuClicked = false;
+    // Another language has its own category list.
+    _categories.reset();
+    enter<HomeScreen>(*this, _categories);
 }
 
-void Main::showErrorBox(Topic topic, std::function<void()> retry)
+void Main::categoryChosen(const Category& category)
+{
+    _picker = PickerKeep {category.link, category.title, category.blurb, {}, 0};
+    enter<PagePicker>(*this, _picker);
+}
+
+void Main::backToCarousel()
+{
+    // The held page thumbnails go; the category list stays and is not read again.
+    _picker = PickerKeep {};
+    enter<HomeScreen>(*this, _categories);
+}
+
+void Main::pageChosen(const Page& page, qreal rowOffset)
+{
+    _linkId = page.idn;
+    _linkInfo = page.inf;
+    _linkLanguage = _record.clickedLid;
+    _infoParentsTXT = page.parents;
+    _picker.rowOffset = rowOffset;
+    enter<ColouringHolder>(*this, MODULE_NAME(), *this, _infoParentsTXT,
+        [this](std::function<void()> leave) { askBeforeLeaving(std::move(leave)); });
+}
+
+void Main::backToPicker()
+{
+    enter<PagePicker>(*this, _picker);
+}
+
+void Main::showErrorBox(stage::Node& owner, std::function<void()> retry)
 {
     auto* box = addChild(std::make_unique<stage::ErrorBox>());
-    box->setPos(layout::ERROR_BOX_POS.x(), layout::ERROR_BOX_POS.y());
-    _errorBoxes.emplace_back(box, topic);
+    _errorBoxes.emplace_back(box);
+    placeErrorBoxes();
     QPointer<stage::ErrorBox> guard(box);
+    // A box belongs to its screen's load: it goes when that screen goes.
+    connect(&owner, &stage::Node::removedFromStage, box, [guard] { dispose(guard.data()); });
     box->retryBTN()->onTap().connect([this, guard, retry = std::move(retry)] {
         if (!guard)
             return;
         guard->retryBTN()->onTap().disconnect();
-        std::erase_if(_errorBoxes, [&](const auto& entry) { return entry.first == guard; });
+        std::erase(_errorBoxes, guard);
         dispose(guard.data());
         retry();
     });
 }
 
-void Main::dropErrorBoxes(Topic topic)
+void Main::placeErrorBoxes()
 {
-    for (auto& [box, boxTopic] : _errorBoxes) {
-        if (box && boxTopic == topic)
-            dispose(box.data());
-    }
-    std::erase_if(
-        _errorBoxes, [topic](const auto& entry) { return !entry.first || entry.second == topic; });
+    std::erase_if(_errorBoxes, [](const QPointer<stage::ErrorBox>& box) { return !box; });
+    const QPointF at = layout::homeLayout(_screen->designSize()).errorBox;
+    for (const QPointer<stage::ErrorBox>& box : _errorBoxes)
+        box->setPos(at.x(), at.y());
 }
 
-void Main::createHeading(const QString& text)
+void Main::share(const std::vector<stage::ShareItem>& items)
 {
-    _heading = _home->addChild(layout::makeHeading());
-    setHeading(text);
+    stage::ShareSheet& sheet = stage::ShareSheet::instance();
+    // Where the items only go to the clipboard, nothing else shows that they went.
+    const bool copies = sheet.copiesToClipboard();
+    sheet.share(items, this, [this, copies](stage::ShareOutcome outcome) {
+        if (copies && outcome == stage::ShareOutcome::Completed)
+            showCopiedSign();
+    });
 }
 
-void Main::setHeading(const QString& text)
+void Main::showCopiedSign()
 {
-    if (_heading)
-        layout::find<stage::TextBox>(*_heading, QStringLiteral("catF"))->setText(text);
-}
-
-void Main::showSettingsButton(bool opensSettings)
-{
-    _settings->setVisible(true);
-    _settings->setLook(opensSettings ? 1 : 2);
-    if (opensSettings)
-        _settings->onTap().connect([this] { settingsClicked(); });
-    else
-        _settings->onTap().connect([this] { settingsXClicked(); });
+    _copiedFade.reset();
+    dispose(_copiedSign.data());
+    _copiedSign = addChild(layout::makeCopiedSign());
+    // The sign stands in the middle of whichever area shows.
+    const QSizeF area = _screen->designSize();
+    const QRectF sign = _copiedSign->bounds(_copiedSign);
+    _copiedSign->setPos((area.width() - sign.width()) / 2, (area.height() - sign.height()) / 2);
+    // Held for most of its time, then gone quickly: an exponential ease-in of the fade.
+    _copiedFade = std::make_unique<stage::Tween>(
+        _copiedSign.data(), "alpha", 1, 0, COPIED_SIGN_MS, QEasingCurve::InExpo);
+    connect(_copiedFade.get(), &stage::Tween::finished, this, [this] {
+        dispose(_copiedSign.data());
+        _copiedSign = nullptr;
+    });
+    _copiedFade->start();
 }
 
 } // namespace shell

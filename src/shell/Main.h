@@ -1,48 +1,42 @@
-// The app's shell: the one object that owns every screen before colouring (the language
-// chooser, the category carousel, the settings list, the page picker, the text panels and the
-// information box), puts a grown-up's check before anything that leads out of the app, and
-// leads the child from the first language choice to the colouring module and back. The app
-// creates it once and puts it on the stage, which owns it. It reaches the colouring module only
-// by name, through the loader's module registry, and hands each instance the chosen page as its
-// ModuleHost.
+// The app's shell: the navigator that leads the child from the first language choice through
+// the carousel and the page picker to the colouring module and back. It owns the store, the
+// language record, the grown-up's check and the hand-off record, and shows one screen at a
+// time (LanguageChooser, HomeScreen, PagePicker, ColouringHolder), each built on entry and
+// dropped on exit; a screen owns the overlays it opens. The app creates Main once and puts it
+// on the stage, which owns it. It reaches the colouring module only by name, through the
+// loader's module registry, and hands each instance the chosen page as its ModuleHost.
 #pragma once
 
-#include "shell/CarouselRing.h"
-#include "shell/Catalogues.h"
+#include "shell/HomeScreen.h"
 #include "shell/LanguageRecord.h"
+#include "shell/Navigator.h"
+#include "shell/PagePicker.h"
 #include "shell/ParentalGate.h"
-#include "shell/SwipeTurns.h"
-#include "stage/load/Loader.h"
 #include "stage/load/Module.h"
-#include "stage/platform/ShareSheet.h"
 #include "stage/store/Store.h"
 
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace stage {
-class DragGuard;
 class ErrorBox;
-class LookButton;
-class PushButton;
-class TextBox;
-class TouchScrollArea;
-class TouchScrollContainer;
 class Tween;
 } // namespace stage
 
 namespace shell {
 
+class ColouringHolder;
+class LanguageChooser;
 class LeaveDialog;
+class Screen;
 
-class Main : public stage::Node, public stage::ModuleHost {
+class Main : public stage::Node, public stage::ModuleHost, public Navigator {
     Q_OBJECT
 public:
     // The colouring module's registered name, carried by every page tile.
     static const QString& MODULE_NAME();
-    static constexpr auto PRODUCT_NAME = "Hueloo";
-    static constexpr auto FIRST_START_HEADING = "Languages";
 
     Main();
     ~Main() override;
@@ -53,153 +47,70 @@ public:
     QString languageId() const override { return _linkLanguage; }
 
     // --- State, for the app's own checks ----------------------------------------------------
-    const LanguageRecord& record() const { return _record; }
+    const LanguageRecord& record() const override { return _record; }
     const QString& menuLangLink() const { return _menuLangLink; }
-    bool swipeOn() const { return _swipes.swipeOn(); }
     bool langMenuClicked() const { return _langMenuClicked; }
-    const std::vector<stage::Node*>& imageHolders() const { return _itemNodes; }
-    const std::vector<stage::Node*>& tiles() const { return _tiles; }
-    const std::vector<stage::Node*>& langButtons() const { return _langButtons; }
-    stage::Module* target() const { return _target; }
+    bool swipeOn() const;
     const QString& infoParentsTXT() const { return _infoParentsTXT; }
-    stage::Node& homeScreen() const { return *_home; }
-    stage::Node& pagesScreen() const { return *_pages; }
+    // The screen shown now.
+    Screen& screen() const { return *_screen; }
+    // Each screen while it shows, else null.
+    LanguageChooser* languageChooser() const;
+    HomeScreen* homeScreen() const;
+    PagePicker* pagePicker() const;
+    ColouringHolder* colouringHolder() const;
+    // The buttons of the open language list, the carousel's items and the picker's tiles;
+    // empty where their screen does not show.
+    const std::vector<stage::Node*>& langButtons() const;
+    const std::vector<stage::Node*>& imageHolders() const;
+    const std::vector<stage::Node*>& tiles() const;
+    stage::Module* target() const;
     // The grown-up's check before sharing and the store; a test seeds its questions.
-    ParentalGate& gate() { return _gate; }
+    ParentalGate& gate() override { return _gate; }
     // The question before leaving a changed picture, while it shows.
     LeaveDialog* leaveDialog() const { return _leaveDialog; }
+
+    // --- Navigator --------------------------------------------------------------------------
+    void languageChosen(const LanguageRecord& record) override;
+    void settingsShown(bool shown) override { _langMenuClicked = shown; }
+    void categoryChosen(const Category& category) override;
+    void backToCarousel() override;
+    void pageChosen(const Page& page, qreal rowOffset) override;
+    void backToPicker() override;
+    void share(const std::vector<stage::ShareItem>& items) override;
+    void showErrorBox(stage::Node& owner, std::function<void()> retry) override;
 
 protected:
     void stageChanged(stage::Stage* stage) override;
 
 private:
-    enum class ListKind { FirstRun, Settings };
-    // What an error box is about; its box goes away when that is dropped.
-    enum class Topic { Catalogue, Carousel, Pages };
-
-    // Start-up, the language record and the error box (Main.cpp).
-    void applyRecord();
-    void connectBottomButtons(bool connected);
-    void showErrorBox(Topic topic, std::function<void()> retry);
-    void dropErrorBoxes(Topic topic);
-    void createHeading(const QString& text);
-    void setHeading(const QString& text);
-    void showSettingsButton(bool opensSettings);
-
-    // Language lists (MainLanguages.cpp).
-    void loadCatalogue(ListKind kind);
-    void buildList(ListKind kind, std::vector<LanguageEntry> entries);
-    void onLangBtnClick(ListKind kind, int index);
-    void removeSettingsList();
-
-    // Carousel (MainCarousel.cpp).
-    void startCarousel();
-    void Parseimage();
-    void requestPicture(int k);
-    void imageLoaded(int k, stage::Image image);
-    void initializeCarousel();
-    void turn(int direction);
-    void sortZ();
-    void imageClicked(int k);
-    void removeCarouselItems();
-
-    // Page picker and the module (MainPages.cpp).
-    void openCategory();
-    void loadContent();
-    void requestThumbnail();
-    void thumbnailArrived(stage::Image image);
-    void buildPicker();
-    stage::TouchScrollArea* tileRow() const;
-    void removeTiles();
-    void onClickSub(int index);
-    void startModule(std::unique_ptr<stage::Module> module);
-    void BackToSubCat();
-    void backToPicker();
-    void clickPlayAgain();
-    void shareBtnClicked();
-
+    template <class T, class... Args> T* enter(Args&&... args);
+    void applyRecord(const LanguageRecord& record);
+    void placeErrorBoxes();
+    void showCopiedSign();
     // Leaving a changed picture (MainLeaving.cpp).
     void askBeforeLeaving(std::function<void()> leave);
     bool closeRequested();
-
-    // Bottom menu, settings and panels (MainPanels.cpp).
-    void openPanel(const QString& title, const QString& text);
-    void closeAboutTOS();
-    void shareMainClicked();
-    void share(const std::vector<stage::ShareItem>& items);
-    void showCopiedSign();
-    void onRateApp();
-    void settingsClicked();
-    void settingsXClicked();
-    void infoClicked();
-    void closeBox();
-    void showInfoView(int view);
-
-    stage::Loader& loader() const { return stage::Loader::instance(); }
 
     stage::Store _store;
     LanguageRecord _record;
     QString _menuLangLink;
     bool _langMenuClicked = false;
+    Screen* _screen = nullptr;
+    // What the spec keeps across screens: the category list of the language, and the chosen
+    // category's page thumbnails while a page is coloured.
+    std::optional<CategoryList> _categories;
+    PickerKeep _picker;
 
-    // Screens and the elements the code uses.
-    stage::Node* _home;
-    stage::Node* _pages;
-    stage::Node* _heading = nullptr;
-    stage::LookButton* _settings;
-    stage::Node* _bottomMenu;
-    std::vector<stage::PushButton*> _bottomButtons;
-    stage::Node* _homeLoading;
-    stage::Node* _pagesLoading;
-
-    // The open language list.
-    std::vector<LanguageEntry> _langEntries;
-    std::vector<stage::Node*> _langButtons;
-    stage::Node* _listBackground = nullptr;
-    stage::Node* _settingsList = nullptr;
-    std::unique_ptr<stage::TouchScrollContainer> _listScroll;
-    std::unique_ptr<stage::DragGuard> _listGuard;
-    stage::LoadId _catalogueLoad = 0;
-
-    // The carousel.
-    std::optional<std::vector<Category>> _categories;
-    std::vector<stage::Node*> _itemNodes; // imageHolders, in list order
-    std::vector<stage::LoadId> _pictureLoads;
-    stage::LoadId _listLoad = 0;
-    int images_num_ = 0;
-    int _loadImages = 0;
-    CarouselRing _ring;
-    SwipeTurns _swipes;
-
-    // The chosen category and its picker.
-    QString _xmlName, _titleText, _blurbText;
-    std::vector<Page> _pageList;
-    int _exNum = 0;
-    int _n = 0;
-    std::vector<stage::Image> _loadedThumbPics;
-    stage::LoadId _pageListLoad = 0;
-    stage::LoadId _thumbLoad = 0;
-    std::vector<stage::Node*> _tiles;
-    std::vector<std::unique_ptr<stage::Tween>> _tweens;
-    // A tile tap counts only without vertical travel (the rule) or sideways travel (the
-    // row scrolls sideways).
-    std::unique_ptr<stage::DragGuard> _tileGuard, _tileRowGuard;
-    QPointF _tilePress;
-    qreal _rowOffset = 0; // how far the row was scrolled when a page was chosen
-
-    // The chosen page and the module.
-    QString _xmlName2, _linkId, _linkInfo, _infoParentsTXT, _linkLanguage;
-    stage::Module* _target = nullptr;
-    stage::LoadId _moduleLoad = 0;
+    // The chosen page.
+    QString _linkId, _linkInfo, _infoParentsTXT, _linkLanguage;
     LeaveDialog* _leaveDialog = nullptr;
     bool _savingToLeave = false;
 
-    stage::Node* _panel = nullptr;
-    std::unique_ptr<stage::TouchScrollContainer> _panelScroll;
     ParentalGate _gate {*this};
     QPointer<stage::Node> _copiedSign;
     std::unique_ptr<stage::Tween> _copiedFade;
-    std::vector<std::pair<QPointer<stage::ErrorBox>, Topic>> _errorBoxes;
+    std::vector<QPointer<stage::ErrorBox>> _errorBoxes;
 };
 
 } // namespace shell

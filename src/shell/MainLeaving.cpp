@@ -3,7 +3,6 @@
 #include "shell/Dispose.h"
 #include "shell/LeaveDialog.h"
 #include "shell/Main.h"
-#include "shell/ShellLayout.h"
 #include "stage/display/Stage.h"
 
 namespace shell {
@@ -14,13 +13,14 @@ namespace shell {
 // save button shows the failure.
 void Main::askBeforeLeaving(std::function<void()> leave)
 {
-    stage::UnsavedWork* work = _target ? _target->unsavedWork() : nullptr;
+    stage::Module* module = target();
+    stage::UnsavedWork* work = module ? module->unsavedWork() : nullptr;
     if (!work || !work->hasUnsavedChanges())
         return leave();
     // One question at a time, and none while a save on the way out is still landing.
     if (_leaveDialog || _savingToLeave)
         return;
-    auto dialog = std::make_unique<LeaveDialog>(QSizeF(layout::DESIGN_WIDTH, layout::DESIGN_HEIGHT),
+    auto dialog = std::make_unique<LeaveDialog>(
         [this, work, leave = std::move(leave)](LeaveDialog::Answer answer) {
             dispose(_leaveDialog);
             _leaveDialog = nullptr;
@@ -45,7 +45,8 @@ void Main::askBeforeLeaving(std::function<void()> leave)
 
 bool Main::closeRequested()
 {
-    stage::UnsavedWork* work = _target ? _target->unsavedWork() : nullptr;
+    stage::Module* module = target();
+    stage::UnsavedWork* work = module ? module->unsavedWork() : nullptr;
     if (!work || !work->hasUnsavedChanges())
         return true;
     askBeforeLeaving([this] {

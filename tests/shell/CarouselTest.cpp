@@ -55,17 +55,17 @@ TEST_F(CarouselTest, ItemsStandOverTheBackgroundAndUnderEverythingElseNearestOnT
 {
     loader.addFile("menu1.xml", categoryXml(8));
     startOnCarousel();
-    stage::Node& home = main->homeScreen();
-    EXPECT_EQ(home.childAt(0)->objectName(), "background");
+    EXPECT_EQ(main->screen().childAt(0)->objectName(), "background");
+    stage::Node& home = main->homeScreen()->carousel();
     std::vector<int> indexes;
     for (stage::Node* item : main->imageHolders())
         indexes.push_back(home.childIndex(item));
     std::sort(indexes.begin(), indexes.end());
-    EXPECT_EQ(indexes, (std::vector<int> {1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(indexes, (std::vector<int> {0, 1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(frontItem(), main->imageHolders()[6]);
-    EXPECT_EQ(home.childIndex(main->imageHolders()[2]), 1); // the farthest
+    EXPECT_EQ(home.childIndex(main->imageHolders()[2]), 0); // the farthest
     for (const char* name : {"catHolder", "bottomMenu", "settings"})
-        EXPECT_GT(home.childIndex(named(name)), 8) << name;
+        EXPECT_GT(main->screen().childIndex(named(name)), main->screen().childIndex(&home)) << name;
 }
 
 TEST_F(CarouselTest, SwipesTurnTheRingByOneStepEachAndAddUp)
@@ -111,7 +111,7 @@ TEST_F(CarouselTest, TapsAreIgnoredForSixHundredMillisecondsAfterASwipe)
     clock.advance(1);
     tap(frontItem());
     EXPECT_TRUE(main->imageHolders().empty());
-    EXPECT_TRUE(main->pagesScreen().visible());
+    EXPECT_TRUE(main->pagePicker() != nullptr);
 }
 
 TEST_F(CarouselTest, ASwipeBeforeThePicturesArriveLeavesNoTrace)
@@ -167,8 +167,8 @@ TEST_F(CarouselTest, OpeningACategoryTakesItsValuesAndGoingBackReloadsOnlyThePic
     EXPECT_FALSE(shown("settings"));
 
     tap(named("backBtn"));
-    EXPECT_TRUE(main->homeScreen().visible());
-    EXPECT_FALSE(main->pagesScreen().visible());
+    EXPECT_TRUE(main->homeScreen() != nullptr);
+    EXPECT_EQ(main->pagePicker(), nullptr);
     EXPECT_EQ(text("catF"), "en categories");
     EXPECT_TRUE(shown("settings"));
     EXPECT_EQ(loader.pending(), (QStringList {"pic0.png", "pic1.png", "pic2.png"}));

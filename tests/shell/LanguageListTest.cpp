@@ -44,10 +44,11 @@ TEST_F(LanguageListTest, TheSettingsListChoosesANewLanguage)
     EXPECT_EQ(list->pos(), QPointF(0, 542));
     ASSERT_EQ(main->langButtons().size(), 2u);
     EXPECT_EQ(main->langButtons()[1]->pos(), QPointF(0, 1050));
-    EXPECT_EQ(layout::findNamed(*list, "bgScroll")->property("height").toReal(), 250);
+    EXPECT_EQ(layout::findNamed(*list, "bgScroll")->property("height").toReal(), 310);
 
     tap(main->langButtons()[1]);
     EXPECT_EQ(named("LangBtns"), nullptr);
+    settings = layout::find<stage::LookButton>(*main, "settings"); // the new language's carousel
     EXPECT_EQ(settings->look(), 1);
     EXPECT_EQ(text("catF"), "de categories");
     EXPECT_EQ(text("rateAppF"), "Bewerten");
@@ -117,7 +118,9 @@ protected:
     // The bottom of the window the list is seen through, in design units.
     qreal windowBottom() const
     {
-        return settingsList() ? layout::SETTINGS_WINDOW.bottom() : layout::DESIGN_HEIGHT;
+        const layout::HomeLayout home = layout::homeLayout(stage.designSize());
+        const QRectF window = layout::settingsWindow(home).translated(home.settingsListPos);
+        return settingsList() ? window.bottom() : stage.designSize().height();
     }
     // Drags the list up by `distance` with a finger that rests before it lifts.
     void scrollUp(qreal distance)
@@ -175,6 +178,45 @@ TEST_P(LanguageListEndTest, TheListStopsWithItsLastButtonAtTheWindowsBottom)
     scrollUp(2000);
     EXPECT_NEAR(shownAt(6).bottom(), windowBottom(), 0.5);
     EXPECT_EQ(main->record().clickedLid, settingsList() ? "1" : ""); // the drag chose nothing
+}
+
+// The wheel over any part of the list's window, the gaps beside and between the buttons
+// included, and the arrow keys reach the last language; scrolled, the list keeps clear of its
+// heading, and its backing reaches past its last button.
+TEST_P(LanguageListEndTest, TheWheelAnywhereOverTheWindowAndTheArrowKeysReachTheEnd)
+{
+    openList();
+    ASSERT_EQ(main->langButtons().size(), 7u);
+    const qreal headingBottom = named("catF")->bounds(&stage).bottom();
+    // Between the first two buttons, before any scroll.
+    const QPointF gap(shownAt(0).center().x(), (shownAt(0).bottom() + shownAt(1).top()) / 2);
+    const struct {
+        const char* how;
+        std::function<void()> step;
+    } ways[] = {
+        {"wheel beside the buttons",
+            [this] {
+                stage.wheelAt({40, windowBottom() - 30}, -1);
+            }},
+        {"wheel in a gap", [this, gap] { stage.wheelAt(gap, -1); }},
+        {"arrow key", [this] { stage.keyDown(Qt::Key_Down); }},
+    };
+    const stage::Node* window = main->langButtons()[0]->parentNode()->parentNode();
+    EXPECT_GE(window->mapTo(&stage, window->clipRect()->topLeft()).y(), headingBottom - 0.5);
+    const QRectF first = shownAt(0);
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        for (int i = 0; i < 200 && shownAt(6).bottom() > windowBottom() + 0.5; ++i)
+            way.step();
+        EXPECT_NEAR(shownAt(6).bottom(), windowBottom(), 0.5);
+        const stage::Node* backing
+            = layout::findNamed(*main->langButtons()[0]->parentNode(), "bgScroll");
+        EXPECT_GE(backing->bounds(&stage).bottom(), shownAt(6).bottom());
+        for (int i = 0; i < 10; ++i)
+            stage.keyDown(Qt::Key_Up);
+        EXPECT_EQ(shownAt(0), first);
+    }
+    EXPECT_EQ(main->record().clickedLid, settingsList() ? "1" : ""); // nothing was chosen
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLists, LanguageReachTest,

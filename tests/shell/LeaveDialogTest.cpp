@@ -94,6 +94,24 @@ TEST_F(LeaveDialogTest, BackAsksWithThreeBigPictureButtons)
     EXPECT_TRUE(onPicture());
 }
 
+TEST_F(LeaveDialogTest, EscapeAnswersStayAsItClosesEveryOtherDialog)
+{
+    openPage();
+    tap(named("backSubBtn"));
+    ASSERT_NE(main->leaveDialog(), nullptr);
+    stage.keyDown(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->leaveDialog(), nullptr);
+    EXPECT_TRUE(onPicture());
+    EXPECT_EQ(saves, 0);
+    // The next Back asks again, and a second Escape with nothing open does nothing.
+    tap(named("backSubBtn"));
+    EXPECT_NE(main->leaveDialog(), nullptr);
+    stage.keyDown(Qt::Key_Escape);
+    stage.keyDown(Qt::Key_Escape);
+    EXPECT_TRUE(onPicture());
+}
+
 TEST_F(LeaveDialogTest, EachAnswerDoesWhatItShows)
 {
     const struct {

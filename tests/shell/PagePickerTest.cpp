@@ -9,7 +9,7 @@ class PagePickerTest : public ShellTest {
 protected:
     bool pagesLoading() const
     {
-        return layout::findNamed(main->pagesScreen(), "loadingMenu")->visible();
+        return layout::findNamed(main->screen(), "loadingMenu")->visible();
     }
 };
 
@@ -107,6 +107,26 @@ std::vector<qreal> tileLefts(const Main& main, const stage::Stage& stage)
     return lefts;
 }
 
+TEST_F(PagePickerTest, TheWheelAnywhereOverTheRowsWindowReachesTheLastTile)
+{
+    loader.addFile("sub2.xml", pageXml(12));
+    openPickerAtRest();
+    auto* row = layout::find<stage::TouchScrollArea>(*main, "scrolling");
+    const QRectF window = row->window();
+    const QRectF first = main->tiles()[0]->bounds(&stage);
+    const QPointF places[] = {
+        {first.right() + 7, first.center().y()}, // in the gap between two tiles
+        {window.center().x(), window.bottom() - 10}, // under the tiles
+    };
+    for (const QPointF& at : places) {
+        row->setScrollOffset(0);
+        for (int i = 0; i < 400 && row->scrollOffset() < row->maxScroll(); ++i)
+            stage.wheelAt(at, -1);
+        EXPECT_EQ(row->scrollOffset(), row->maxScroll()) << at.x() << "," << at.y();
+    }
+    EXPECT_LE(main->tiles().back()->bounds(&stage).right(), window.right() + 0.5);
+}
+
 TEST_F(PagePickerTest, ComingBackTheTilesSlideInFromJustRightOfTheWindowWhereverTheRowStands)
 {
     loader.addFile("sub2.xml", pageXml(20));
@@ -119,6 +139,7 @@ TEST_F(PagePickerTest, ComingBackTheTilesSlideInFromJustRightOfTheWindowWherever
         releaseAll();
         tap(named("backSubBtn"));
         releaseAll();
+        row = layout::find<stage::TouchScrollArea>(*main, "scrolling");
         ASSERT_EQ(main->tiles().size(), 20u);
         for (qreal left : tileLefts(*main, stage)) // where the first visit's slide starts
             EXPECT_EQ(left, row->window().left() + 800) << offset;
@@ -251,7 +272,7 @@ TEST_F(PagePickerTest, AFailedThumbnailLeavesAnEmptyTileAndAFailedModuleLeadsBac
     EXPECT_FALSE(shown("whiteBG"));
     EXPECT_EQ(main->tiles().size(), 3u); // back on the picker
     tap(named("backBtn"));
-    EXPECT_TRUE(main->homeScreen().visible());
+    EXPECT_TRUE(main->homeScreen() != nullptr);
 }
 
 } // namespace

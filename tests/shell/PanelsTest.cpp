@@ -34,6 +34,65 @@ TEST_F(PanelsTest, APanelDisconnectsTheBottomButtonsUntilItCloses)
     EXPECT_EQ(opened, std::vector<QUrl> {QUrl("market://details?id=en")});
 }
 
+// Where each carousel item stands, to tell whether the ring turned.
+std::vector<QPointF> ringPlaces(const Main& main)
+{
+    std::vector<QPointF> places;
+    for (const stage::Node* item : main.imageHolders())
+        places.push_back(item->pos());
+    return places;
+}
+
+TEST_F(PanelsTest, NothingUnderAPanelOrTheGateReactsAndClosingReturnsToTheCarousel)
+{
+    startOnCarousel();
+    clock.advance(1000);
+    const std::vector<QPointF> ring = ringPlaces(*main);
+    auto* settings = layout::find<stage::LookButton>(*main, "settings");
+    const auto tryEverything = [&] {
+        tap(settings);
+        stage.keyDown(Qt::Key_Left);
+        stage.keyDown(Qt::Key_Right);
+        stage.pointerDown({200, 1000}); // a quick sideways drag is a swipe
+        stage.pointerMove({320, 1004});
+        stage.pointerUp({320, 1004});
+        clock.advance(1000);
+    };
+    for (const char* opens : {"tos_BTN", "about_BTN"}) {
+        SCOPED_TRACE(opens);
+        tap(named(opens));
+        ASSERT_TRUE(named("TermsMC") || main->gate().isOpen());
+        tryEverything();
+        EXPECT_EQ(named("LangBtns"), nullptr);
+        EXPECT_EQ(settings->look(), 1);
+        EXPECT_EQ(ringPlaces(*main), ring);
+        if (named("TermsMC"))
+            tap(layout::findNamed(*named("TermsMC"), "closeInfo"));
+        else
+            main->gate().close();
+        EXPECT_EQ(main->imageHolders().size(), 3u);
+        EXPECT_EQ(ringPlaces(*main), ring);
+    }
+    stage.keyDown(Qt::Key_Left); // and with nothing over it, the ring turns again
+    clock.advance(1000);
+    EXPECT_NE(ringPlaces(*main), ring);
+}
+
+TEST_F(PanelsTest, TheInformationBoxKeepsTapsFromTheColouringModule)
+{
+    openPickerAtRest();
+    tap(main->tiles()[0]);
+    releaseAll();
+    tap(named("infoBtn"));
+    const stage::Node* box = named("infoBox");
+    ASSERT_TRUE(box);
+    const stage::Node* reached = stage.pointerTargetAt({360, 1400});
+    bool inBox = false;
+    for (const stage::Node* n = reached; n; n = n->parentNode())
+        inBox = inBox || n == box->parentNode();
+    EXPECT_TRUE(inBox) << "a tap below the box reached " << reached->objectName().toStdString();
+}
+
 TEST_F(PanelsTest, ALongTextIsLaidOutWholeAndScrolls)
 {
     storeChoice("1", "long");

@@ -1,7 +1,15 @@
 // The shell on its shipped data, in each of the seven languages: every label of the home
 // screen, the settings list, the text panels, the pages screen and the information box is
-// drawn at a readable size and inside the face of the button it sits on.
+// drawn at a readable size and inside the face of the button it sits on; and in a tall and in
+// wide areas every screen and overlay is laid out inside the area, its controls large enough
+// to tap and apart, its labels clear of each other.
 #include "ShellFixture.h"
+#include "shell/ColouringHolder.h"
+#include "shell/InfoBox.h"
+#include "shell/LanguageChooser.h"
+#include "shell/LeaveDialog.h"
+#include "shell/SettingsList.h"
+#include "stage/display/DesignArea.h"
 #include "stage/store/Store.h"
 #include "stage/text/LabelFit.h"
 #include "support/ShippedData.h"
@@ -23,16 +31,18 @@ QByteArray shippedCatalogue()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class ReadableLabels : public ShellTest, public ::testing::WithParamInterface<int> {
+// The shell on the shipped data and fonts.
+class ShippedShell : public ShellTest {
 protected:
     static void SetUpTestSuite() { testsupport::registerShippedFonts(); }
-    ReadableLabels()
+    ShippedShell()
         : ShellTest(testsupport::shippedDataPath({}))
     {
     }
 
     // Starts as a returning visit in the catalogue's language at `index`.
-    void startIn(int index)
+    void startIn(int index) { startIn(index, stage.designSize()); }
+    void startIn(int index, QSizeF area)
     {
         const auto entries = readLanguageCatalogue(shippedCatalogue());
         ASSERT_TRUE(entries && index < static_cast<int>(entries->size()));
@@ -41,6 +51,7 @@ protected:
         for (auto it = values.begin(); it != values.end(); ++it)
             store.setValue(it.key(), it.value());
         ASSERT_TRUE(store.flush());
+        stage.setDesignSize(area);
         start();
         releaseAll();
     }
@@ -70,21 +81,23 @@ protected:
         tap(named(QString::fromLatin1(button)));
         stage::Node* panel = named(QStringLiteral("TermsMC"));
         ASSERT_TRUE(panel) << when;
-        expectReadable(main->homeScreen(), when);
+        expectReadable(main->screen(), when);
         tap(layout::findNamed(*panel, QStringLiteral("closeInfo")));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 
+class ReadableLabels : public ShippedShell, public ::testing::WithParamInterface<int> { };
+
 TEST_P(ReadableLabels, EveryScreenOfTheShellIsReadable)
 {
     startIn(GetParam());
-    expectReadable(main->homeScreen(), "carousel and bottom menu");
+    expectReadable(main->screen(), "carousel and bottom menu");
 
     tap(named(QStringLiteral("settings")));
     releaseAll();
     ASSERT_FALSE(main->langButtons().empty());
-    expectReadable(main->homeScreen(), "settings list");
+    expectReadable(main->screen(), "settings list");
     tap(named(QStringLiteral("settings")));
     releaseAll();
 
@@ -95,16 +108,111 @@ TEST_P(ReadableLabels, EveryScreenOfTheShellIsReadable)
     releaseAll();
     clock.advance(3000);
     ASSERT_FALSE(main->tiles().empty());
-    expectReadable(main->pagesScreen(), "page picker");
+    expectReadable(main->screen(), "page picker");
 
     tap(main->tiles().front());
     releaseAll();
     tap(named(QStringLiteral("infoBtn")));
     ASSERT_TRUE(shown(QStringLiteral("infoBox")));
-    expectReadable(main->pagesScreen(), "information");
+    expectReadable(main->screen(), "information");
     tap(named(QStringLiteral("parentsMoreBTN")));
-    expectReadable(main->pagesScreen(), "for parents");
+    expectReadable(main->screen(), "for parents");
 }
+
+// A language and a design area: the portrait one, or the wide one of a window's shape.
+class ScreenLayouts : public ShippedShell,
+                      public ::testing::WithParamInterface<std::tuple<int, QSize>> {
+protected:
+    int language() const { return std::get<0>(GetParam()); }
+    QSizeF area() const { return stage::designSizeFor(std::get<1>(GetParam())); }
+    // Checks the layout of `root` and, with HUELOO_SCREENSHOTS naming a folder, writes what the
+    // stage shows there as shell-<when>-<window>.png (English only).
+    void expectLaidOut(const stage::Node& root, const char* when,
+        const std::vector<const stage::Node*>& skipped = {}, const stage::Node* stacked = nullptr,
+        double target = 64)
+    {
+        SCOPED_TRACE(when);
+        const QString folder = qEnvironmentVariable("HUELOO_SCREENSHOTS");
+        if (!folder.isEmpty() && language() == 0) {
+            const QSize window = std::get<1>(GetParam());
+            const QString file = QStringLiteral("%1/shell-%2-%3x%4.png")
+                                     .arg(folder, QString::fromLatin1(when).replace(' ', '-'))
+                                     .arg(window.width())
+                                     .arg(window.height());
+            stage.grab().save(file);
+        }
+        testsupport::expectLaidOut(root, stage.designSize(), skipped, stacked, target);
+    }
+};
+
+TEST_P(ScreenLayouts, EveryScreenAndOverlayFitsItsArea)
+{
+    startIn(language(), area());
+    ASSERT_EQ(stage.designSize(), area());
+    HomeScreen* home = main->homeScreen();
+    ASSERT_TRUE(home);
+    ASSERT_FALSE(main->imageHolders().empty());
+    expectLaidOut(*home, "carousel and bottom menu", {}, &home->carousel());
+
+    tap(named(QStringLiteral("settings")));
+    releaseAll();
+    ASSERT_FALSE(main->langButtons().empty());
+    expectLaidOut(*home, "settings list");
+    tap(named(QStringLiteral("settings")));
+    releaseAll();
+
+    for (const char* button : {"tos_BTN", "rate_BTN"}) {
+        tap(named(QString::fromLatin1(button)));
+        stage::Node* panel = named(QStringLiteral("panelShade"));
+        ASSERT_TRUE(panel) << button;
+        expectLaidOut(*panel, button);
+        tap(layout::findNamed(*panel, QStringLiteral("closeInfo")));
+    }
+
+    tap(frontItem());
+    releaseAll();
+    clock.advance(3000);
+    ASSERT_FALSE(main->tiles().empty());
+    expectLaidOut(main->screen(), "page picker");
+
+    tap(main->tiles().front());
+    releaseAll();
+    ASSERT_TRUE(main->colouringHolder());
+    expectLaidOut(main->screen(), "over the colouring module");
+    for (const char* name : {"backSubBtn", "infoBtn", "share_mc"}) // the colouring's corner
+        EXPECT_TRUE(
+            QRectF(0, 0, 276, 100).contains(named(QString::fromLatin1(name))->bounds(&stage)))
+            << name;
+    tap(named(QStringLiteral("infoBtn")));
+    InfoBox* info = main->colouringHolder()->infoBox();
+    ASSERT_TRUE(info);
+    expectLaidOut(*info, "information");
+    tap(named(QStringLiteral("parentsMoreBTN")));
+    expectLaidOut(*info, "for parents");
+}
+
+TEST_P(ScreenLayouts, TheLanguageChooserAndTheLeaveQuestionFitTheirArea)
+{
+    loader.addFile("lang.xml", shippedCatalogue());
+    stage.setDesignSize(area());
+    start();
+    releaseAll();
+    ASSERT_EQ(main->langButtons().size(), 7u);
+    expectLaidOut(main->screen(), "language chooser");
+
+    auto* question = stage.addChild(std::make_unique<LeaveDialog>([](LeaveDialog::Answer) {}));
+    expectLaidOut(*question, "leave question", {}, nullptr, 96);
+}
+
+const QSize WINDOWS[] = {{720, 1640}, {1920, 1080}, {1280, 800}, {1024, 768}, {2560, 1080}};
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndAreas, ScreenLayouts,
+    ::testing::Combine(::testing::Range(0, 7), ::testing::ValuesIn(WINDOWS)),
+    [](const ::testing::TestParamInfo<std::tuple<int, QSize>>& info) {
+        const QSize window = std::get<1>(info.param);
+        return "lid" + std::to_string(std::get<0>(info.param) + 1) + "_"
+            + std::to_string(window.width()) + "x" + std::to_string(window.height());
+    });
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReadableLabels, ::testing::Range(0, 7),
     [](const ::testing::TestParamInfo<int>& info) {
@@ -118,7 +226,7 @@ TEST_F(ShellTest, TheFirstRunListIsReadable)
     start();
     releaseAll();
     ASSERT_EQ(main->langButtons().size(), 7u);
-    for (const ShownLabel& shown : testsupport::shownLabels(main->homeScreen())) {
+    for (const ShownLabel& shown : testsupport::shownLabels(main->screen())) {
         SCOPED_TRACE(describe(shown));
         EXPECT_GE(shown.smallestSize, stage::MIN_READABLE_SIZE);
     }

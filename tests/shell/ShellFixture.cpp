@@ -1,6 +1,8 @@
 #include "ShellFixture.h"
 
+#include "stage/load/DataRoot.h"
 #include "stage/store/Store.h"
+#include "support/ShippedData.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -52,8 +54,11 @@ ShellTest::ShellTest()
 
 ShellTest::ShellTest(const QString& dataFolder)
     : loader(dataFolder)
+    , _dataRoot(stage::dataRoot())
 {
     qputenv("HUELOO_HOME", home.path().toUtf8());
+    // The shell's own pictograms come from the data root, the shipped data folder here.
+    stage::setDataRoot(testsupport::shippedDataPath({}));
     stage::Loader::setInstance(&loader);
     stage::ShareSheet::setInstance(&shareSheet);
     stage::LinkOpener::setInstance(&links);
@@ -70,6 +75,7 @@ ShellTest::~ShellTest()
     stage::Loader::setInstance(nullptr);
     stage::ShareSheet::setInstance(nullptr);
     stage::LinkOpener::setInstance(nullptr);
+    stage::setDataRoot(_dataRoot);
     qunsetenv("HUELOO_HOME");
 }
 
@@ -189,7 +195,9 @@ stage::Node* ShellTest::frontItem() const
 {
     stage::Node* front = nullptr;
     for (stage::Node* item : main->imageHolders())
-        if (!front || main->homeScreen().childIndex(item) > main->homeScreen().childIndex(front))
+        if (!front
+            || main->homeScreen()->carousel().childIndex(item)
+                > main->homeScreen()->carousel().childIndex(front))
             front = item;
     return front;
 }

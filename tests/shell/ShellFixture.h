@@ -4,6 +4,7 @@
 #pragma once
 
 #include "shell/Main.h"
+#include "shell/Screen.h"
 #include "shell/ShellLayout.h"
 #include "stage/controls/ErrorBox.h"
 #include "stage/controls/PushButton.h"
@@ -122,8 +123,11 @@ protected:
         return true;
     }};
     std::vector<FakeModule*> modules;
-    stage::Stage stage {{layout::DESIGN_WIDTH, layout::DESIGN_HEIGHT}};
+    stage::Stage stage {stage::PORTRAIT_DESIGN_SIZE};
     Main* main = nullptr;
+
+private:
+    QString _dataRoot; // the one before the test's
 };
 
 } // namespace shell::test

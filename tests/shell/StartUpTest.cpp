@@ -17,7 +17,7 @@ TEST_F(StartUpTest, FirstStartShowsTheLanguageChooserInEnglish)
     EXPECT_EQ(named("catHolder")->pos(), QPointF(38.3, 807.45));
 
     releaseAll();
-    EXPECT_FALSE(layout::findNamed(main->homeScreen(), "loadingMenu")->visible());
+    EXPECT_FALSE(layout::findNamed(main->screen(), "loadingMenu")->visible());
     ASSERT_EQ(main->langButtons().size(), 2u);
     EXPECT_EQ(main->langButtons()[0]->pos(), QPointF(0, 900));
     EXPECT_EQ(main->langButtons()[1]->pos(), QPointF(0, 1050));

@@ -6,7 +6,7 @@ namespace stage {
 
 DragGuard::DragGuard(Node* watched, qreal threshold, ScrollDirection axis)
     : _watched(watched)
-    , _threshold(threshold)
+    , _dragThresh(threshold)
     , _axis(axis)
 {
     if (!watched)
@@ -15,8 +15,8 @@ DragGuard::DragGuard(Node* watched, qreal threshold, ScrollDirection axis)
         Stage* stage = _watched ? _watched->stage() : nullptr;
         if (!stage)
             return;
-        _start = along(event.stagePos);
-        _dragged = false;
+        _dragY = along(event.stagePos);
+        _isDragging = false;
         const auto measure = [this](const PointerEvent& e) { this->measure(e); };
         _watch.start(stage, measure, measure);
     });
@@ -29,8 +29,8 @@ qreal DragGuard::along(const QPointF& point) const
 
 void DragGuard::measure(const PointerEvent& event)
 {
-    if (std::abs(along(event.stagePos) - _start) > _threshold)
-        _dragged = true;
+    if (std::abs(along(event.stagePos) - _dragY) > _dragThresh)
+        _isDragging = true;
 }
 
 } // namespace stage

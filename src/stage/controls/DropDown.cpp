@@ -170,7 +170,7 @@ void DropDown::open()
     list->setScrollOffset((_chosen + 0.5) * ROW_HEIGHT - windowHeight / 2);
     _guard = std::make_unique<DragGuard>(list);
     connect(rows, &Node::clicked, this, [this, rows](const PointerEvent& event) {
-        if (_guard && !_guard->dragged())
+        if (_guard && !_guard->isDragging())
             choose(rows->rowAt(event.localPos(rows)));
     });
     _list = list;

@@ -5,11 +5,11 @@
 
 namespace stage {
 
-TouchScrollContainer::TouchScrollContainer(Node* content, qreal viewportHeight)
+TouchScrollContainer::TouchScrollContainer(Node* content, qreal viewportHeight, Node* handle)
     : _content(content)
     , _viewportHeight(std::isfinite(viewportHeight) ? std::max(0.0, viewportHeight) : 0)
     , _home(content ? content->y() : 0)
-    , _motion(content, content, ScrollDirection::Vertical, [this] {
+    , _motion(handle ? handle : content, content, ScrollDirection::Vertical, [this] {
         return std::pair {_home - maxScroll(), _home};
     })
 {

@@ -17,8 +17,10 @@ class TouchScrollContainer : public QObject {
     Q_OBJECT
 public:
     // The node's y at this moment is its unscrolled place; it scrolls up from there by as much
-    // as its drawn height exceeds `viewportHeight`.
-    TouchScrollContainer(Node* content, qreal viewportHeight);
+    // as its drawn height exceeds `viewportHeight`. Presses and wheel turns on `handle` (the
+    // node itself if none is given, else what the node is seen through, so that its gaps
+    // scroll too) move it.
+    TouchScrollContainer(Node* content, qreal viewportHeight, Node* handle = nullptr);
 
     Node* content() const { return _content; }
     qreal viewportHeight() const { return _viewportHeight; }

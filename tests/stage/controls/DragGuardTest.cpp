@@ -18,7 +18,7 @@ TEST_F(ControlsTest, ATapCountsAfterTenUnitsOfTravelButNotAfterMore)
         {{150, 0}, false}, {{0, 10.5}, true}};
     for (const Case& c : cases) {
         drag({200, 200}, QPointF(200, 200) + c.travel, 1);
-        EXPECT_EQ(guard.dragged(), c.dragged) << c.travel.x() << ", " << c.travel.y();
+        EXPECT_EQ(guard.isDragging(), c.dragged) << c.travel.x() << ", " << c.travel.y();
     }
 }
 
@@ -30,9 +30,9 @@ TEST_F(ControlsTest, ADragThatComesBackStillCountsAsADrag)
     stage.pointerMove({200, 260});
     stage.pointerMove({200, 200});
     stage.pointerUp({200, 200});
-    EXPECT_TRUE(guard.dragged());
+    EXPECT_TRUE(guard.isDragging());
     tap({200, 200}); // the next press starts afresh
-    EXPECT_FALSE(guard.dragged());
+    EXPECT_FALSE(guard.isDragging());
 }
 
 } // namespace

@@ -1,0 +1,46 @@
+// What the shell's screens ask of the one that leads between them: the chosen language, the
+// moves of the screen flow, the grown-up's check, sharing and the error box. Main is the one
+// navigator; each screen is handed it when built and never outlives it.
+#pragma once
+
+#include "shell/Catalogues.h"
+#include "shell/LanguageRecord.h"
+#include "stage/platform/ShareSheet.h"
+
+#include <functional>
+
+namespace stage {
+class Node;
+}
+
+namespace shell {
+
+class ParentalGate;
+
+// The name that goes with every share.
+inline constexpr auto PRODUCT_NAME = "Hueloo";
+
+class Navigator {
+public:
+    virtual const LanguageRecord& record() const = 0;
+    // A language was chosen from the first-run list or the settings list.
+    virtual void languageChosen(const LanguageRecord& record) = 0;
+    // The carousel's settings list opened or closed.
+    virtual void settingsShown(bool shown) = 0;
+    virtual void categoryChosen(const Category& category) = 0;
+    // The picker's back button.
+    virtual void backToCarousel() = 0;
+    // A page tile was tapped; the picker's row stood `rowOffset` scrolled.
+    virtual void pageChosen(const Page& page, qreal rowOffset) = 0;
+    // From the colouring screen back to the picker of the same category.
+    virtual void backToPicker() = 0;
+    virtual ParentalGate& gate() = 0;
+    virtual void share(const std::vector<stage::ShareItem>& items) = 0;
+    // A failed load of `owner`'s: the error box with Retry, dropped when `owner` leaves.
+    virtual void showErrorBox(stage::Node& owner, std::function<void()> retry) = 0;
+
+protected:
+    ~Navigator() = default;
+};
+
+} // namespace shell

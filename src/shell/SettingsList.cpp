@@ -1,0 +1,102 @@
+#include "shell/SettingsList.h"
+
+#include "shell/Navigator.h"
+#include "shell/ParentalGate.h"
+#include "shell/ShellLayout.h"
+#include "stage/display/Stage.h"
+
+namespace shell {
+
+namespace {
+const std::vector<stage::Node*> NO_BUTTONS;
+} // namespace
+
+SettingsList::SettingsList(Navigator& navigator)
+    : _navigator(navigator)
+    , _window(addChild(layout::makeSettingsList()))
+    , _container(layout::findNamed(*_window, QStringLiteral("listingLF")))
+{
+    setObjectName(QStringLiteral("settingsList"));
+    loadCatalogue();
+}
+
+SettingsList::~SettingsList() = default;
+
+const std::vector<stage::Node*>& SettingsList::langButtons() const
+{
+    return _list ? _list->buttons() : NO_BUTTONS;
+}
+
+void SettingsList::loadCatalogue()
+{
+    stage::Loader& loader = stage::Loader::instance();
+    loader.cancel(_catalogueLoad);
+    _catalogueLoad = loader.loadText(
+        langLink, this,
+        [this](const QString& text) {
+            _catalogueLoad = 0;
+            LoadLangXML2(text);
+        },
+        [this](const stage::LoadError&) {
+            _catalogueLoad = 0;
+            _navigator.showErrorBox(*this, [this] { loadCatalogue(); });
+        });
+}
+
+void SettingsList::LoadLangXML2(const QString& text)
+{
+    std::optional<std::vector<LanguageEntry>> entries = readLanguageCatalogue(text.toUtf8());
+    // A damaged catalogue is one that cannot be read.
+    if (!entries)
+        return _navigator.showErrorBox(*this, [this] { loadCatalogue(); });
+    parseLangXML2(std::move(*entries));
+}
+
+void SettingsList::parseLangXML2(std::vector<LanguageEntry> entries)
+{
+    _list = std::make_unique<LanguageList>(*_container, &layout::settingsBackgroundHeight,
+        [this](int index) { onLangBtnClick2(index); });
+    for (const LanguageEntry& entry : entries)
+        createButton2(entry);
+    _list->finish();
+}
+
+void SettingsList::createButton2(const LanguageEntry& entry)
+{
+    _list->addButton(entry);
+}
+
+void SettingsList::onLangBtnClick2(int index)
+{
+    if (index < 0 || index >= static_cast<int>(_list->entries().size()))
+        return;
+    _list->background().setVisible(false);
+    _navigator.languageChosen(_list->entries()[index].record);
+}
+
+void SettingsList::layOut(QSizeF designSize)
+{
+    const layout::HomeLayout home = layout::homeLayout(designSize);
+    _window->setPos(home.settingsListPos.x(), home.settingsListPos.y());
+    _window->setClipRect(layout::settingsWindow(home));
+    if (_list)
+        _list->windowChanged();
+}
+
+void SettingsList::stageChanged(stage::Stage* stage)
+{
+    Screen::stageChanged(stage);
+    if (!stage)
+        return;
+    // On a desktop the arrow keys scroll the list a button at a time.
+    connect(stage, &stage::Node::keyPressed, this, [this](const stage::KeyEvent& event) {
+        if (!_list || isCovered() || _navigator.gate().isOpen())
+            return;
+        if (event.key == Qt::Key_Down)
+            _list->scrollButtons(+1);
+        else if (event.key == Qt::Key_Up)
+            _list->scrollButtons(-1);
+    });
+}
+
+} // namespace shell
