@@ -6,6 +6,7 @@
 
 #include "stage/display/Backdrop.h"
 #include "stage/display/Node.h"
+#include "stage/display/ShownBackdrop.h"
 
 #include <QPointer>
 #include <QRegion>
@@ -41,7 +42,7 @@ public:
     // screen placed over another wins), in stage units, or the background colour when no shown
     // screen has one.
     static void setBackdrop(Node& screen, const Backdrop& backdrop);
-    Backdrop backdrop() const;
+    Backdrop backdrop() const { return _backdrop.bands(*this, _background); }
 
     // --- Input entry points (stage units) -------------------------------------------------
     // Pointer 0 is the mouse or the first finger; further fingers take the next ids.
@@ -81,9 +82,10 @@ public:
     // --- Painting -------------------------------------------------------------------------
     // The part of the stage that needs painting since the last takeDirtyRegion().
     QRegion takeDirtyRegion();
-    const QRegion& dirtyRegion() const { return _dirty; }
+    const QRegion& dirtyRegion();
     // Records an area (stage units) that must be repainted. The first area after a
     // takeDirtyRegion() schedules one repaintNeeded() for a later turn of the event loop.
+    // Areas far outside the stage, however far, are cut to it.
     void invalidateArea(const QRectF& area);
     // Paints the whole stage (or the area given) with `painter` mapping stage units to the
     // device.
@@ -117,7 +119,20 @@ signals:
     // finger.
     void repaintNow();
 
+public:
+    // --- What the nodes tell the stage ----------------------------------------------------
+    // A node of the tree was shown, hidden, added, removed or reordered.
+    void treeChanged() { _backdrop.treeChanged(); }
+    // `node` changed in a way that moves or changes what it covers; the area it covers then is
+    // worked out once, before the next repaint (or when the dirty region is read), however
+    // many changes come first. A node that leaves the stage is forgotten.
+    void markChanged(Node& node);
+    void forgetChanged(Node& node);
+
 private:
+    void scheduleRepaint();
+    // Adds the areas of the nodes marked since the last time.
+    void settleMarkedAreas();
     void primaryDown(const QPointF& pos);
     void primaryMove(const QPointF& pos);
     void primaryUp(const QPointF& pos, bool cancelled);
@@ -135,7 +150,10 @@ private:
     std::vector<Dismissable> _dismissables;
     bool _shift = false;
     QRegion _dirty;
-    bool _repaintPending = false;
+    std::vector<Node*> _marked; // null where a marked node has left the stage since
+    bool _repaintPending = false; // a repaintNeeded() has been or will be sent since the last take
+    bool _repaintQueued = false; // the turn that sends it is on its way
+    ShownBackdrop _backdrop;
     struct Gestures;
     std::unique_ptr<Gestures> _gestures;
     QPointer<QObject> _closeGuardOwner;
