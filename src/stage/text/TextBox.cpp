@@ -79,6 +79,11 @@ QTextCharFormat TextBox::charFormat(const TextFormat& format) const
     return result;
 }
 
+QFontMetricsF TextBox::fontMetrics(const TextFormat& format) const
+{
+    return QFontMetricsF(charFormat(format).font());
+}
+
 void TextBox::setDefaultTextFormat(const TextFormat& format)
 {
     if (format == _defaultFormat)

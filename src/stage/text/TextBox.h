@@ -9,6 +9,7 @@
 #include "stage/display/PointerWatch.h"
 #include "stage/text/TextFormat.h"
 
+#include <QFontMetricsF>
 #include <QPointer>
 #include <QTextCursor>
 #include <QVariant>
@@ -92,6 +93,9 @@ public:
     void setAlignment(Qt::Alignment horizontal);
     // The size of the laid-out text itself, without the 2-unit margin around it.
     qreal textWidth() const;
+    // The metrics of the font that text in `format` is drawn with in this box, for measuring
+    // text without laying it out.
+    QFontMetricsF fontMetrics(const TextFormat& format) const;
     qreal textHeight() const;
     // Where the laid-out lines stand in the box (this node's coordinates), aligned as they are;
     // empty for an empty text.
