@@ -7,6 +7,8 @@
 
 #include "stage/display/Node.h"
 #include "stage/display/PointerWatch.h"
+#include "stage/text/ComposedText.h"
+#include "stage/text/GivenLineBreaks.h"
 #include "stage/text/TextFormat.h"
 
 #include <QFontMetricsF>
@@ -190,16 +192,11 @@ private:
     int cursorPositionAt(const QPointF& localPoint) const;
     QRectF caretRect(int position) const;
     void onFocusChanged(Node* previous, Node* current);
-    // Keeps `_breaks` in step with every change of the document's text, by whatever edit.
-    void followContents(int position, int removed, int added);
 
     std::unique_ptr<QTextDocument> _doc;
     QTextCursor _cursor;
-    // The document keeps no line break as it was given and shows no-break spaces as spaces
-    // in its plain text: its raw text (each break one U+2029) as of the last change, and the
-    // break that each of those U+2029 stands for, in order.
-    QString _raw;
-    std::vector<QString> _breaks;
+    // Kept in step with every change of the document's text, by whatever edit.
+    GivenLineBreaks _lineBreaks;
     TextFormat _defaultFormat;
     bool _embedFonts = false;
     AntiAliasType _antiAlias = AntiAliasType::Normal;
@@ -215,10 +212,7 @@ private:
     Argb _backgroundColor = 0xFFFFFF;
     bool _border = false;
     Argb _borderColor = 0x000000;
-    // Composed text not yet committed, shown at the caret, and the caret's place inside it
-    // (-1: the input method hides the caret).
-    QString _preedit;
-    int _preeditCaret = 0;
+    ComposedText _composed;
     QPointer<Stage> _stage;
     QMetaObject::Connection _focusConnection;
     PointerWatch _dragWatch;
