@@ -1,7 +1,5 @@
 #include "stage/display/Stage.h"
 
-#include "stage/display/StageGestures.h"
-
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -11,7 +9,7 @@ namespace stage {
 
 Stage::Stage(QSizeF designSize)
     : _designSize(designSize.isValid() ? designSize : QSizeF(1, 1))
-    , _gestures(std::make_unique<Gestures>())
+    , _input(*this)
 {
     _stage = this;
     setObjectName(QStringLiteral("stage"));
@@ -52,6 +50,13 @@ void Stage::setBackground(Argb rgb)
         return;
     _background = rgb;
     invalidateArea(QRectF(QPointF(), _designSize));
+}
+
+Node* Stage::pointerTargetAt(const QPointF& pos) const
+{
+    bool hit = false;
+    Node* target = pointerTarget(globalToLocal(pos), hit);
+    return target ? target : const_cast<Stage*>(this);
 }
 
 void Stage::setFocus(Node* node)

@@ -6,6 +6,7 @@
 
 #include "stage/display/Backdrop.h"
 #include "stage/display/Node.h"
+#include "stage/display/PointerDispatch.h"
 #include "stage/display/ShownBackdrop.h"
 
 #include <QPointer>
@@ -46,25 +47,31 @@ public:
 
     // --- Input entry points (stage units) -------------------------------------------------
     // Pointer 0 is the mouse or the first finger; further fingers take the next ids.
-    void pointerDown(const QPointF& pos, int pointerId = 0);
-    void pointerMove(const QPointF& pos, int pointerId = 0);
-    void pointerUp(const QPointF& pos, int pointerId = 0);
-    void pointerCancel(int pointerId = 0);
-    void wheelAt(const QPointF& pos, int delta);
+    void pointerDown(const QPointF& pos, int pointerId = 0) { _input.pointerDown(pos, pointerId); }
+    void pointerMove(const QPointF& pos, int pointerId = 0) { _input.pointerMove(pos, pointerId); }
+    void pointerUp(const QPointF& pos, int pointerId = 0) { _input.pointerUp(pos, pointerId); }
+    void pointerCancel(int pointerId = 0) { _input.pointerCancel(pointerId); }
+    void wheelAt(const QPointF& pos, int delta) { _input.wheelAt(pos, delta); }
     // A native pinch (trackpad zoom): `factor` relative to the previous update.
-    void nativePinch(const QPointF& centre, qreal factor, PinchEvent::Phase phase);
-    void keyDown(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {});
-    void keyUp(int key, Qt::KeyboardModifiers modifiers = {});
+    void nativePinch(const QPointF& centre, qreal factor, PinchEvent::Phase phase)
+    {
+        _input.nativePinch(centre, factor, phase);
+    }
+    void keyDown(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {})
+    {
+        _input.keyDown(key, text, modifiers);
+    }
+    void keyUp(int key, Qt::KeyboardModifiers modifiers = {}) { _input.keyUp(key, modifiers); }
     void setShiftDown(bool down) { _shift = down; }
     bool shiftDown() const { return _shift; }
     // Whether a pointer is pressed now.
-    bool pointerIsDown() const;
+    bool pointerIsDown() const { return _input.pointerIsDown(); }
     // Where the mouse or the first finger was last seen, pressed or not ((0, 0) before any).
-    QPointF pointerPosition() const;
+    QPointF pointerPosition() const { return _input.pointerPosition(); }
     // The node a pointer at `pos` would reach (the stage itself when nothing takes it).
     Node* pointerTargetAt(const QPointF& pos) const;
     // Whether the mouse is over a node in button mode, for a hand cursor.
-    bool overButton() const;
+    bool overButton() const { return _input.overButton(); }
 
     // --- Focus ----------------------------------------------------------------------------
     Node* focus() const { return _focus.data(); }
@@ -133,12 +140,6 @@ private:
     void scheduleRepaint();
     // Adds the areas of the nodes marked since the last time.
     void settleMarkedAreas();
-    void primaryDown(const QPointF& pos);
-    void primaryMove(const QPointF& pos);
-    void primaryUp(const QPointF& pos, bool cancelled);
-    void updateHover(const QPointF& pos);
-    void updatePinch(PinchEvent::Phase phase);
-    PointerEvent pointerEvent(Node* target, const QPointF& pos, int pointerId = 0) const;
 
     QSizeF _designSize;
     Argb _background = 0xFFFFFF;
@@ -154,8 +155,7 @@ private:
     bool _repaintPending = false; // a repaintNeeded() has been or will be sent since the last take
     bool _repaintQueued = false; // the turn that sends it is on its way
     ShownBackdrop _backdrop;
-    struct Gestures;
-    std::unique_ptr<Gestures> _gestures;
+    PointerDispatch _input;
     QPointer<QObject> _closeGuardOwner;
     std::function<bool()> _closeGuard;
 };
