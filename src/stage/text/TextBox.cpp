@@ -36,8 +36,6 @@ TextBox::TextBox()
             _lineBreaks.follow(_doc->toRawText(), position, removed, added);
         });
     connect(this, &Node::keyPressed, this, &TextBox::onKey);
-    connect(this, &Node::pressed, this, &TextBox::onPress);
-    connect(this, &Node::doubleTapped, this, &TextBox::onDoubleTap);
     refreshFonts();
 }
 
@@ -376,7 +374,7 @@ bool TextBox::hasFocus() const
 void TextBox::stageChanged(Stage* stage)
 {
     disconnect(_focusConnection);
-    _dragWatch.stop();
+    _pointerSelection.stop();
     _stage = stage;
     if (stage)
         _focusConnection = connect(stage, &Stage::focusChanged, this, &TextBox::onFocusChanged);

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "stage/display/Node.h"
-#include "stage/display/PointerWatch.h"
 #include "stage/text/ComposedText.h"
 #include "stage/text/GivenLineBreaks.h"
+#include "stage/text/PointerSelection.h"
 #include "stage/text/TextFormat.h"
 
 #include <QFontMetricsF>
@@ -138,6 +138,10 @@ public:
     // The index of the character whose box holds `localPoint` (this node's coordinates), or -1
     // where there is no character.
     int charIndexAtPoint(const QPointF& localPoint) const;
+    // The caret place nearest to `localPoint`, inside the text or not.
+    int cursorPositionAt(const QPointF& localPoint) const;
+    // Selects the word at `index`; nothing changes where no word is.
+    void selectWordAt(int index);
 
     // --- Clipboard (the system's) ----------------------------------------------------------
     void copy() const;
@@ -168,13 +172,10 @@ protected:
     void stageChanged(Stage* stage) override;
 
 private:
-    // Editing, as the keys, the pointer and the input method drive it (TextBoxEditing.cpp,
-    // TextBoxInputMethod.cpp).
+    // Editing, as the keys and the input method drive it (TextBoxEditing.cpp,
+    // TextBoxInputMethod.cpp); the pointer's part is PointerSelection's.
     void onKey(const KeyEvent& event);
     bool moveCaret(int key, bool extend, bool control);
-    void onPress(const PointerEvent& event);
-    void onDrag(const PointerEvent& event);
-    void onDoubleTap(const PointerEvent& event);
     // Replaces the selection with `text` in the default format, as a user's edit.
     void insertText(const QString& text);
     void removeSelectionOrChar(QTextCursor::MoveOperation direction, bool word);
@@ -188,8 +189,6 @@ private:
     void relayout();
     void refreshFonts();
     QTextCharFormat charFormat(const TextFormat& format) const;
-    // The index nearest to `localPoint`, for placing the caret.
-    int cursorPositionAt(const QPointF& localPoint) const;
     QRectF caretRect(int position) const;
     void onFocusChanged(Node* previous, Node* current);
 
@@ -215,7 +214,7 @@ private:
     ComposedText _composed;
     QPointer<Stage> _stage;
     QMetaObject::Connection _focusConnection;
-    PointerWatch _dragWatch;
+    PointerSelection _pointerSelection {*this};
 };
 
 } // namespace stage
