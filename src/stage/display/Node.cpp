@@ -31,9 +31,12 @@ Node* Node::addChildNode(std::unique_ptr<Node> child, int index)
     added->_parent = this;
     _children.insert(_children.begin() + std::clamp(index, 0, numChildren()), std::move(child));
     added->transformChanged();
-    if (_stage)
+    if (_stage) {
         added->joinStage(_stage);
-    added->invalidate();
+        // Nothing of it was painted yet: only where it will be needs painting.
+        if (added->_markedAt < 0 && added->_stage == _stage && added->shownInTree())
+            _stage->markChanged(*added);
+    }
     return added;
 }
 
@@ -88,6 +91,8 @@ void Node::setChildIndex(Node* child, int index)
     auto moved = std::move(_children[static_cast<std::size_t>(from)]);
     _children.erase(_children.begin() + from);
     _children.insert(_children.begin() + to, std::move(moved));
+    if (_stage)
+        _stage->treeChanged();
     child->invalidate();
 }
 
@@ -133,6 +138,7 @@ Stage* Node::stage() const
 void Node::joinStage(Stage* stage)
 {
     _stage = stage;
+    stage->treeChanged();
     stageChanged(stage);
     emit addedToStage();
     for (std::size_t i = 0; i < _children.size(); ++i)
@@ -143,8 +149,14 @@ void Node::joinStage(Stage* stage)
 void Node::leaveStage()
 {
     Stage* leaving = _stage;
-    if (leaving && leaving->focus() == this)
-        leaving->setFocus(nullptr);
+    if (leaving) {
+        if (leaving->focus() == this)
+            leaving->setFocus(nullptr);
+        // What it covered when last painted was asked for when it was marked.
+        if (_markedAt >= 0)
+            leaving->forgetChanged(*this);
+        leaving->treeChanged();
+    }
     stageChanged(nullptr);
     emit removedFromStage();
     _stage = nullptr;
@@ -232,6 +244,8 @@ void Node::setVisible(bool visible)
 {
     if (_visible == visible)
         return;
+    if (_stage)
+        _stage->treeChanged();
     if (!visible)
         invalidate();
     _visible = visible;
@@ -286,6 +300,16 @@ bool Node::shownInTree() const
 }
 
 void Node::invalidate()
+{
+    // What is drawn between two repaints is never seen: the area at the first change of a
+    // frame (what was painted) and the one at the repaint are all that need painting.
+    if (!_stage || _markedAt >= 0 || !shownInTree())
+        return;
+    invalidateCovered();
+    _stage->markChanged(*this);
+}
+
+void Node::invalidateCovered()
 {
     if (_stage && shownInTree())
         invalidateLocal(localBounds(Bounds::Spread));

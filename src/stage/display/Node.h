@@ -138,7 +138,9 @@ public:
     // The device rectangle that render() can touch with a painter whose transform is
     // `parentToDevice`: the drawn bounds plus the spread of every filter on the way down.
     QRectF renderedBounds(const QTransform& parentToDevice, qreal filterScale = 1) const;
-    // Asks the stage for a repaint of the area this node covers now (filters included).
+    // Asks the stage for a repaint of the area this node covers now (filters included) and of
+    // the one it covers at the next repaint, after whatever changes come in between. A setter
+    // calls it before and after its change; only the first call of a frame works an area out.
     void invalidate();
     // Asks the stage for a repaint of `area`, given in this node's coordinates.
     void invalidateLocal(const QRectF& area);
@@ -183,6 +185,8 @@ private:
     enum class Purpose { Display, Mask };
 
     Node* addChildNode(std::unique_ptr<Node> child, int index);
+    // Asks the stage now for a repaint of what this node covers, if it is shown.
+    void invalidateCovered();
     void joinStage(Stage* stage);
     void leaveStage();
     void transformChanged();
@@ -228,6 +232,7 @@ private:
     FilterList _filters;
     Graphics _graphics;
     int _maskUsers = 0; // how many nodes use this one as their mask
+    int _markedAt = -1; // where the stage lists this node as changed since its last repaint
     mutable QTransform _global;
     mutable QTransform _globalInverse;
     mutable bool _globalDirty = true;

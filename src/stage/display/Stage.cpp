@@ -1,16 +1,15 @@
 #include "stage/display/Stage.h"
 
-#include "stage/display/StageGestures.h"
-
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace stage {
 
 Stage::Stage(QSizeF designSize)
     : _designSize(designSize.isValid() ? designSize : QSizeF(1, 1))
-    , _gestures(std::make_unique<Gestures>())
+    , _input(*this)
 {
     _stage = this;
     setObjectName(QStringLiteral("stage"));
@@ -53,6 +52,13 @@ void Stage::setBackground(Argb rgb)
     invalidateArea(QRectF(QPointF(), _designSize));
 }
 
+Node* Stage::pointerTargetAt(const QPointF& pos) const
+{
+    bool hit = false;
+    Node* target = pointerTarget(globalToLocal(pos), hit);
+    return target ? target : const_cast<Stage*>(this);
+}
+
 void Stage::setFocus(Node* node)
 {
     if (node && node->stage() != this)
@@ -91,28 +97,91 @@ bool Stage::dismissTopmost()
     return false;
 }
 
+void Stage::setBackdrop(Node& screen, const Backdrop& backdrop)
+{
+    ShownBackdrop::set(screen, backdrop);
+    if (Stage* stage = screen.stage())
+        stage->treeChanged();
+    screen.invalidate();
+}
+
+void Stage::markChanged(Node& node)
+{
+    node._markedAt = static_cast<int>(_marked.size());
+    _marked.push_back(&node);
+    scheduleRepaint();
+}
+
+void Stage::forgetChanged(Node& node)
+{
+    _marked[static_cast<std::size_t>(node._markedAt)] = nullptr;
+    node._markedAt = -1;
+}
+
+void Stage::settleMarkedAreas()
+{
+    // Working out an area adds to the dirty region only; it marks nothing new.
+    const std::vector<Node*> marked = std::exchange(_marked, {});
+    for (Node* node : marked) {
+        if (!node)
+            continue;
+        node->_markedAt = -1;
+        node->invalidateCovered();
+    }
+}
+
 QRegion Stage::takeDirtyRegion()
 {
+    settleMarkedAreas();
     _repaintPending = false;
     return std::exchange(_dirty, QRegion());
 }
 
+const QRegion& Stage::dirtyRegion()
+{
+    settleMarkedAreas();
+    return _dirty;
+}
+
 void Stage::invalidateArea(const QRectF& area)
 {
-    // A pixel more on each side for antialiased edges.
-    const QRect box = area.toAlignedRect()
-                          .adjusted(-1, -1, 1, 1)
-                          .intersected(QRectF(QPointF(), _designSize).toAlignedRect());
+    // Cut to the stage (and a margin) while still in floating point: the integer rectangle of
+    // an area far outside it would overflow. A pixel more on each side for antialiased edges.
+    const QRectF shown(QPointF(), _designSize);
+    const auto within
+        = [](qreal value, qreal low, qreal high) { return std::clamp(value, low - 2, high + 2); };
+    if (!std::isfinite(area.left()) || !std::isfinite(area.top()) || !std::isfinite(area.right())
+        || !std::isfinite(area.bottom()))
+        return;
+    const QRectF cut(QPointF(within(area.left(), shown.left(), shown.right()),
+                         within(area.top(), shown.top(), shown.bottom())),
+        QPointF(within(area.right(), shown.left(), shown.right()),
+            within(area.bottom(), shown.top(), shown.bottom())));
+    const QRect box = cut.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(shown.toAlignedRect());
     if (box.isEmpty())
         return;
     _dirty += box;
+    scheduleRepaint();
+}
+
+void Stage::scheduleRepaint()
+{
     if (_repaintPending)
         return;
     _repaintPending = true;
+    if (_repaintQueued)
+        return;
+    _repaintQueued = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (!_dirty.isEmpty())
+            _repaintQueued = false;
+            if (!_repaintPending)
+                return; // taken already
+            settleMarkedAreas();
+            if (_dirty.isEmpty())
+                _repaintPending = false; // what was marked covers nothing now
+            else
                 emit repaintNeeded();
         },
         Qt::QueuedConnection);

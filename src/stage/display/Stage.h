@@ -6,6 +6,8 @@
 
 #include "stage/display/Backdrop.h"
 #include "stage/display/Node.h"
+#include "stage/display/PointerDispatch.h"
+#include "stage/display/ShownBackdrop.h"
 
 #include <QPointer>
 #include <QRegion>
@@ -41,29 +43,35 @@ public:
     // screen placed over another wins), in stage units, or the background colour when no shown
     // screen has one.
     static void setBackdrop(Node& screen, const Backdrop& backdrop);
-    Backdrop backdrop() const;
+    Backdrop backdrop() const { return _backdrop.bands(*this, _background); }
 
     // --- Input entry points (stage units) -------------------------------------------------
     // Pointer 0 is the mouse or the first finger; further fingers take the next ids.
-    void pointerDown(const QPointF& pos, int pointerId = 0);
-    void pointerMove(const QPointF& pos, int pointerId = 0);
-    void pointerUp(const QPointF& pos, int pointerId = 0);
-    void pointerCancel(int pointerId = 0);
-    void wheelAt(const QPointF& pos, int delta);
+    void pointerDown(const QPointF& pos, int pointerId = 0) { _input.pointerDown(pos, pointerId); }
+    void pointerMove(const QPointF& pos, int pointerId = 0) { _input.pointerMove(pos, pointerId); }
+    void pointerUp(const QPointF& pos, int pointerId = 0) { _input.pointerUp(pos, pointerId); }
+    void pointerCancel(int pointerId = 0) { _input.pointerCancel(pointerId); }
+    void wheelAt(const QPointF& pos, int delta) { _input.wheelAt(pos, delta); }
     // A native pinch (trackpad zoom): `factor` relative to the previous update.
-    void nativePinch(const QPointF& centre, qreal factor, PinchEvent::Phase phase);
-    void keyDown(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {});
-    void keyUp(int key, Qt::KeyboardModifiers modifiers = {});
+    void nativePinch(const QPointF& centre, qreal factor, PinchEvent::Phase phase)
+    {
+        _input.nativePinch(centre, factor, phase);
+    }
+    void keyDown(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {})
+    {
+        _input.keyDown(key, text, modifiers);
+    }
+    void keyUp(int key, Qt::KeyboardModifiers modifiers = {}) { _input.keyUp(key, modifiers); }
     void setShiftDown(bool down) { _shift = down; }
     bool shiftDown() const { return _shift; }
     // Whether a pointer is pressed now.
-    bool pointerIsDown() const;
+    bool pointerIsDown() const { return _input.pointerIsDown(); }
     // Where the mouse or the first finger was last seen, pressed or not ((0, 0) before any).
-    QPointF pointerPosition() const;
+    QPointF pointerPosition() const { return _input.pointerPosition(); }
     // The node a pointer at `pos` would reach (the stage itself when nothing takes it).
     Node* pointerTargetAt(const QPointF& pos) const;
     // Whether the mouse is over a node in button mode, for a hand cursor.
-    bool overButton() const;
+    bool overButton() const { return _input.overButton(); }
 
     // --- Focus ----------------------------------------------------------------------------
     Node* focus() const { return _focus.data(); }
@@ -81,9 +89,10 @@ public:
     // --- Painting -------------------------------------------------------------------------
     // The part of the stage that needs painting since the last takeDirtyRegion().
     QRegion takeDirtyRegion();
-    const QRegion& dirtyRegion() const { return _dirty; }
+    const QRegion& dirtyRegion();
     // Records an area (stage units) that must be repainted. The first area after a
     // takeDirtyRegion() schedules one repaintNeeded() for a later turn of the event loop.
+    // Areas far outside the stage, however far, are cut to it.
     void invalidateArea(const QRectF& area);
     // Paints the whole stage (or the area given) with `painter` mapping stage units to the
     // device.
@@ -117,13 +126,20 @@ signals:
     // finger.
     void repaintNow();
 
+public:
+    // --- What the nodes tell the stage ----------------------------------------------------
+    // A node of the tree was shown, hidden, added, removed or reordered.
+    void treeChanged() { _backdrop.treeChanged(); }
+    // `node` changed in a way that moves or changes what it covers; the area it covers then is
+    // worked out once, before the next repaint (or when the dirty region is read), however
+    // many changes come first. A node that leaves the stage is forgotten.
+    void markChanged(Node& node);
+    void forgetChanged(Node& node);
+
 private:
-    void primaryDown(const QPointF& pos);
-    void primaryMove(const QPointF& pos);
-    void primaryUp(const QPointF& pos, bool cancelled);
-    void updateHover(const QPointF& pos);
-    void updatePinch(PinchEvent::Phase phase);
-    PointerEvent pointerEvent(Node* target, const QPointF& pos, int pointerId = 0) const;
+    void scheduleRepaint();
+    // Adds the areas of the nodes marked since the last time.
+    void settleMarkedAreas();
 
     QSizeF _designSize;
     Argb _background = 0xFFFFFF;
@@ -135,9 +151,11 @@ private:
     std::vector<Dismissable> _dismissables;
     bool _shift = false;
     QRegion _dirty;
-    bool _repaintPending = false;
-    struct Gestures;
-    std::unique_ptr<Gestures> _gestures;
+    std::vector<Node*> _marked; // null where a marked node has left the stage since
+    bool _repaintPending = false; // a repaintNeeded() has been or will be sent since the last take
+    bool _repaintQueued = false; // the turn that sends it is on its way
+    ShownBackdrop _backdrop;
+    PointerDispatch _input;
     QPointer<QObject> _closeGuardOwner;
     std::function<bool()> _closeGuard;
 };

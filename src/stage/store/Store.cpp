@@ -20,6 +20,35 @@ bool isPlainName(const QString& name)
 }
 
 constexpr auto FILE_SUFFIX = ".ini";
+
+// The six characters Qt puts in place of "XXXXXX" in a scratch name.
+constexpr auto SCRATCH_TAIL = "[A-Za-z0-9]{6}";
+
+// A flush killed half-way leaves its scratch folder (".mySO-XXXXXX") and the save file's
+// temporary copy ("mySO.ini.XXXXXX"); nothing else cleans them up, so the next open does. Only
+// those two exact shapes of this store's own name go: other stores' scratch, other files and
+// anything behind a symbolic link are left alone.
+void removeInterruptedFlush(const QString& folder, const QString& name)
+{
+    const QString escaped = QRegularExpression::escape(name);
+    const QRegularExpression scratchFolder(QStringLiteral("^\\.%1-%2$").arg(escaped, SCRATCH_TAIL));
+    const QRegularExpression saveCopy(
+        QStringLiteral("^%1%2\\.%3$")
+            .arg(escaped, QRegularExpression::escape(FILE_SUFFIX), SCRATCH_TAIL));
+    const QDir dir(folder);
+    const QFileInfoList entries = dir.entryInfoList(
+        QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isSymLink()) {
+            continue;
+        }
+        if (entry.isDir() && scratchFolder.match(entry.fileName()).hasMatch()) {
+            QDir(entry.absoluteFilePath()).removeRecursively();
+        } else if (entry.isFile() && saveCopy.match(entry.fileName()).hasMatch()) {
+            QFile::remove(entry.absoluteFilePath());
+        }
+    }
+}
 } // namespace
 
 Store::Store(const QString& name)
@@ -32,6 +61,7 @@ Store::Store(const QString& name, const QString& folder)
 {
     if (isPlainName(name) && !folder.isEmpty()) {
         _filePath = QDir(folder).absoluteFilePath(name + FILE_SUFFIX);
+        removeInterruptedFlush(folder, name);
         read();
     }
 }

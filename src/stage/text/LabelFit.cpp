@@ -87,18 +87,26 @@ bool fitLabel(TextBox& label, const QString& text, QSizeF box, qreal largest, qr
 {
     // Measured as the text lays out, so that a fixed-size box measures like an auto-sized one.
     const auto extent = [](qreal textExtent) { return textExtent + 2 * TextBox::TEXT_MARGIN; };
-    const auto widthOf = [&](const QString& line) {
-        label.setText(line);
-        return extent(label.textWidth());
-    };
     TextFormat format = label.defaultTextFormat();
     for (qreal size = std::max(largest, smallest);; size = std::max(smallest, size - 1)) {
         format.size = size;
+        // Candidate lines are measured with the font alone; laying each out in the label
+        // would cost a layout per line and size.
+        const QFontMetricsF metrics = label.fontMetrics(format);
+        const auto widthOf
+            = [&](const QString& line) { return extent(metrics.horizontalAdvance(line)); };
+        const QString lines = breakLines(text, box.width(), widthOf);
+        const QStringList broken = lines.split(QLatin1Char('\n'));
+        const bool last = size <= smallest;
+        const bool narrowEnough = std::all_of(broken.begin(), broken.end(),
+            [&](const QString& line) { return widthOf(line) <= box.width(); });
+        if (!narrowEnough && !last)
+            continue;
         label.setDefaultTextFormat(format);
-        label.setText(breakLines(text, box.width(), widthOf));
+        label.setText(lines);
         if (extent(label.textWidth()) <= box.width() && extent(label.textHeight()) <= box.height())
             return true;
-        if (size <= smallest)
+        if (last)
             return false;
     }
 }

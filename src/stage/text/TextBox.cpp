@@ -31,10 +31,11 @@ TextBox::TextBox()
     _doc->setDocumentMargin(TEXT_MARGIN);
     // The document tells of changes of its contents only once it has a layout.
     _doc->documentLayout();
-    connect(_doc.get(), &QTextDocument::contentsChange, this, &TextBox::followContents);
+    connect(_doc.get(), &QTextDocument::contentsChange, this,
+        [this](int position, int removed, int added) {
+            _lineBreaks.follow(_doc->toRawText(), position, removed, added);
+        });
     connect(this, &Node::keyPressed, this, &TextBox::onKey);
-    connect(this, &Node::pressed, this, &TextBox::onPress);
-    connect(this, &Node::doubleTapped, this, &TextBox::onDoubleTap);
     refreshFonts();
 }
 
@@ -79,12 +80,34 @@ QTextCharFormat TextBox::charFormat(const TextFormat& format) const
     return result;
 }
 
+QFontMetricsF TextBox::fontMetrics(const TextFormat& format) const
+{
+    return QFontMetricsF(charFormat(format).font());
+}
+
 void TextBox::setDefaultTextFormat(const TextFormat& format)
 {
     if (format == _defaultFormat)
         return;
     _defaultFormat = format;
     refreshFonts();
+}
+
+QString TextBox::text() const
+{
+    return _lineBreaks.text();
+}
+
+void TextBox::setText(const QString& text)
+{
+    clearPreedit();
+    // The document makes one paragraph of every break; which break it was is kept beside it.
+    GivenLineBreaks::Split split = GivenLineBreaks::split(text);
+    _cursor.select(QTextCursor::Document);
+    _cursor.insertText(split.plain, charFormat(_defaultFormat));
+    _lineBreaks.restore(std::move(split.breaks));
+    textEdited();
+    selectionMoved();
 }
 
 void TextBox::setTextFormat(const TextFormat& format, int begin, int end)
@@ -351,7 +374,7 @@ bool TextBox::hasFocus() const
 void TextBox::stageChanged(Stage* stage)
 {
     disconnect(_focusConnection);
-    _dragWatch.stop();
+    _pointerSelection.stop();
     _stage = stage;
     if (stage)
         _focusConnection = connect(stage, &Stage::focusChanged, this, &TextBox::onFocusChanged);

@@ -6,9 +6,12 @@
 #pragma once
 
 #include "stage/display/Node.h"
-#include "stage/display/PointerWatch.h"
+#include "stage/text/ComposedText.h"
+#include "stage/text/GivenLineBreaks.h"
+#include "stage/text/PointerSelection.h"
 #include "stage/text/TextFormat.h"
 
+#include <QFontMetricsF>
 #include <QPointer>
 #include <QTextCursor>
 #include <QVariant>
@@ -92,6 +95,9 @@ public:
     void setAlignment(Qt::Alignment horizontal);
     // The size of the laid-out text itself, without the 2-unit margin around it.
     qreal textWidth() const;
+    // The metrics of the font that text in `format` is drawn with in this box, for measuring
+    // text without laying it out.
+    QFontMetricsF fontMetrics(const TextFormat& format) const;
     qreal textHeight() const;
     // Where the laid-out lines stand in the box (this node's coordinates), aligned as they are;
     // empty for an empty text.
@@ -132,6 +138,10 @@ public:
     // The index of the character whose box holds `localPoint` (this node's coordinates), or -1
     // where there is no character.
     int charIndexAtPoint(const QPointF& localPoint) const;
+    // The caret place nearest to `localPoint`, inside the text or not.
+    int cursorPositionAt(const QPointF& localPoint) const;
+    // Selects the word at `index`; nothing changes where no word is.
+    void selectWordAt(int index);
 
     // --- Clipboard (the system's) ----------------------------------------------------------
     void copy() const;
@@ -162,13 +172,10 @@ protected:
     void stageChanged(Stage* stage) override;
 
 private:
-    // Editing, as the keys, the pointer and the input method drive it (TextBoxEditing.cpp,
-    // TextBoxInputMethod.cpp).
+    // Editing, as the keys and the input method drive it (TextBoxEditing.cpp,
+    // TextBoxInputMethod.cpp); the pointer's part is PointerSelection's.
     void onKey(const KeyEvent& event);
     bool moveCaret(int key, bool extend, bool control);
-    void onPress(const PointerEvent& event);
-    void onDrag(const PointerEvent& event);
-    void onDoubleTap(const PointerEvent& event);
     // Replaces the selection with `text` in the default format, as a user's edit.
     void insertText(const QString& text);
     void removeSelectionOrChar(QTextCursor::MoveOperation direction, bool word);
@@ -182,20 +189,13 @@ private:
     void relayout();
     void refreshFonts();
     QTextCharFormat charFormat(const TextFormat& format) const;
-    // The index nearest to `localPoint`, for placing the caret.
-    int cursorPositionAt(const QPointF& localPoint) const;
     QRectF caretRect(int position) const;
     void onFocusChanged(Node* previous, Node* current);
-    // Keeps `_breaks` in step with every change of the document's text, by whatever edit.
-    void followContents(int position, int removed, int added);
 
     std::unique_ptr<QTextDocument> _doc;
     QTextCursor _cursor;
-    // The document keeps no line break as it was given and shows no-break spaces as spaces
-    // in its plain text: its raw text (each break one U+2029) as of the last change, and the
-    // break that each of those U+2029 stands for, in order.
-    QString _raw;
-    std::vector<QString> _breaks;
+    // Kept in step with every change of the document's text, by whatever edit.
+    GivenLineBreaks _lineBreaks;
     TextFormat _defaultFormat;
     bool _embedFonts = false;
     AntiAliasType _antiAlias = AntiAliasType::Normal;
@@ -211,13 +211,10 @@ private:
     Argb _backgroundColor = 0xFFFFFF;
     bool _border = false;
     Argb _borderColor = 0x000000;
-    // Composed text not yet committed, shown at the caret, and the caret's place inside it
-    // (-1: the input method hides the caret).
-    QString _preedit;
-    int _preeditCaret = 0;
+    ComposedText _composed;
     QPointer<Stage> _stage;
     QMetaObject::Connection _focusConnection;
-    PointerWatch _dragWatch;
+    PointerSelection _pointerSelection {*this};
 };
 
 } // namespace stage

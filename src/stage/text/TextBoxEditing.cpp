@@ -1,6 +1,5 @@
-// What the keys and the pointer do to a text box: caret movement, selection, typing, deleting
-// and the clipboard, as in any text field.
-#include "stage/display/Stage.h"
+// What the keys do to a text box: caret movement, selection, typing, deleting and the
+// clipboard, as in any text field.
 #include "stage/text/TextBox.h"
 
 #include <QClipboard>
@@ -166,33 +165,10 @@ void TextBox::paste()
         insertText(text);
 }
 
-// --- Pointer -------------------------------------------------------------------------------
-
-void TextBox::onPress(const PointerEvent& event)
+void TextBox::selectWordAt(int index)
 {
-    if (!_selectable || !_stage)
-        return;
-    _stage->setFocus(this);
-    const int position = cursorPositionAt(event.localPos(this));
-    if (event.shift)
-        setSelection(_cursor.anchor(), position);
-    else
-        setSelection(position, position);
-    _dragWatch.start(_stage, [this](const PointerEvent& e) { onDrag(e); });
-}
-
-void TextBox::onDrag(const PointerEvent& event)
-{
-    if (hasFocus())
-        setSelection(_cursor.anchor(), cursorPositionAt(event.localPos(this)));
-}
-
-void TextBox::onDoubleTap(const PointerEvent& event)
-{
-    if (!_selectable || !hasFocus())
-        return;
     QTextCursor word(_doc.get());
-    word.setPosition(cursorPositionAt(event.localPos(this)));
+    word.setPosition(std::clamp(index, 0, length()));
     word.select(QTextCursor::WordUnderCursor);
     if (word.hasSelection())
         setSelection(word.anchor(), word.position());

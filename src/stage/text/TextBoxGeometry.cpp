@@ -97,10 +97,10 @@ void TextBox::paintContent(QPainter& painter) const
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, opaqueColor(_defaultFormat.color));
     const bool focused = hasFocus();
-    if (!focused || !_editable || _preeditCaret < 0)
+    if (!focused || !_editable || _composed.caret() < 0)
         context.cursorPosition = -1;
-    else if (!_preedit.isEmpty())
-        context.cursorPosition = -(_preeditCaret + 2); // a place inside the composed text
+    else if (!_composed.empty())
+        context.cursorPosition = -(_composed.caret() + 2); // a place inside the composed text
     else
         context.cursorPosition = _cursor.position();
     if (focused && _cursor.hasSelection()) {

@@ -13,15 +13,8 @@ namespace stage {
 
 void TextBox::clearPreedit()
 {
-    if (_preedit.isEmpty())
-        return;
-    _preedit.clear();
-    _preeditCaret = 0;
-    QTextBlock block = _cursor.block();
-    block.layout()->setPreeditArea(-1, {});
-    block.layout()->clearFormats();
-    _doc->markContentsDirty(block.position(), block.length());
-    relayout();
+    if (_composed.clear(*_doc, _cursor.block()))
+        relayout();
 }
 
 void TextBox::inputMethodEvent(const QInputMethodEvent& event)
@@ -43,11 +36,11 @@ void TextBox::inputMethodEvent(const QInputMethodEvent& event)
 
     QTextBlock block = _cursor.block();
     QList<QTextLayout::FormatRange> formats;
-    _preeditCaret = event.preeditString().length();
+    int caret = static_cast<int>(event.preeditString().length());
     for (const QInputMethodEvent::Attribute& attribute : event.attributes()) {
         switch (attribute.type) {
         case QInputMethodEvent::Cursor:
-            _preeditCaret = attribute.length > 0 ? attribute.start : -1;
+            caret = attribute.length > 0 ? attribute.start : -1;
             break;
         case QInputMethodEvent::TextFormat: {
             QTextCharFormat format = qvariant_cast<QTextFormat>(attribute.value).toCharFormat();
@@ -68,14 +61,8 @@ void TextBox::inputMethodEvent(const QInputMethodEvent& event)
             break;
         }
     }
-    _preedit = fitLineBreaks(event.preeditString());
-    if (_preedit.isEmpty()) {
-        _preeditCaret = 0; // a caret hidden for composing shows again once nothing is composed
-    } else {
-        block.layout()->setPreeditArea(_cursor.position() - block.position(), _preedit);
-        block.layout()->setFormats(formats);
-        _doc->markContentsDirty(block.position(), block.length());
-    }
+    _composed.show(*_doc, block, _cursor.position() - block.position(),
+        fitLineBreaks(event.preeditString()), caret, formats);
     if (replaces)
         textEdited();
     else

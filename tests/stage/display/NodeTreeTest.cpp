@@ -210,3 +210,59 @@ TEST(NodeTree, DrawingAsksForARepaintOfTheNewSegmentOnly)
     EXPECT_TRUE(dirty.contains(QPoint(300, 150)));
     EXPECT_FALSE(dirty.contains(QPoint(100, 10)));
 }
+
+// A node that moves many times before the stage repaints needs only the place it was painted
+// at and the place it will be painted at: the places it passed through were never shown.
+TEST(NodeTree, ManyChangesBeforeARepaintAskForTheFirstAndLastPlaceOnly)
+{
+    Stage stage({400, 200});
+    Node* node = stage.addChild(displaytest::box(10, 10, 20, 20));
+    QCoreApplication::processEvents();
+    stage.takeDirtyRegion();
+    int repaints = 0;
+    QObject::connect(&stage, &Stage::repaintNeeded, [&] { ++repaints; });
+
+    for (int x = 20; x <= 300; x += 10)
+        node->setPos(x, 10);
+    node->setScale(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(repaints, 1);
+    const QRegion dirty = stage.takeDirtyRegion();
+    EXPECT_TRUE(dirty.contains(QPoint(15, 15))); // where it was painted
+    EXPECT_TRUE(dirty.contains(QPoint(335, 45))); // where it ends, at twice the size
+    EXPECT_FALSE(dirty.contains(QPoint(150, 15))); // a place it only passed through
+    EXPECT_FALSE(dirty.contains(QPoint(200, 100)));
+
+    // Moved, then taken off before the repaint: where it was painted is repainted.
+    node->setPos(100, 100);
+    std::unique_ptr<Node> taken = stage.removeChild(node);
+    const QRegion afterRemoval = stage.takeDirtyRegion();
+    EXPECT_TRUE(afterRemoval.contains(QPoint(305, 15)));
+    // Shown again elsewhere and hidden before any repaint: nothing of it was ever shown there.
+    Node* back = stage.addChild(std::move(taken));
+    back->setVisible(false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(stage.takeDirtyRegion().isEmpty());
+    // Changes that cover nothing send no repaint, and the next real change still sends one.
+    EXPECT_EQ(repaints, 1);
+    back->setVisible(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(repaints, 2);
+    EXPECT_TRUE(stage.takeDirtyRegion().contains(QPoint(110, 110)));
+}
+
+// Areas far outside the stage, or not numbers at all, are cut to it or dropped, and never
+// overflow the stage's whole-pixel rectangles.
+TEST(NodeTree, AreasFarOutOfRangeAreCutToTheStage)
+{
+    Stage stage({200, 200});
+    stage.takeDirtyRegion();
+    stage.invalidateArea(QRectF(0, 1e21, 10, 10));
+    stage.invalidateArea(QRectF(-3e9, -3e9, 1, 1));
+    stage.invalidateArea(QRectF(qQNaN(), 0, 10, 10));
+    EXPECT_TRUE(stage.takeDirtyRegion().isEmpty());
+    stage.invalidateArea(QRectF(-1e21, 50, 2e21, 1));
+    EXPECT_EQ(stage.takeDirtyRegion().boundingRect(), QRect(0, 49, 200, 3));
+    stage.invalidateArea(QRectF(50, 50, 0, 10)); // a hairline still needs its pixels
+    EXPECT_FALSE(stage.takeDirtyRegion().isEmpty());
+}

@@ -208,3 +208,19 @@ TEST_F(PointerWatchTest, AWatchOutlivingItsStageIsNoLongerActive)
     watch.stop();
     EXPECT_TRUE(log.isEmpty());
 }
+
+TEST_F(PointerWatchTest, AStoppedWatchHearsNoSecondFinger)
+{
+    PointerWatch watch;
+    stage.pointerDown({10, 10});
+    watch.start(&stage, record("move"), record("release"), record("added"));
+    stage.pointerDown({50, 50}, 1);
+    stage.pointerUp({50, 50}, 1);
+    watch.stop();
+    stage.pointerDown({60, 60}, 1);
+    stage.pointerMove({70, 60}, 1);
+    stage.pointerUp({70, 60}, 1);
+    stage.pointerUp({10, 10});
+
+    EXPECT_EQ(log, QStringList({"added 50,50"}));
+}

@@ -242,3 +242,55 @@ TEST(TiledImage, PackingKeepsEveryPixelAndNeverGrows)
 }
 
 } // namespace
+
+namespace {
+
+// A packed snapshot written into a narrower target writes each row only as far as the target
+// reaches: what lies beyond would land in the next row, or past the image's end.
+TEST(TiledImage, APackedSnapshotClipsToANarrowerTarget)
+{
+    struct Case {
+        const char* name;
+        Image image;
+    };
+    const Case cases[] = {
+        {"noise, kept plain", noise(128, 64, 14)},
+        {"a painted disc, coded in runs", paintedDisc(128, 64)},
+    };
+    for (const Case& c : cases) {
+        const TiledImage snapshot(c.image);
+        snapshot.pack();
+        Image target(100, 64, 0x00FFFFFF);
+        snapshot.copyInto(target);
+        EXPECT_TRUE(sameImages(c.image.copy({0, 0, 100, 64}).qimage(), target.qimage())) << c.name;
+    }
+}
+
+// Two runs in every row of one tile: red up to x = 39, blue from x = 40.
+Image twoRuns()
+{
+    Image image(64, 64, 0xFF0000FF);
+    image.fillRect(QRect(0, 0, 40, 64), 0xFFFF0000);
+    return image;
+}
+
+// A pixel at the end of a run is compared like any other: a snapshot after it changed keeps
+// the change, and undoing to the packed snapshot before it puts the pixel back.
+TEST(TiledImage, TheLastPixelOfARunCountsAsAChange)
+{
+    for (const QPoint last : {QPoint(39, 10), QPoint(63, 10)}) {
+        const Image before = twoRuns();
+        const TiledImage first(before);
+        first.pack();
+        Image after = before;
+        after.setPixel(last.x(), last.y(), 0xFF00FF00);
+        const TiledImage second(after, &first);
+        EXPECT_TRUE(sameImages(after.qimage(), second.toImage().qimage())) << last.x();
+
+        Image shown = second.toImage();
+        first.copyInto(shown, &second, QRect());
+        EXPECT_TRUE(sameImages(before.qimage(), shown.qimage())) << last.x();
+    }
+}
+
+} // namespace

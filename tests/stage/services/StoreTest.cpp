@@ -162,6 +162,41 @@ TEST_F(StoreTest, AFullDiskFailsTheFlushAndKeepsTheStoredRecordWhole)
     EXPECT_EQ(Store("mySO", folder.path()).value("clickedLid"), "3");
 }
 
+TEST_F(StoreTest, TheNextOpenRemovesWhatAnInterruptedFlushLeftAndNothingElse)
+{
+    {
+        Store store("mySO", folder.path());
+        store.setValue("clickedLid", "4");
+        ASSERT_TRUE(store.flush());
+    }
+    // What a flush killed half-way leaves: its scratch folder, with a copy inside, and the save
+    // file's temporary copy.
+    const QDir dir(folder.path());
+    ASSERT_TRUE(dir.mkdir(".mySO-a1B2c3"));
+    writeFile(".mySO-a1B2c3/written.ini", "clickedLid=9\n");
+    writeFile("mySO.ini.Xy7zQw", "clickedLid=9\n");
+    // Names that only look alike, and another store's scratch, stay.
+    const QStringList others = {".mySO-abc", ".mySO-abcdefg", "mySO.ini.abc", "mySO.ini.abcdefg",
+        "mySO.ini.ab-def", "xmySO.ini.abcdef", ".other-abcdef", "other.ini.abcdef", "mySO-abcdef",
+        "mySOXini.abcdef"};
+    for (const QString& name : others) {
+        writeFile(name, "keep");
+    }
+    ASSERT_TRUE(dir.mkdir("mySO.ini.folder"));
+    ASSERT_TRUE(dir.mkdir(".other-Ab12Cd"));
+
+    const Store reopened("mySO", folder.path());
+    EXPECT_EQ(reopened.value("clickedLid"), "4");
+    QStringList expected = others;
+    expected << "mySO.ini"
+             << "mySO.ini.folder"
+             << ".other-Ab12Cd";
+    expected.sort();
+    QStringList left = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    left.sort();
+    EXPECT_EQ(left, expected);
+}
+
 TEST_F(StoreTest, NamesThatAreNotPlainFileNamesStayInMemory)
 {
     for (const QString name : {"", "../mySO", "a/b", ".hidden", "..", "my SO", "a\\b"}) {

@@ -81,4 +81,17 @@ TEST_F(LabelFitTest, ReportsATextThatCannotFitAndLeavesItReadable)
     EXPECT_EQ(label->text(), "Nutzungsbedingungen");
 }
 
+// The floor is a figure of its own, 24 units: a label that cannot fit stops there, and one that
+// fits only below it is not shrunk to fit.
+TEST_F(LabelFitTest, NoLabelShrinksBelowTwentyFourUnits)
+{
+    EXPECT_FALSE(stage::fitLabel(*label, "Nutzungsbedingungen", {100, 40}, 30));
+    EXPECT_EQ(label->defaultTextFormat().size, 24);
+
+    ASSERT_TRUE(stage::fitLabel(*label, "Teilen", {400, 100}, 24));
+    const qreal atFloor = label->width();
+    EXPECT_FALSE(stage::fitLabel(*label, "Teilen", {atFloor - 2, 100}, 30));
+    EXPECT_EQ(label->defaultTextFormat().size, 24);
+}
+
 } // namespace

@@ -189,5 +189,33 @@ TEST_F(TextBoxTest, AFractionalSizeIsKept)
     EXPECT_EQ(box->textFormatAt(0), (stage::TextFormat {"Serif", 14.5, 0x123456, false}));
 }
 
+// Labels are fitted by measuring candidate lines with the box's font metrics alone, so those
+// must give the width the box lays the line out at, in every font, size, weight and hinting.
+TEST_F(TextBoxTest, ItsFontMetricsMeasureALineAsItIsLaidOut)
+{
+    texttest::registerShippedFonts();
+    QStringList fonts = {QString()};
+    for (const stage::Font& font : stage::fontList(stage::FontSet::Embedded))
+        fonts << font.name;
+    ASSERT_GE(fonts.size(), 3);
+    box->setMultiline(false);
+    box->setEmbedFonts(true);
+    const QString lines[] = {"Teilen", "Brush Size", "Nutzungs-", "Политика", "confi-dentialité"};
+    for (const QString& font : fonts)
+        for (const stage::GridFitType fit : {stage::GridFitType::Pixel, stage::GridFitType::None})
+            for (const qreal size : {24.0, 31.0, 45.0})
+                for (const bool bold : {false, true}) {
+                    const stage::TextFormat format {font, size, 0x000000, bold};
+                    box->setGridFitType(fit);
+                    box->setDefaultTextFormat(format);
+                    for (const QString& line : lines) {
+                        box->setText(line);
+                        EXPECT_DOUBLE_EQ(
+                            box->fontMetrics(format).horizontalAdvance(line), box->textWidth())
+                            << line.toStdString() << " in " << font.toStdString() << " " << size;
+                    }
+                }
+}
+
 } // namespace
 } // namespace texttest

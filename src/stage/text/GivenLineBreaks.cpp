@@ -1,11 +1,6 @@
-// The text of a TextBox as it was given: the document behind the box makes a paragraph of every
-// line break and shows no-break spaces as spaces in its plain text, so the box keeps beside it
-// which break each paragraph end stands for and builds the text from the document's raw text.
-#include "stage/text/TextBox.h"
+#include "stage/text/GivenLineBreaks.h"
 
-#include <QTextDocument>
 #include <algorithm>
-#include <vector>
 
 namespace stage {
 
@@ -18,7 +13,25 @@ bool isBreak(QChar c)
 
 } // namespace
 
-QString TextBox::text() const
+GivenLineBreaks::Split GivenLineBreaks::split(const QString& text)
+{
+    Split result;
+    result.plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!isBreak(text[i])) {
+            result.plain += text[i];
+            continue;
+        }
+        const bool crlf = text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
+        result.breaks.push_back(crlf ? QStringLiteral("\r\n") : QString(text[i]));
+        if (crlf)
+            ++i;
+        result.plain += u'\n';
+    }
+    return result;
+}
+
+QString GivenLineBreaks::text() const
 {
     QString text;
     text.reserve(_raw.size() + 8);
@@ -34,9 +47,8 @@ QString TextBox::text() const
     return text;
 }
 
-void TextBox::followContents(int position, int removed, int added)
+void GivenLineBreaks::follow(const QString& raw, int position, int removed, int added)
 {
-    const QString raw = _doc->toRawText();
     const QStringView before = QStringView(_raw).mid(position, removed);
     const QStringView after = QStringView(raw).mid(position, added);
     // A change of formats alone reports its range as removed and added again.
@@ -55,30 +67,10 @@ void TextBox::followContents(int position, int removed, int added)
     _raw = raw;
 }
 
-void TextBox::setText(const QString& text)
+void GivenLineBreaks::restore(std::vector<QString> breaks)
 {
-    clearPreedit();
-    // The document makes one paragraph of every break; which break it was is kept beside it.
-    QString plain;
-    plain.reserve(text.size());
-    std::vector<QString> breaks;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!isBreak(text[i])) {
-            plain += text[i];
-            continue;
-        }
-        const bool crlf = text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
-        breaks.push_back(crlf ? QStringLiteral("\r\n") : QString(text[i]));
-        if (crlf)
-            ++i;
-        plain += u'\n';
-    }
-    _cursor.select(QTextCursor::Document);
-    _cursor.insertText(plain, charFormat(_defaultFormat));
     if (static_cast<std::size_t>(_raw.count(QChar::ParagraphSeparator)) == breaks.size())
         _breaks = std::move(breaks);
-    textEdited();
-    selectionMoved();
 }
 
 } // namespace stage

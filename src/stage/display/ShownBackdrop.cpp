@@ -1,4 +1,6 @@
-#include "stage/display/Stage.h"
+#include "stage/display/ShownBackdrop.h"
+
+#include "stage/display/Node.h"
 
 #include <QVariant>
 
@@ -23,24 +25,28 @@ void findShownBackdrop(const Node& node, const Node*& found)
 
 } // namespace
 
-void Stage::setBackdrop(Node& screen, const Backdrop& backdrop)
+void ShownBackdrop::set(Node& screen, const Backdrop& backdrop)
 {
     screen.setProperty(BACKDROP_PROPERTY, QVariant::fromValue(backdrop));
-    screen.invalidate();
 }
 
-Backdrop Stage::backdrop() const
+Backdrop ShownBackdrop::bands(const Node& stage, Argb background) const
 {
-    const Node* screen = nullptr;
-    findShownBackdrop(*this, screen);
-    if (!screen)
-        return {{0, _background}};
-    Backdrop bands = screen->property(BACKDROP_PROPERTY).value<Backdrop>();
-    const QTransform toStage = screen->globalTransform();
+    if (_stale) {
+        _screen = nullptr;
+        findShownBackdrop(stage, _screen);
+        _screenBands
+            = _screen ? _screen->property(BACKDROP_PROPERTY).value<Backdrop>() : Backdrop();
+        _stale = false;
+    }
+    if (!_screen)
+        return {{0, background}};
+    Backdrop bands = _screenBands;
+    const QTransform toStage = _screen->globalTransform();
     for (BackdropBand& band : bands)
         band.top = toStage.map(QPointF(0, band.top)).y();
     if (bands.empty())
-        bands.push_back({0, _background});
+        bands.push_back({0, background});
     return bands;
 }
 
