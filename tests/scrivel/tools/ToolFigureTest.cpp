@@ -7,6 +7,7 @@
 #include "scrivel/values/LineType.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace scrivel::test {
 namespace {
@@ -36,7 +37,7 @@ TEST(ToolFigure, ALineToolWithARefusedWidthHasTheDotsOfItsWidth)
         LineTool fitted(5, 0, 1, LineType::DOTTED);
         fitted.setLineWidth(1);
         EXPECT_EQ(tool.dotRadius(), fitted.dotRadius());
-        EXPECT_DOUBLE_EQ(tool.dotControlDistance(), 0.5 / std::cos(M_PI / 8));
+        EXPECT_DOUBLE_EQ(tool.dotControlDistance(), 0.5 / std::cos(std::numbers::pi / 8));
         EXPECT_EQ(tool.dotControlDistance(), fitted.dotControlDistance());
         EXPECT_EQ(tool.dotSpacing(), fitted.dotSpacing());
     }
