@@ -206,7 +206,8 @@ private:
 
     // History (ScrivelCanvasHistory.cpp).
     void initHistory(unsigned levels);
-    std::unique_ptr<CanvasHistoryPoint> takeSnapshot(const CanvasHistoryPoint* previous) override;
+    std::unique_ptr<CanvasHistoryPoint> takeSnapshot(const stage::Image& raster,
+        const CanvasHistoryPoint* previous, const std::optional<QRect>& changed) override;
     void showSnapshot(const CanvasHistoryPoint& snapshot) override;
     void historyLengthChanged() override;
 
