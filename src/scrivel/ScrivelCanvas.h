@@ -31,8 +31,8 @@ class BrushTool;
 class ITool;
 class ScrivelObject;
 
-// The canvas is the tools' context and the tool loop's host, for its own loop only: both are
-// private bases, so nothing else drives the canvas through them.
+// The canvas is its history's host, its tool loop's host and the tools' context: private bases,
+// so that only its own history, loop and the tools that loop drives reach it through them.
 class ScrivelCanvas : public stage::Node,
                       private CanvasHistory::Host,
                       private ToolLoop::Host,
