@@ -29,7 +29,10 @@ void CanvasHistory::write()
         dropAfter(_position);
     // The snapshot is taken before the oldest goes, so that with one level it can still share
     // the tiles that did not change.
-    auto point = _host.takeSnapshot(_points.empty() ? nullptr : _points.back().get());
+    Q_ASSERT(_raster);
+    auto point = _host.takeSnapshot(_raster->image(),
+        _points.empty() ? nullptr : _points.back().get(), _raster->changedSinceSnapshot());
+    _raster->inStepWithSnapshot();
     if (_points.size() >= _maxLength)
         dropOldest();
     _points.push_back(std::move(point));
@@ -52,14 +55,16 @@ void CanvasHistory::next()
 }
 
 // The position always names the snapshot last written or shown, so the one it names before the
-// step is the one the canvas is leaving.
+// step is the one the raster shows apart from what was written since.
 void CanvasHistory::show(unsigned position)
 {
-    _leaving = current();
+    const CanvasHistoryPoint* leaving = current();
     _position = position;
-    if (const CanvasHistoryPoint* point = current())
+    if (const CanvasHistoryPoint* point = current()) {
+        Q_ASSERT(_raster);
+        _raster->showSnapshot(*point, leaving);
         _host.showSnapshot(*point);
-    _leaving = nullptr;
+    }
 }
 
 void CanvasHistory::clear()

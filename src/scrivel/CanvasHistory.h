@@ -1,7 +1,8 @@
 // The canvas's linear undo and redo history: a bounded list of snapshots, oldest first, and the
 // position of the one the canvas shows. The canvas owns one and delegates its history members
-// to it; the history calls back into the canvas (its Host) to take a snapshot of the present
-// canvas, to show a snapshot, and to announce "historyLengthChange".
+// to it. The history reaches the raster through the canvas's raster edit (its Raster), which
+// commits into it, and asks the canvas (its Host) to make a snapshot of the raster and the
+// objects, to show a snapshot's objects, and to announce "historyLengthChange".
 //
 // Invariants while history is on (maxLength() > 0): the list holds 1 to maxLength() snapshots,
 // except right after clear(), when it is empty until the next write; after a write the position
@@ -11,19 +12,42 @@
 #include "scrivel/CanvasHistoryPoint.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace scrivel {
 
 class CanvasHistory {
 public:
+    // The raster side of the snapshots: what the raster shows, and what was written into it
+    // since it last showed the snapshot at the position.
+    class Raster {
+    public:
+        virtual const stage::Image& image() const = 0;
+        // The rectangle outside which the raster still equals the snapshot it last showed or
+        // was taken into (empty: everywhere), or none when that is not known.
+        virtual std::optional<QRect> changedSinceSnapshot() const = 0;
+        // The raster has just been taken into the newest snapshot.
+        virtual void inStepWithSnapshot() = 0;
+        // Makes the raster show `snapshot`, writing only what differs from `shown`, the one it
+        // showed or was taken into before (none: not known).
+        virtual void showSnapshot(
+            const CanvasHistoryPoint& snapshot, const CanvasHistoryPoint* shown)
+            = 0;
+
+    protected:
+        ~Raster() = default;
+    };
+
     class Host {
     public:
-        // A snapshot of the present canvas. `previous` is the snapshot the canvas showed or
-        // wrote last (none after a clear), for sharing what did not change. Never null.
-        virtual std::unique_ptr<CanvasHistoryPoint> takeSnapshot(const CanvasHistoryPoint* previous)
+        // A snapshot of the present canvas: `raster` and the objects. `previous` is the
+        // snapshot the canvas showed or wrote last (none after a clear), for sharing what did
+        // not change, and `changed` bounds what the raster changed since. Never null.
+        virtual std::unique_ptr<CanvasHistoryPoint> takeSnapshot(const stage::Image& raster,
+            const CanvasHistoryPoint* previous, const std::optional<QRect>& changed)
             = 0;
-        // Makes the canvas show `snapshot`: its raster layer and its objects.
+        // Makes the canvas show the objects of `snapshot`; the raster already shows it.
         virtual void showSnapshot(const CanvasHistoryPoint& snapshot) = 0;
         // Dispatches "historyLengthChange".
         virtual void historyLengthChanged() = 0;
@@ -33,6 +57,9 @@ public:
     };
 
     explicit CanvasHistory(Host& host);
+    // The raster the snapshots are taken of and shown in; set before the first write, and
+    // cleared (none) when that raster goes.
+    void setRaster(Raster* raster) { _raster = raster; }
     CanvasHistory(const CanvasHistory&) = delete;
     CanvasHistory& operator=(const CanvasHistory&) = delete;
     ~CanvasHistory();
@@ -59,10 +86,6 @@ public:
     const CanvasHistoryPoint* current() const;
     // Bytes of image data the snapshots hold together, each shared tile counted once.
     std::size_t imageBytes() const;
-    // While the host shows a snapshot: the one the canvas showed or wrote before, which its
-    // raster was in step with apart from what its raster edit has tracked since; none at
-    // other times.
-    const CanvasHistoryPoint* leaving() const { return _leaving; }
 
 private:
     void dropAfter(std::size_t index);
@@ -71,10 +94,10 @@ private:
     void show(unsigned position);
 
     Host& _host;
+    Raster* _raster = nullptr;
     std::vector<std::unique_ptr<CanvasHistoryPoint>> _points;
     unsigned _maxLength = 0;
     unsigned _position = 0;
-    const CanvasHistoryPoint* _leaving = nullptr;
 };
 
 } // namespace scrivel

@@ -1,7 +1,5 @@
 #include "scrivel/RasterEdit.h"
 
-#include "scrivel/CanvasHistory.h"
-
 #include <QRegion>
 #include <QtGlobal>
 
@@ -23,6 +21,12 @@ RasterEdit::RasterEdit(stage::Bitmap& raster, CanvasHistory& history)
     : _raster(raster)
     , _history(history)
 {
+    _history.setRaster(this);
+}
+
+RasterEdit::~RasterEdit()
+{
+    _history.setRaster(nullptr);
 }
 
 void RasterEdit::open()
@@ -92,6 +96,13 @@ std::optional<QRect> RasterEdit::changedSinceSnapshot() const
 void RasterEdit::inStepWithSnapshot()
 {
     _changes.reset(_raster.image());
+}
+
+void RasterEdit::showSnapshot(const CanvasHistoryPoint& snapshot, const CanvasHistoryPoint* shown)
+{
+    for (const QRect& area : snapshot.restoreInto(_raster.image(), shown, changedSinceSnapshot()))
+        _raster.imageChanged(area);
+    inStepWithSnapshot();
 }
 
 } // namespace scrivel

@@ -1,11 +1,13 @@
 // The canvas's raster layer changed as transactions. A gesture opens the edit, writes into the
 // raster as it goes and ends with commit() (exactly one history snapshot) or abandon() (every
 // pixel it touched put back as it was, no snapshot); an operation such as a fill or a clear is
-// apply(), an edit opened, written and committed at once. The edit also tracks what was written
-// since the raster last matched the history's snapshot, so that a new snapshot shares the rest.
-// The canvas owns its one edit; at most one transaction is open at a time.
+// apply(), an edit opened, written and committed at once. The edit is also the raster side of
+// the history it commits into: it tracks what was written since the raster last matched the
+// history's snapshot, so that a new snapshot shares the rest, and shows a snapshot the history
+// steps to. The canvas owns its one edit; at most one transaction is open at a time.
 #pragma once
 
+#include "scrivel/CanvasHistory.h"
 #include "stage/display/Bitmap.h"
 #include "stage/pixels/ImageChanges.h"
 
@@ -14,16 +16,16 @@
 
 namespace scrivel {
 
-class CanvasHistory;
-
-class RasterEdit {
+class RasterEdit final : public CanvasHistory::Raster {
 public:
     // Writes into the image and returns the rectangle it wrote.
     using Writer = std::function<QRect(stage::Image&)>;
 
+    // The edit is the raster side of `history` from here until it goes.
     RasterEdit(stage::Bitmap& raster, CanvasHistory& history);
     RasterEdit(const RasterEdit&) = delete;
     RasterEdit& operator=(const RasterEdit&) = delete;
+    ~RasterEdit();
 
     // Opening an open edit is a programming error.
     void open();
@@ -39,11 +41,11 @@ public:
     // An operation: open(), `writer`, commit().
     void apply(const Writer& writer);
 
-    // The rectangle outside which the raster still equals the history's snapshot at its
-    // position (empty: everywhere), or none when that is not known.
-    std::optional<QRect> changedSinceSnapshot() const;
-    // The raster now shows the snapshot at the history's position.
-    void inStepWithSnapshot();
+    // The history's Raster.
+    const stage::Image& image() const override { return _raster.image(); }
+    std::optional<QRect> changedSinceSnapshot() const override;
+    void inStepWithSnapshot() override;
+    void showSnapshot(const CanvasHistoryPoint& snapshot, const CanvasHistoryPoint* shown) override;
 
 private:
     QRect track(const Writer& writer);

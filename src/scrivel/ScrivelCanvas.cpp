@@ -1,7 +1,6 @@
 // Construction, layers, size, zoom and pan and tool assignment.
 #include "scrivel/ScrivelCanvas.h"
 
-#include "scrivel/ToolLoop.h"
 #include "scrivel/tools/BrushTool.h"
 #include "scrivel/values/BrushType.h"
 #include "scrivel/values/LayerType.h"
@@ -59,9 +58,15 @@ ScrivelCanvas::ScrivelCanvas(unsigned canvasWidth, unsigned canvasHeight,
         &ScrivelCanvas::scrivelObjectEvent);
 
     _rasterEdit = std::make_unique<RasterEdit>(*_rasterLayer, _history);
-    _toolLoop = std::make_unique<ToolLoop>(*this);
+    // The loop's two views of the canvas are private bases, reached here.
+    ToolLoop::Host& loopHost = *this;
+    ToolContext& toolContext = *this;
+    _toolLoop = std::make_unique<ToolLoop>(loopHost, toolContext,
+        ToolLoop::Layers {
+            .canvas = *this, .container = *_container, .drawingLayer = *_drawingLayer});
     setMouseHandlerAttached(true);
-    connect(this, &Node::addedToStage, this, &ScrivelCanvas::startKeyboard);
+    _nudger = std::make_unique<ObjectNudger>(*_objectManager);
+    connect(this, &Node::addedToStage, this, [this] { _keyWatch.start(stage()); });
 
     setClipRect(QRectF(0, 0, canvasWidth, canvasHeight));
     initHistory(numberHistoryLevels);
@@ -70,7 +75,7 @@ ScrivelCanvas::ScrivelCanvas(unsigned canvasWidth, unsigned canvasHeight,
 ScrivelCanvas::~ScrivelCanvas()
 {
     _toolLoop.reset();
-    stopNudging();
+    _nudger.reset();
     // The objects go down with the tree after this; nothing of theirs may reach the manager.
     _objectManager.reset();
 }
@@ -175,7 +180,7 @@ void ScrivelCanvas::setActiveTool(ITool* tool)
     _activeTool = tool;
     if (tool && tool->layerType() == LayerType::OBJECT_LAYER) {
         _objectLayer->setMouseChildren(true);
-        tool->chosen(*_toolLoop);
+        tool->chosen(*this);
     } else {
         _objectLayer->setMouseChildren(false);
         _objectManager->deselectAll();
@@ -198,7 +203,7 @@ void ScrivelCanvas::setCanvasEnabled(bool enabled)
         // Nothing may go on by itself while the canvas takes no input, and the keys and the
         // pointer that were down then are forgotten.
         _toolLoop->abandon();
-        releaseArrows();
+        _nudger->releaseAll();
     }
 }
 

@@ -11,38 +11,38 @@
 #pragma once
 
 #include "scrivel/CanvasHistory.h"
+#include "scrivel/ObjectNudger.h"
 #include "scrivel/RasterEdit.h"
+#include "scrivel/StageKeyWatch.h"
+#include "scrivel/ToolLoop.h"
 #include "scrivel/events/CanvasEvent.h"
 #include "scrivel/events/ScrivelObjectEvent.h"
 #include "scrivel/managers/ScrivelObjectManager.h"
 #include "stage/display/Bitmap.h"
 #include "stage/display/Node.h"
-#include "stage/time/Clock.h"
 
 #include <QLatin1StringView>
-#include <QPointer>
 #include <memory>
 #include <optional>
-
-namespace stage {
-class Stage;
-}
 
 namespace scrivel {
 
 class BrushTool;
 class ITool;
 class ScrivelObject;
-class ToolLoop;
 
-class ScrivelCanvas : public stage::Node, private CanvasHistory::Host {
+// The canvas is its history's host, its tool loop's host and the tools' context: private bases,
+// so that only its own history, loop and the tools that loop drives reach it through them.
+class ScrivelCanvas : public stage::Node,
+                      private CanvasHistory::Host,
+                      private ToolLoop::Host,
+                      private ToolContext {
     Q_OBJECT
 public:
     static constexpr QLatin1StringView HISTORY_LENGTH_CHANGE {"historyLengthChange"};
-    static constexpr int OBJECT_NUDGE_AMOUNT = 1;
-    static constexpr int OBJECT_SHIFT_NUDGE_AMOUNT = 5;
-    // Arrow keys held longer than this nudge at every frame.
-    static constexpr int NUDGE_DELAY_MS = 500;
+    static constexpr int OBJECT_NUDGE_AMOUNT = ObjectNudger::OBJECT_NUDGE_AMOUNT;
+    static constexpr int OBJECT_SHIFT_NUDGE_AMOUNT = ObjectNudger::OBJECT_SHIFT_NUDGE_AMOUNT;
+    static constexpr int NUDGE_DELAY_MS = ObjectNudger::NUDGE_DELAY_MS;
 
     // The overlay lies over the raster layer (the page's line art), the underlay under it.
     explicit ScrivelCanvas(unsigned canvasWidth = 100, unsigned canvasHeight = 100,
@@ -56,7 +56,7 @@ public:
     // Resizes the raster layer, keeping its top-left pixels; zoom and pan stay.
     void setCanvasWidth(unsigned width);
     void setCanvasHeight(unsigned height);
-    double zoom() const { return _zoom; }
+    double zoom() const override { return _zoom; }
     // Keeps the pixel in the middle of the window there; a value outside the limits is
     // ignored. Sends CanvasEvent "zoom", also when the value is the one already set.
     void setZoom(double zoom);
@@ -70,13 +70,13 @@ public:
 
     // --- Tools and modes ------------------------------------------------------------------
     // The tool that receives the pointer input; not owned (the default brush excepted).
-    ITool* activeTool() const { return _activeTool; }
+    ITool* activeTool() const override { return _activeTool; }
     // An object-layer tool lets the objects take pointer input (and is told it was chosen:
     // the selection tool ends every edit); a drawing-layer tool, or none, shuts them off and
     // deselects them. Another tool ends a running gesture without its work.
     void setActiveTool(ITool* tool);
     // Pan mode: a press pans instead of drawing. Turning it on deselects every object.
-    bool mouseDrag() const { return _mouseDrag; }
+    bool mouseDrag() const override { return _mouseDrag; }
     void setMouseDrag(bool on);
     // While false the canvas takes no pointer input and its shortcuts do nothing. Disabling
     // ends a running gesture without its work (what it wrote into the raster is taken back)
@@ -90,14 +90,13 @@ public:
     void setOverlay(std::unique_ptr<stage::Node> overlay);
     void setUnderlay(std::unique_ptr<stage::Node> underlay);
 
-    ScrivelObjectManager& objectManager() { return *_objectManager; }
+    ScrivelObjectManager& objectManager() override { return *_objectManager; }
 
     // --- Pointer --------------------------------------------------------------------------
     enum class PointerPhase { Press, Release };
-    // Handles a press on the canvas and the release that ends its gesture (see ToolLoop). The
-    // constructor
-    // attaches it to the canvas's presses; a host detaches it to make presses draw nothing for
-    // a while, and attaches it again.
+    // Hands a press on the canvas, or the release that ends its gesture, to the tool loop. The
+    // constructor attaches it to the canvas's presses; a host detaches it to make presses draw
+    // nothing for a while, and attaches it again.
     void mouseHandler(const stage::PointerEvent& event, PointerPhase phase = PointerPhase::Press);
     void setMouseHandlerAttached(bool attached);
 
@@ -157,7 +156,7 @@ public:
     const stage::Bitmap& rasterLayer() const { return *_rasterLayer; }
     stage::Node& drawingLayer() { return *_drawingLayer; }
     stage::Node& objectLayer() { return *_objectLayer; }
-    const stage::Node& objectLayer() const { return *_objectLayer; }
+    const stage::Node& objectLayer() const override { return *_objectLayer; }
     stage::Node* overlay() const { return _overlay; }
     stage::Node* underlay() const { return _underlay; }
 
@@ -169,34 +168,46 @@ signals:
     void historyLengthChange();
 
 private:
-    friend class ToolLoop;
-
     // Core (ScrivelCanvas.cpp).
     void computeZoomLimits();
     void resizeRaster();
     void clampCanvasPos();
     QSizeF shownSize() const;
     void sendCanvasEvent(QLatin1StringView type);
-    // The raster transaction; an operation takes it after ending a gesture that holds it.
-    RasterEdit& rasterEdit() { return *_rasterEdit; }
+    // The raster transaction, for an operation: a gesture that holds it ends first.
     RasterEdit& operationEdit();
 
-    // Pointer (ScrivelCanvasPointer.cpp).
-    // Moves the container to `wanted` (canvas-node coordinates), kept so that the window stays
-    // covered, and sends CanvasEvent "drag".
-    void panTo(const QPointF& wanted);
+    // The tool loop's host (ScrivelCanvasPointer.cpp).
+    bool takesInput() const override;
+    // The pan notifier: moves the container to `wanted` (canvas-node coordinates), kept so
+    // that the window stays covered, and sends CanvasEvent "drag".
+    void dragEventUpdater(const QPointF& wanted) override;
+
+    // The tools' context (ScrivelCanvasPointer.cpp).
+    stage::Node& surface() override { return *_drawingLayer; }
+    RasterEdit& rasterEdit() override { return *_rasterEdit; }
+    QList<ScrivelObject*> objectsAt(const QPointF& point) const override;
+    ScrivelObject* addObject(std::unique_ptr<ScrivelObject> object) override;
+    void eraseObjectsAt(const QPointF& point) override;
+    // The fill as a tool's press makes it (ScrivelCanvasFill.cpp).
+    void fillAt(const QPointF& point, stage::Argb color, bool useEntireCanvas, bool useAdvancedFill,
+        int smoothStrength) override;
+
+    // Fill (ScrivelCanvasFill.cpp). An operation ends a gesture that holds the raster before
+    // it writes; a tool's press comes while none does.
+    enum class FillBy { Operation, Press };
+    void fillRaster(const QPointF& point, stage::Argb color, bool useEntireCanvas,
+        bool useAdvancedFill, int smoothStrength, FillBy by);
 
     // Keyboard (ScrivelCanvasKeyboard.cpp).
-    void startKeyboard();
-    void followKeySource();
     void keyboardShortcutHandler(const stage::KeyEvent& event, bool pressed);
-    void nudge();
-    void stopNudging();
-    void releaseArrows();
+    // Delete released: the selected objects not being edited go.
+    void deleteByKey();
 
     // History (ScrivelCanvasHistory.cpp).
     void initHistory(unsigned levels);
-    std::unique_ptr<CanvasHistoryPoint> takeSnapshot(const CanvasHistoryPoint* previous) override;
+    std::unique_ptr<CanvasHistoryPoint> takeSnapshot(const stage::Image& raster,
+        const CanvasHistoryPoint* previous, const std::optional<QRect>& changed) override;
     void showSnapshot(const CanvasHistoryPoint& snapshot) override;
     void historyLengthChanged() override;
 
@@ -223,20 +234,10 @@ private:
     std::unique_ptr<ToolLoop> _toolLoop;
     QMetaObject::Connection _pressConnection;
 
-    // Keyboard and nudge state.
-    bool _leftDown = false;
-    bool _upDown = false;
-    bool _rightDown = false;
-    bool _downDown = false;
-    bool _shiftDown = false;
-    bool _nudging = false;
-    stage::Clock::Handle _nudgeTimer = 0;
-    QPointer<stage::Clock> _nudgeClock;
-    QMetaObject::Connection _frameNudges;
-    QPointer<stage::Stage> _keyStage;
-    QPointer<stage::Node> _keySource;
-    QMetaObject::Connection _keyPressWatch;
-    QMetaObject::Connection _keyReleaseWatch;
+    std::unique_ptr<ObjectNudger> _nudger;
+    StageKeyWatch _keyWatch {[this](const stage::KeyEvent& event, bool pressed) {
+        keyboardShortcutHandler(event, pressed);
+    }};
 };
 
 } // namespace scrivel

@@ -35,6 +35,18 @@ std::optional<QPoint> fillSeed(const ScrivelCanvas& canvas, const QPoint& presse
 void ScrivelCanvas::fill(const QPointF& point, stage::Argb color, bool useEntireCanvas,
     bool useAdvancedFill, int smoothStrength)
 {
+    fillRaster(point, color, useEntireCanvas, useAdvancedFill, smoothStrength, FillBy::Operation);
+}
+
+void ScrivelCanvas::fillAt(const QPointF& point, stage::Argb color, bool useEntireCanvas,
+    bool useAdvancedFill, int smoothStrength)
+{
+    fillRaster(point, color, useEntireCanvas, useAdvancedFill, smoothStrength, FillBy::Press);
+}
+
+void ScrivelCanvas::fillRaster(const QPointF& point, stage::Argb color, bool useEntireCanvas,
+    bool useAdvancedFill, int smoothStrength, FillBy by)
+{
     const auto pressed = canvasPixel(point, canvasSize(*this));
     if (!pressed)
         return;
@@ -42,6 +54,9 @@ void ScrivelCanvas::fill(const QPointF& point, stage::Argb color, bool useEntire
     if (!pixel)
         return; // deep inside the line art: nothing beside it is near enough to be meant
     const FillSettings settings {color, useAdvancedFill, smoothStrength};
+    const auto edit = [this, by]() -> RasterEdit& {
+        return by == FillBy::Operation ? operationEdit() : *_rasterEdit;
+    };
     if (useEntireCanvas) {
         // The picture without the objects bounds the region; it is drawn only as far around
         // the pressed pixel as the region reaches.
@@ -52,11 +67,11 @@ void ScrivelCanvas::fill(const QPointF& point, stage::Argb color, bool useEntire
             return SourcePixels(
                 flattenAreaPremultiplied(layers, {true, true, true, false}, area), true);
         };
-        operationEdit().apply(
+        edit().apply(
             [&](stage::Image& raster) { return fillRegion(raster, sourceArea, *pixel, settings); });
     } else {
         // The raster is its own source: the region is found before any pixel of it is painted.
-        operationEdit().apply(
+        edit().apply(
             [&](stage::Image& raster) { return fillRegion(raster, raster, *pixel, settings); });
     }
 }

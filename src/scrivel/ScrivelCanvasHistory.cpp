@@ -1,5 +1,5 @@
-// The canvas's undo and redo history: the members delegate to CanvasHistory, which calls back
-// here to take a snapshot of the raster layer and the objects and to show one.
+// The canvas's undo and redo history: the members delegate to CanvasHistory, which asks here
+// for a snapshot of the raster it hands over and the objects, and to show a snapshot's objects.
 #include "scrivel/ScrivelCanvas.h"
 #include "scrivel/values/FormatType.h"
 
@@ -53,24 +53,15 @@ std::size_t ScrivelCanvas::historyImageBytes() const
     return _history.imageBytes();
 }
 
-std::unique_ptr<CanvasHistoryPoint> ScrivelCanvas::takeSnapshot(const CanvasHistoryPoint* previous)
+std::unique_ptr<CanvasHistoryPoint> ScrivelCanvas::takeSnapshot(const stage::Image& raster,
+    const CanvasHistoryPoint* previous, const std::optional<QRect>& changed)
 {
-    const QString degrafa(FormatType::DEGRAFA);
-    const stage::Image& raster = _rasterLayer->image();
-    auto point = std::make_unique<CanvasHistoryPoint>(raster,
-        getObjectData(degrafa).value_or(QString()), previous, _rasterEdit->changedSinceSnapshot());
-    _rasterEdit->inStepWithSnapshot();
-    return point;
+    return std::make_unique<CanvasHistoryPoint>(
+        raster, getObjectData(QString(FormatType::DEGRAFA)).value_or(QString()), previous, changed);
 }
 
 void ScrivelCanvas::showSnapshot(const CanvasHistoryPoint& snapshot)
 {
-    stage::Image& raster = _rasterLayer->image();
-    const auto written
-        = snapshot.restoreInto(raster, _history.leaving(), _rasterEdit->changedSinceSnapshot());
-    for (const QRect& area : written)
-        _rasterLayer->imageChanged(area);
-    _rasterEdit->inStepWithSnapshot();
     // The snapshot holds every object the canvas shows then, the one being edited too: the
     // edit ends first, so that nothing survives the delete beside the snapshot's copy.
     _objectManager->exitEditAll();

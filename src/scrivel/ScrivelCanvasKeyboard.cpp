@@ -1,107 +1,29 @@
-// The keyboard shortcuts of the objects (Delete, and the arrow keys with continuous nudging)
-// and the exchange of the objects as "degrafa" documents.
+// The keyboard shortcuts of the objects (Delete, and the arrow keys, whose nudging is the
+// ObjectNudger's) and the exchange of the objects as "degrafa" documents.
 #include "scrivel/ScrivelCanvas.h"
 #include "scrivel/converters/DegrafaConverter.h"
 #include "scrivel/display/ScrivelObject.h"
 #include "scrivel/values/FormatType.h"
-#include "stage/display/Stage.h"
 
 namespace scrivel {
 
 // --- Keyboard -------------------------------------------------------------------------------
 
-void ScrivelCanvas::startKeyboard()
-{
-    if (_keyStage)
-        return;
-    _keyStage = stage();
-    connect(_keyStage, &stage::Stage::focusChanged, this, &ScrivelCanvas::followKeySource);
-    followKeySource();
-}
-
-// Keys go to the focused node first and bubble from there, and a text box keeps the keys it
-// uses for itself. The canvas hears every key whatever has the focus, so it listens where the
-// keys arrive first: on the focused node, else on the stage.
-void ScrivelCanvas::followKeySource()
-{
-    disconnect(_keyPressWatch);
-    disconnect(_keyReleaseWatch);
-    if (!_keyStage)
-        return;
-    _keySource = _keyStage->focus() ? _keyStage->focus() : _keyStage.data();
-    _keyPressWatch = connect(_keySource, &Node::keyPressed, this,
-        [this](const stage::KeyEvent& event) { keyboardShortcutHandler(event, true); });
-    _keyReleaseWatch = connect(_keySource, &Node::keyReleased, this,
-        [this](const stage::KeyEvent& event) { keyboardShortcutHandler(event, false); });
-}
-
 void ScrivelCanvas::keyboardShortcutHandler(const stage::KeyEvent& event, bool pressed)
 {
     if (!_canvasEnabled)
         return;
-    if (!pressed && event.key == Qt::Key_Delete) {
-        _objectManager->deleteSelected();
-        return;
-    }
-    _shiftDown = event.shift;
-    bool* arrow = nullptr;
-    switch (event.key) {
-    case Qt::Key_Left:
-        arrow = &_leftDown;
-        break;
-    case Qt::Key_Up:
-        arrow = &_upDown;
-        break;
-    case Qt::Key_Right:
-        arrow = &_rightDown;
-        break;
-    case Qt::Key_Down:
-        arrow = &_downDown;
-        break;
-    default:
-        break;
-    }
-    if (arrow)
-        *arrow = pressed;
-    if (pressed) {
-        // While nudging runs, presses (the key repeat too) only set flags that the per-frame
-        // nudges follow.
-        if (arrow && !_nudging) {
-            nudge();
-            _nudgeClock = &stage::Clock::instance();
-            _nudgeTimer = _nudgeClock->schedule(NUDGE_DELAY_MS, [this] {
-                _nudgeTimer = 0;
-                _frameNudges
-                    = connect(_nudgeClock, &stage::Clock::frame, this, &ScrivelCanvas::nudge);
-            });
-        }
-    } else if (!_leftDown && !_upDown && !_rightDown && !_downDown) {
-        stopNudging();
-    }
+    if (pressed)
+        _nudger->keyPressed(event.key, event.shift);
+    else if (event.key == Qt::Key_Delete)
+        deleteByKey();
+    else
+        _nudger->keyReleased(event.key, event.shift);
 }
 
-void ScrivelCanvas::nudge()
+void ScrivelCanvas::deleteByKey()
 {
-    _nudging = true;
-    const double amount = _shiftDown ? OBJECT_SHIFT_NUDGE_AMOUNT : OBJECT_NUDGE_AMOUNT;
-    const double dx = _leftDown ? -amount : _rightDown ? amount : 0;
-    const double dy = _upDown ? -amount : _downDown ? amount : 0;
-    _objectManager->moveSelectedObjects(dx, dy);
-}
-
-void ScrivelCanvas::releaseArrows()
-{
-    _leftDown = _upDown = _rightDown = _downDown = false;
-    stopNudging();
-}
-
-void ScrivelCanvas::stopNudging()
-{
-    if (_nudgeTimer != 0 && _nudgeClock)
-        _nudgeClock->cancel(_nudgeTimer);
-    _nudgeTimer = 0;
-    disconnect(_frameNudges);
-    _nudging = false;
+    _objectManager->deleteSelected();
 }
 
 // --- Object data ----------------------------------------------------------------------------

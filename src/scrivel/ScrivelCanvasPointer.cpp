@@ -1,7 +1,6 @@
-// The canvas's pointer entry points: thin calls into its ToolLoop, the pan step the loop asks
-// for, and the objects under the pointer.
+// The canvas's pointer entry points, thin calls into its ToolLoop; what the loop and the tools
+// ask of the canvas (its host and its context); and the objects under the pointer.
 #include "scrivel/ScrivelCanvas.h"
-#include "scrivel/ToolLoop.h"
 #include "scrivel/display/ScrivelObject.h"
 
 #include <algorithm>
@@ -19,20 +18,20 @@ void ScrivelCanvas::setMouseHandlerAttached(bool attached)
 
 void ScrivelCanvas::mouseHandler(const stage::PointerEvent& event, PointerPhase phase)
 {
-    if (!_canvasEnabled || (!_activeTool && !_mouseDrag)) {
-        // A gesture whose release comes while the canvas cannot take it is dropped, so that
-        // the next press starts afresh instead of waiting for a release that has passed.
-        if (phase == PointerPhase::Release)
-            _toolLoop->abandon();
-        return;
-    }
     if (phase == PointerPhase::Press)
         _toolLoop->press(event);
     else
         _toolLoop->release(event);
 }
 
-void ScrivelCanvas::panTo(const QPointF& wanted)
+// --- The tool loop's host -------------------------------------------------------------------
+
+bool ScrivelCanvas::takesInput() const
+{
+    return _canvasEnabled && (_activeTool || _mouseDrag);
+}
+
+void ScrivelCanvas::dragEventUpdater(const QPointF& wanted)
 {
     const QSizeF shown = shownSize();
     const double minX = -(shown.width() - _canvasWidth);
@@ -53,6 +52,23 @@ void ScrivelCanvas::eraseObjectsAtPoint(const QPointF& point)
 {
     _objectManager->setSelection(getScrivelObjectsAtPoint(point));
     _objectManager->deleteSelected();
+}
+
+// --- The tools' context ---------------------------------------------------------------------
+
+QList<ScrivelObject*> ScrivelCanvas::objectsAt(const QPointF& point) const
+{
+    return getScrivelObjectsAtPoint(point);
+}
+
+ScrivelObject* ScrivelCanvas::addObject(std::unique_ptr<ScrivelObject> object)
+{
+    return _objectManager->add(std::move(object));
+}
+
+void ScrivelCanvas::eraseObjectsAt(const QPointF& point)
+{
+    eraseObjectsAtPoint(point);
 }
 
 } // namespace scrivel

@@ -9,8 +9,8 @@
 #include "scrivel/values/ToolRenderType.h"
 #include "stage/display/Graphics.h"
 #include "stage/display/RenderToImage.h"
+#include "stage/time/Clock.h"
 
-#include <QDateTime>
 #include <algorithm>
 #include <cmath>
 
@@ -177,7 +177,7 @@ std::unique_ptr<ScrivelObject> BitmapTool::placed(
     std::unique_ptr<ScrivelObject> object, const char* namePrefix, const QPointF& position)
 {
     object->setObjectName(
-        QString::fromLatin1(namePrefix) + QString::number(QDateTime::currentMSecsSinceEpoch()));
+        QString::fromLatin1(namePrefix) + QString::number(stage::Clock::instance().now()));
     object->setPos(position.x(), position.y());
     return object;
 }
@@ -206,6 +206,10 @@ std::optional<BitmapTool::Figure> BitmapTool::figure()
 {
     if (_drawingData.size() < 2)
         return std::nullopt;
+    // Asked again before the next reset, the list is already relative to the corner found.
+    if (_topLeft && _bottomRight)
+        return Figure {
+            *_topLeft, _bottomRight->x() - _topLeft->x(), _bottomRight->y() - _topLeft->y()};
     for (std::size_t i = 0; i + 1 < _drawingData.size(); i += 2) {
         const QPointF p(_drawingData[i], _drawingData[i + 1]);
         _topLeft = _topLeft
@@ -215,16 +219,13 @@ std::optional<BitmapTool::Figure> BitmapTool::figure()
             ? QPointF(std::max(_bottomRight->x(), p.x()), std::max(_bottomRight->y(), p.y()))
             : p;
     }
-    Figure result;
-    result.topLeft = *_topLeft;
-    result.width = _bottomRight->x() - _topLeft->x();
-    result.height = _bottomRight->y() - _topLeft->y();
-    result.relativeData = _drawingData;
-    for (std::size_t i = 0; i + 1 < result.relativeData.size(); i += 2) {
-        result.relativeData[i] -= _topLeft->x();
-        result.relativeData[i + 1] -= _topLeft->y();
+    // The path becomes relative to its top-left corner in the tool's own list, which the
+    // definition copies.
+    for (std::size_t i = 0; i + 1 < _drawingData.size(); i += 2) {
+        _drawingData[i] -= _topLeft->x();
+        _drawingData[i + 1] -= _topLeft->y();
     }
-    return result;
+    return Figure {*_topLeft, _bottomRight->x() - _topLeft->x(), _bottomRight->y() - _topLeft->y()};
 }
 
 } // namespace scrivel

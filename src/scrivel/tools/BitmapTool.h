@@ -79,14 +79,13 @@ protected:
     void addPoint(int command, const QPointF& point);
     void addCurve(const QPointF& control, const QPointF& anchor);
 
-    // The box of every point of the path, control points included, for a definition: widens
-    // the corners over the path and gives the path's data relative to the top-left corner.
-    // Gives nothing when the path is empty.
+    // The box of every point of the path, control points included, for a definition, once
+    // after the last apply(): widens the corners over the path and makes the path's data
+    // relative to the top-left corner. Gives nothing when the path is empty.
     struct Figure {
         QPointF topLeft;
         double width = 0;
         double height = 0;
-        std::vector<double> relativeData;
     };
     std::optional<Figure> figure();
 

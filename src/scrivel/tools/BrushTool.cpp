@@ -88,7 +88,7 @@ std::shared_ptr<BrushDefinition> BrushTool::getBrushDefinition()
     if (!drawn)
         return nullptr;
     return std::make_shared<BrushDefinition>(
-        _type, _color, _alpha, _size, _blur, _commands, drawn->relativeData, drawn->topLeft);
+        _type, _color, _alpha, _size, _blur, _commands, _drawingData, drawn->topLeft);
 }
 
 } // namespace scrivel

@@ -13,7 +13,7 @@ FillBucketTool::FillBucketTool(stage::Argb fillColor, bool useEntireCanvas)
 
 ToolGesture FillBucketTool::press(ToolContext& context, const ToolInput& input)
 {
-    context.fill(input.point, _fillColor, _useEntireCanvas, _useAdvancedFill, _smoothStrength);
+    context.fillAt(input.point, _fillColor, _useEntireCanvas, _useAdvancedFill, _smoothStrength);
     return ToolGesture::None;
 }
 

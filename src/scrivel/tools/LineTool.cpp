@@ -15,6 +15,8 @@ LineTool::LineTool(double lineWidth, stage::Argb lineColor, double lineAlpha,
     const QString& lineType, const QString& toolMode, bool objectDrawingMode)
     : BitmapTool(ToolRenderType::CLICK_DRAG, toolMode, objectDrawingMode)
 {
+    // The default width's dots stay when the width given is ignored.
+    fitDots();
     setLineWidth(lineWidth);
     setColor(lineColor);
     setAlpha(lineAlpha);
@@ -26,10 +28,15 @@ void LineTool::setLineWidth(double width)
     if (!(width > 0))
         return;
     _lineWidth = width;
+    fitDots();
+}
+
+void LineTool::fitDots()
+{
     // Round dots as wide as the line, with a gap of one line width between them.
-    _r = width / 2;
+    _r = _lineWidth / 2;
     _d = _r / std::cos(Conversions::radians(THETA / 2));
-    _s = std::max(1.0, 2 * width);
+    _s = std::max(1.0, 2 * _lineWidth);
 }
 
 void LineTool::setType(const QString& type)
@@ -126,7 +133,7 @@ std::shared_ptr<LineDefinition> LineTool::getLineDefinition()
             && drawn->height <= MIN_SHAPE_SIZE_FOR_OBJECT))
         return nullptr;
     return std::make_shared<LineDefinition>(_type, static_cast<std::int32_t>(_color), _alpha,
-        _lineWidth, drawn->width, drawn->height, _commands, drawn->relativeData, drawn->topLeft);
+        _lineWidth, drawn->width, drawn->height, _commands, _drawingData, drawn->topLeft);
 }
 
 } // namespace scrivel

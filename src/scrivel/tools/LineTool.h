@@ -51,15 +51,17 @@ private:
         const std::optional<QPointF>& point2) override;
     QPointF constrain(const QPointF& anchor, const QPointF& next, bool shift) override;
     std::unique_ptr<ScrivelObject> makeObject() override;
+    // The dot geometry that the width gives.
+    void fitDots();
     void addDashes(const QPointF& from, const QPointF& to);
     void addDots(const QPointF& from, const QPointF& to);
 
     double _lineWidth = 1;
     stage::Argb _color = 0;
     double _alpha = 1;
-    double _r = 0.5;
-    double _d = 0.5;
-    double _s = 2;
+    double _r = 0;
+    double _d = 0;
+    double _s = 0;
 };
 
 } // namespace scrivel

@@ -103,7 +103,7 @@ std::shared_ptr<ShapeDefinition> ShapeTool::getShapeDefinition()
         || drawn->height <= MIN_SHAPE_SIZE_FOR_OBJECT)
         return nullptr;
     return std::make_shared<ShapeDefinition>(_type, _strokeColor, _fillColor, _strokeAlpha,
-        _fillAlpha, _strokeWidth, drawn->width, drawn->height, _commands, drawn->relativeData,
+        _fillAlpha, _strokeWidth, drawn->width, drawn->height, _commands, _drawingData,
         drawn->topLeft);
 }
 

@@ -1,6 +1,7 @@
 // What a tool reaches while it handles a gesture on the canvas: the drawing surface for the
-// stroke in progress, the canvas's raster edit, its objects, and the zoom. The canvas's tool
-// loop implements it and hands it to the active tool's hooks; tools never keep it.
+// stroke in progress, the canvas's raster edit, its objects, and the zoom. The canvas
+// implements it for its tool loop, which hands it to the active tool's hooks; tools never keep
+// it.
 #pragma once
 
 #include "scrivel/display/ScrivelObject.h"
@@ -42,7 +43,7 @@ public:
     // Selects the objects under `point` and deletes those not being edited.
     virtual void eraseObjectsAt(const QPointF& point) = 0;
     // The canvas's flood fill of the raster layer, a transaction of its own.
-    virtual void fill(const QPointF& point, stage::Argb color, bool useEntireCanvas,
+    virtual void fillAt(const QPointF& point, stage::Argb color, bool useEntireCanvas,
         bool useAdvancedFill, int smoothStrength)
         = 0;
 

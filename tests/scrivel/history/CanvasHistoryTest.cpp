@@ -14,7 +14,7 @@ using testsupport::sameImages;
 // A canvas as far as its history sees it: a raster, a document of objects, and counts of what
 // the history asked of it. Stroke n leaves pixel n of the raster at the value n and names n in
 // the document, so every state can be told apart.
-struct FakeCanvas : CanvasHistory::Host {
+struct FakeCanvas : CanvasHistory::Host, CanvasHistory::Raster {
     Image raster {16, 12};
     QString objects;
     int notifications = 0;
@@ -22,18 +22,29 @@ struct FakeCanvas : CanvasHistory::Host {
     int shown = 0;
     CanvasHistory history {*this};
 
-    explicit FakeCanvas(unsigned levels) { history.init(levels); }
+    explicit FakeCanvas(unsigned levels)
+    {
+        history.setRaster(this);
+        history.init(levels);
+    }
 
-    std::unique_ptr<CanvasHistoryPoint> takeSnapshot(const CanvasHistoryPoint* previous) override
+    std::unique_ptr<CanvasHistoryPoint> takeSnapshot(const Image& image,
+        const CanvasHistoryPoint* previous, const std::optional<QRect>& changed) override
     {
         ++snapshots;
-        return std::make_unique<CanvasHistoryPoint>(raster, objects, previous);
+        return std::make_unique<CanvasHistoryPoint>(image, objects, previous, changed);
     }
     void showSnapshot(const CanvasHistoryPoint& snapshot) override
     {
         ++shown;
-        snapshot.restoreInto(raster);
         objects = snapshot.objectData();
+    }
+    const Image& image() const override { return raster; }
+    std::optional<QRect> changedSinceSnapshot() const override { return std::nullopt; }
+    void inStepWithSnapshot() override { }
+    void showSnapshot(const CanvasHistoryPoint& snapshot, const CanvasHistoryPoint*) override
+    {
+        snapshot.restoreInto(raster);
     }
     void historyLengthChanged() override { ++notifications; }
 
