@@ -32,9 +32,19 @@ void CanvasHistory::write()
     auto point = _host.takeSnapshot(_points.empty() ? nullptr : _points.back().get());
     if (_points.size() >= _maxLength)
         dropOldest();
+    _shownObjects = point->objectData();
     _points.push_back(std::move(point));
     _position = length() - 1;
     _host.historyLengthChanged();
+}
+
+void CanvasHistory::writeIfObjectsChanged()
+{
+    if (!on() || _showing)
+        return;
+    if (current() && _host.objectData() == _shownObjects)
+        return;
+    write();
 }
 
 void CanvasHistory::prev()
@@ -57,8 +67,10 @@ void CanvasHistory::show(unsigned position)
 {
     _leaving = current();
     _position = position;
+    _showing = true;
     if (const CanvasHistoryPoint* point = current())
-        _host.showSnapshot(*point);
+        _shownObjects = _host.showSnapshot(*point);
+    _showing = false;
     _leaving = nullptr;
 }
 

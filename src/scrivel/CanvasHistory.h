@@ -1,7 +1,9 @@
 // The canvas's linear undo and redo history: a bounded list of snapshots, oldest first, and the
 // position of the one the canvas shows. The canvas owns one and delegates its history members
 // to it; the history calls back into the canvas (its Host) to take a snapshot of the present
-// canvas, to show a snapshot, and to announce "historyLengthChange".
+// canvas, to show a snapshot, and to announce "historyLengthChange". Besides the raster's
+// strokes and operations, each finished change of the objects (a text typed, a move, a
+// deletion, a restyle) is a step of its own, so that no undo loses what no redo brings back.
 //
 // Invariants while history is on (maxLength() > 0): the list holds 1 to maxLength() snapshots,
 // except right after clear(), when it is empty until the next write; after a write the position
@@ -23,8 +25,11 @@ public:
         // wrote last (none after a clear), for sharing what did not change. Never null.
         virtual std::unique_ptr<CanvasHistoryPoint> takeSnapshot(const CanvasHistoryPoint* previous)
             = 0;
-        // Makes the canvas show `snapshot`: its raster layer and its objects.
-        virtual void showSnapshot(const CanvasHistoryPoint& snapshot) = 0;
+        // Makes the canvas show `snapshot`: its raster layer and its objects. Gives the
+        // document of the snapshot's objects as the canvas rebuilt them.
+        virtual QString showSnapshot(const CanvasHistoryPoint& snapshot) = 0;
+        // The document of the objects the canvas shows now.
+        virtual QString objectData() const = 0;
         // Dispatches "historyLengthChange".
         virtual void historyLengthChanged() = 0;
 
@@ -50,6 +55,10 @@ public:
     void clear();
     // clear(), then a write of the present canvas while history is on.
     void reset();
+    // A change of the objects has ended: writes a snapshot when the objects differ from those
+    // of the snapshot the canvas showed or wrote last. Does nothing while a snapshot is being
+    // shown (the step's own deletions and additions are no change) or history is off.
+    void writeIfObjectsChanged();
 
     bool on() const { return _maxLength > 0; }
     unsigned length() const { return static_cast<unsigned>(_points.size()); }
@@ -75,6 +84,10 @@ private:
     unsigned _maxLength = 0;
     unsigned _position = 0;
     const CanvasHistoryPoint* _leaving = nullptr;
+    bool _showing = false;
+    // The document of the objects as the snapshot at the position gave them, to tell a change
+    // of the objects from a document that a rebuild writes a little differently.
+    QString _shownObjects;
 };
 
 } // namespace scrivel

@@ -192,12 +192,14 @@ private:
     void keyboardShortcutHandler(const stage::KeyEvent& event, bool pressed);
     void nudge();
     void stopNudging();
+    void finishNudging();
     void releaseArrows();
 
     // History (ScrivelCanvasHistory.cpp).
     void initHistory(unsigned levels);
     std::unique_ptr<CanvasHistoryPoint> takeSnapshot(const CanvasHistoryPoint* previous) override;
-    void showSnapshot(const CanvasHistoryPoint& snapshot) override;
+    QString showSnapshot(const CanvasHistoryPoint& snapshot) override;
+    QString objectData() const override;
     void historyLengthChanged() override;
 
     unsigned _canvasWidth;

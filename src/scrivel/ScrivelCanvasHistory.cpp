@@ -1,12 +1,22 @@
 // The canvas's undo and redo history: the members delegate to CanvasHistory, which calls back
 // here to take a snapshot of the raster layer and the objects and to show one.
 #include "scrivel/ScrivelCanvas.h"
+#include "scrivel/converters/DegrafaConverter.h"
+#include "scrivel/display/ScrivelObject.h"
 #include "scrivel/values/FormatType.h"
+
+#include <algorithm>
 
 namespace scrivel {
 
 void ScrivelCanvas::initHistory(unsigned levels)
 {
+    // A change of the objects made while a raster transaction is open (the eraser taking
+    // objects, a clear) is held by the snapshot that the transaction's commit writes.
+    connect(_objectManager.get(), &ScrivelObjectManager::objectsChanged, this, [this] {
+        if (!_rasterEdit->isOpen())
+            _history.writeIfObjectsChanged();
+    });
     _history.init(levels);
 }
 
@@ -55,15 +65,22 @@ std::size_t ScrivelCanvas::historyImageBytes() const
 
 std::unique_ptr<CanvasHistoryPoint> ScrivelCanvas::takeSnapshot(const CanvasHistoryPoint* previous)
 {
-    const QString degrafa(FormatType::DEGRAFA);
-    const stage::Image& raster = _rasterLayer->image();
-    auto point = std::make_unique<CanvasHistoryPoint>(raster,
-        getObjectData(degrafa).value_or(QString()), previous, _rasterEdit->changedSinceSnapshot());
+    const QList<ScrivelObject*> objects = _objectManager->objectList();
+    std::vector<ScrivelObject::Identity> identities;
+    identities.reserve(objects.size());
+    for (const ScrivelObject* object : objects)
+        identities.push_back(object->identity());
+    auto point
+        = std::make_unique<CanvasHistoryPoint>(_rasterLayer->image(), DegrafaConverter::to(objects),
+            previous, _rasterEdit->changedSinceSnapshot(), std::move(identities));
     _rasterEdit->inStepWithSnapshot();
     return point;
 }
 
-void ScrivelCanvas::showSnapshot(const CanvasHistoryPoint& snapshot)
+// A text being typed stays as it is through undo and redo; the snapshot's objects come beside
+// it, all but the snapshot's own copy of that text, in whose place in the stack it then stands.
+// One the snapshot does not hold is newer than it, and stays on top.
+QString ScrivelCanvas::showSnapshot(const CanvasHistoryPoint& snapshot)
 {
     stage::Image& raster = _rasterLayer->image();
     const auto written
@@ -71,12 +88,45 @@ void ScrivelCanvas::showSnapshot(const CanvasHistoryPoint& snapshot)
     for (const QRect& area : written)
         _rasterLayer->imageChanged(area);
     _rasterEdit->inStepWithSnapshot();
-    // The snapshot holds every object the canvas shows then, the one being edited too: the
-    // edit ends first, so that nothing survives the delete beside the snapshot's copy.
-    _objectManager->exitEditAll();
+
+    // Objects being edited are not deleted.
     _objectManager->selectAll();
     _objectManager->deleteSelected();
-    setObjectData(snapshot.objectData(), QString(FormatType::DEGRAFA));
+    QList<ScrivelObject*> kept = _objectManager->objectList();
+    const auto raise = [this](ScrivelObject* object) {
+        _objectLayer->setChildIndex(object, _objectLayer->numChildren() - 1);
+    };
+
+    std::vector<std::unique_ptr<ScrivelObject>> rebuilt
+        = DegrafaConverter::from(snapshot.objectData());
+    const std::vector<ScrivelObject::Identity>& identities = snapshot.objectIdentities();
+    QList<ScrivelObject*> asRebuilt;
+    for (std::size_t i = 0; i < rebuilt.size(); ++i) {
+        if (identities.size() == rebuilt.size())
+            rebuilt[i]->setIdentity(identities[i]);
+        asRebuilt.append(rebuilt[i].get());
+    }
+    const QString shown = DegrafaConverter::to(asRebuilt);
+    for (std::unique_ptr<ScrivelObject>& object : rebuilt) {
+        const auto same
+            = std::find_if(kept.begin(), kept.end(), [&object](const ScrivelObject* live) {
+                  return live->identity() == object->identity();
+              });
+        if (same == kept.end()) {
+            _objectManager->addObject(std::move(object));
+        } else {
+            raise(*same);
+            kept.erase(same);
+        }
+    }
+    for (ScrivelObject* newer : std::as_const(kept))
+        raise(newer);
+    return shown;
+}
+
+QString ScrivelCanvas::objectData() const
+{
+    return DegrafaConverter::to(_objectManager->objectList());
 }
 
 void ScrivelCanvas::historyLengthChanged()

@@ -76,7 +76,7 @@ void ScrivelCanvas::keyboardShortcutHandler(const stage::KeyEvent& event, bool p
             });
         }
     } else if (!_leftDown && !_upDown && !_rightDown && !_downDown) {
-        stopNudging();
+        finishNudging();
     }
 }
 
@@ -92,7 +92,16 @@ void ScrivelCanvas::nudge()
 void ScrivelCanvas::releaseArrows()
 {
     _leftDown = _upDown = _rightDown = _downDown = false;
+    finishNudging();
+}
+
+// The nudges of one burst are one move, for the history.
+void ScrivelCanvas::finishNudging()
+{
+    const bool burst = _nudging;
     stopNudging();
+    if (burst)
+        _objectManager->finishMove();
 }
 
 void ScrivelCanvas::stopNudging()
@@ -111,7 +120,7 @@ void ScrivelCanvas::setObjectData(const QString& xml, const QString& format)
     if (format != FormatType::DEGRAFA)
         return;
     for (std::unique_ptr<ScrivelObject>& object : DegrafaConverter::from(xml))
-        _objectManager->add(std::move(object));
+        _objectManager->addObject(std::move(object));
     _objectManager->deselectAll();
 }
 

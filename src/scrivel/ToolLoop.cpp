@@ -155,7 +155,7 @@ QList<ScrivelObject*> ToolLoop::objectsAt(const QPointF& point) const
 
 ScrivelObject* ToolLoop::addObject(std::unique_ptr<ScrivelObject> object)
 {
-    return _canvas.objectManager().add(std::move(object));
+    return _canvas.objectManager().addObject(std::move(object));
 }
 
 void ToolLoop::eraseObjectsAt(const QPointF& point)

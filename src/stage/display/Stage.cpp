@@ -99,10 +99,13 @@ QRegion Stage::takeDirtyRegion()
 
 void Stage::invalidateArea(const QRectF& area)
 {
-    // A pixel more on each side for antialiased edges.
-    const QRect box = area.toAlignedRect()
+    // A pixel more on each side for antialiased edges. The area is cut to the design area
+    // first, so that one far outside it never reaches whole-number pixels.
+    const QRectF design(QPointF(), _designSize);
+    const QRect box = area.intersected(design.adjusted(-1, -1, 1, 1))
+                          .toAlignedRect()
                           .adjusted(-1, -1, 1, 1)
-                          .intersected(QRectF(QPointF(), _designSize).toAlignedRect());
+                          .intersected(design.toAlignedRect());
     if (box.isEmpty())
         return;
     _dirty += box;

@@ -29,12 +29,14 @@ struct FakeCanvas : CanvasHistory::Host {
         ++snapshots;
         return std::make_unique<CanvasHistoryPoint>(raster, objects, previous);
     }
-    void showSnapshot(const CanvasHistoryPoint& snapshot) override
+    QString showSnapshot(const CanvasHistoryPoint& snapshot) override
     {
         ++shown;
         snapshot.restoreInto(raster);
         objects = snapshot.objectData();
+        return objects;
     }
+    QString objectData() const override { return objects; }
     void historyLengthChanged() override { ++notifications; }
 
     void stroke(int n)

@@ -1,0 +1,97 @@
+// A picture whose only change since it was saved is in its objects (a text typed, moved or
+// deleted) counts as changed on the colouring screen, so that Back and closing the window ask
+// before it is lost; undo back to the picture saved makes it unchanged again.
+#include "ScreenFixture.h"
+#include "scrivel/converters/DegrafaConverter.h"
+#include "scrivel/display/TextObject.h"
+#include "stage/services/ReportLater.h"
+#include "support/ShippedData.h"
+
+#include <QCoreApplication>
+
+namespace colouring::test {
+namespace {
+
+// A document service that stores every picture, answering in a later turn as a real one does.
+class StoringDocuments : public stage::DocumentService {
+public:
+    void createDocument(
+        const QByteArray&, const QString&, const QString&, QObject* receiver, Done done) override
+    {
+        const stage::DocumentOutcome outcome {
+            stage::DocumentOutcome::Status::Created, QStringLiteral("/pictures/x.png")};
+        if (done)
+            stage::reportLater(receiver, [done, outcome] { done(outcome); });
+    }
+};
+
+enum class Change { TextTyped, TextMoved, TextDeleted };
+
+class ScreenObjectChanges : public ScreenTest, public ::testing::WithParamInterface<Change> {
+protected:
+    static void SetUpTestSuite() { testsupport::registerShippedFonts(); }
+    void SetUp() override
+    {
+        stage::DocumentService::setInstance(&storing);
+        load();
+    }
+
+    bool changed() const { return screen->unsavedWork()->hasUnsavedChanges(); }
+    // A tap of the text tool on empty page, the text typed, and a tap beside every text,
+    // which ends the edit.
+    void typeText(QPointF at, const QString& text)
+    {
+        tap("text_tool_mc");
+        tap(at);
+        for (QChar c : text)
+            stage.keyDown(c.unicode(), QString(c));
+        tap(QPointF(600, 1300));
+        ASSERT_FALSE(canvas().objectManager().areObjectsBeingEdited());
+    }
+    void save()
+    {
+        tap("save_btn");
+        QCoreApplication::processEvents();
+    }
+
+    StoringDocuments storing;
+};
+
+TEST_P(ScreenObjectChanges, OnlyATextChangedStillAsksBeforeLeaving)
+{
+    typeText({200, 500}, u"Hello"_qs);
+    save();
+    ASSERT_FALSE(changed());
+    const QString saved = canvas().getObjectData(u"degrafa"_qs).value_or(QString());
+    const QPointF text = canvas().objectLayer().childAt(0)->bounds(&stage).center();
+
+    switch (GetParam()) {
+    case Change::TextTyped:
+        typeText({200, 800}, u"ABC"_qs);
+        break;
+    case Change::TextMoved:
+        tap("selection_tool_mc");
+        stroke(text, text + QPointF(80, 40));
+        break;
+    case Change::TextDeleted:
+        tap("selection_tool_mc");
+        tap(text);
+        stage.keyDown(Qt::Key_Delete);
+        stage.keyUp(Qt::Key_Delete);
+        break;
+    }
+    ASSERT_NE(canvas().getObjectData(u"degrafa"_qs), saved);
+    EXPECT_TRUE(changed());
+
+    tap("undo_btn");
+    EXPECT_EQ(canvas().getObjectData(u"degrafa"_qs), saved);
+    EXPECT_FALSE(changed()) << "undone, the picture is the one saved";
+    tap("redo_btn");
+    EXPECT_TRUE(changed());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryObjectChange, ScreenObjectChanges,
+    ::testing::Values(Change::TextTyped, Change::TextMoved, Change::TextDeleted));
+
+} // namespace
+} // namespace colouring::test
