@@ -107,7 +107,7 @@ TEST_F(ObjectStepsUndoTest, AFinishedTextIsAStepThatUndoTakesAndRedoGivesBack)
     EXPECT_TRUE(texts().empty());
     EXPECT_TRUE(strokeShown()) << "only the text's step is undone";
     canvas->nextHistory();
-    EXPECT_EQ(texts(), std::vector<QString> {u"ABC"_qs});
+    ASSERT_EQ(texts(), std::vector<QString> {u"ABC"_qs});
 
     // A text left empty, or an edit that changed nothing, is no step.
     typeText({40, 70}, {});
