@@ -32,19 +32,31 @@ void CanvasHistory::write()
     auto point = _host.takeSnapshot(_points.empty() ? nullptr : _points.back().get());
     if (_points.size() >= _maxLength)
         dropOldest();
+    _run.clear();
     _shownObjects = point->objectData();
     _points.push_back(std::move(point));
     _position = length() - 1;
     _host.historyLengthChanged();
 }
 
-void CanvasHistory::writeIfObjectsChanged()
+void CanvasHistory::writeIfObjectsChanged(const QString& run)
 {
     if (!on() || _showing)
         return;
     if (current() && _host.objectData() == _shownObjects)
         return;
-    write();
+    const bool sameRun = !run.isEmpty() && run == _run && _position + 1 == _points.size();
+    if (!sameRun) {
+        write();
+        _run = run;
+        return;
+    }
+    // The raster is in step with the snapshot replaced, so the new one shares its tiles.
+    auto point = _host.takeSnapshot(_points.back().get());
+    _shownObjects = point->objectData();
+    _points.back()->dispose();
+    _points.back() = std::move(point);
+    _host.historyLengthChanged();
 }
 
 void CanvasHistory::prev()
@@ -68,6 +80,7 @@ void CanvasHistory::show(unsigned position)
     _leaving = current();
     _position = position;
     _showing = true;
+    _run.clear();
     if (const CanvasHistoryPoint* point = current())
         _shownObjects = _host.showSnapshot(*point);
     _showing = false;
@@ -80,6 +93,7 @@ void CanvasHistory::clear()
         dropAll();
         _position = 0;
     }
+    _run.clear();
     _host.historyLengthChanged();
 }
 

@@ -57,8 +57,11 @@ public:
     void reset();
     // A change of the objects has ended: writes a snapshot when the objects differ from those
     // of the snapshot the canvas showed or wrote last. Does nothing while a snapshot is being
-    // shown (the step's own deletions and additions are no change) or history is off.
-    void writeIfObjectsChanged();
+    // shown (the step's own deletions and additions are no change) or history is off. A
+    // change that names a `run` (a restyle of one selection, given step by step as a slider
+    // moves) replaces the newest snapshot when that one was written by the same run and
+    // nothing was written or shown since, so that a run is one step.
+    void writeIfObjectsChanged(const QString& run = {});
 
     bool on() const { return _maxLength > 0; }
     unsigned length() const { return static_cast<unsigned>(_points.size()); }
@@ -88,6 +91,7 @@ private:
     // The document of the objects as the snapshot at the position gave them, to tell a change
     // of the objects from a document that a rebuild writes a little differently.
     QString _shownObjects;
+    QString _run; // the run that wrote the newest snapshot, while it is the one shown
 };
 
 } // namespace scrivel

@@ -17,6 +17,15 @@ void ScrivelCanvas::initHistory(unsigned levels)
         if (!_rasterEdit->isOpen())
             _history.writeIfObjectsChanged();
     });
+    // Restyles of one selection in a row are one step, however many values a slider gave.
+    connect(_objectManager.get(), &ScrivelObjectManager::objectsRestyled, this, [this] {
+        if (_rasterEdit->isOpen())
+            return;
+        QString run = QStringLiteral("restyle");
+        for (const ScrivelObject* object : _objectManager->selection())
+            run += u' ' + QString::number(object->identity());
+        _history.writeIfObjectsChanged(run);
+    });
     _history.init(levels);
 }
 

@@ -311,7 +311,7 @@ void ScrivelObjectManager::changeSettingsForSelectedObjects(const QVariantMap& s
     for (auto entry = settings.begin(); entry != settings.end(); ++entry)
         for (ScrivelObject* object : std::as_const(_selection))
             object->changeSetting(entry.key(), entry.value());
-    emit objectsChanged();
+    emit objectsRestyled();
 }
 
 void ScrivelObjectManager::setShowSelectionRectangle(bool show)

@@ -86,7 +86,7 @@ public:
     // objectsChanged() once for all of them, if any moved the selection.
     void finishMove();
     // Re-styles the selection: keys are EditableParams names; each value goes to the objects
-    // whose kind has that setting. Sends no ScrivelObjectEvent; tells objectsChanged().
+    // whose kind has that setting. Sends no ScrivelObjectEvent; tells objectsRestyled().
     void changeSettingsForSelectedObjects(const QVariantMap& settings);
 
     bool showSelectionRectangle() const { return _showSelectionRectangle; }
@@ -98,6 +98,9 @@ signals:
     // text already gone), a move has finished, objects were deleted or re-styled. Whether
     // anything really differs is the listener's to find out.
     void objectsChanged();
+    // The selection was re-styled. Restyles of one selection come in runs (a slider moved
+    // step by step), which a listener may take as one change.
+    void objectsRestyled();
 
 private:
     void send(const QList<ScrivelObject*>& objects, QLatin1StringView type);

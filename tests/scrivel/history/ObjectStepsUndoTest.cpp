@@ -223,6 +223,37 @@ TEST_F(ObjectStepsUndoTest, MovesDeletionsAndRestylesAreStepsThatRedoRepeats)
     }
 }
 
+TEST_F(ObjectStepsUndoTest, RestylesOfOneSelectionInARowAreOneStep)
+{
+    const QList<ScrivelObject*> shapes = addShapes({QRectF(40, 40, 20, 20), QRectF(100, 40, 5, 5)});
+    canvas->resetHistory();
+    const auto restyle = [this](double alpha) {
+        canvas->objectManager().changeSettingsForSelectedObjects(
+            {{QString(EditableParams::FILL_ALPHA), alpha}});
+    };
+    const auto alphas = [this] {
+        std::vector<double> found;
+        for (ScrivelObject* object : canvas->objectManager().objectList())
+            found.push_back(qobject_cast<ShapeObject*>(object)->shapeDefinition()->fillAlpha());
+        return found;
+    };
+    canvas->objectManager().setSelection({shapes[0]});
+    for (double alpha : {0.75, 0.5, 0.25}) // a slider moved step by step
+        restyle(alpha);
+    EXPECT_EQ(canvas->historyLength(), 2u);
+    canvas->objectManager().setSelection({shapes[1]});
+    restyle(0.5); // another selection: a step of its own
+    EXPECT_EQ(canvas->historyLength(), 3u);
+
+    canvas->prevHistory();
+    EXPECT_EQ(alphas(), (std::vector<double> {0.25, 1}));
+    canvas->prevHistory();
+    EXPECT_EQ(alphas(), (std::vector<double> {1, 1}));
+    canvas->nextHistory();
+    canvas->nextHistory();
+    EXPECT_EQ(alphas(), (std::vector<double> {0.25, 0.5}));
+}
+
 TEST_F(ObjectStepsUndoTest, EachShortNudgeIsAStepAndAnEmptySelectionMakesNone)
 {
     const QList<ScrivelObject*> shapes = addShapes({QRectF(40, 40, 20, 20)});
