@@ -1,6 +1,7 @@
 // A picture whose only change since it was saved is in its objects (a text typed, moved or
 // deleted) counts as changed on the colouring screen, so that Back and closing the window ask
-// before it is lost; undo back to the picture saved makes it unchanged again.
+// before it is lost; undo back to the picture saved makes it unchanged again. Undo while a text
+// is being typed loses nothing.
 #include "ScreenFixture.h"
 #include "scrivel/converters/DegrafaConverter.h"
 #include "scrivel/display/TextObject.h"
@@ -92,6 +93,43 @@ TEST_P(ScreenObjectChanges, OnlyATextChangedStillAsksBeforeLeaving)
 
 INSTANTIATE_TEST_SUITE_P(EveryObjectChange, ScreenObjectChanges,
     ::testing::Values(Change::TextTyped, Change::TextMoved, Change::TextDeleted));
+
+class ScreenTextUndo : public ScreenTest {
+protected:
+    static void SetUpTestSuite() { testsupport::registerShippedFonts(); }
+    void SetUp() override { load(); }
+    std::vector<QString> texts() const
+    {
+        std::vector<QString> found;
+        for (scrivel::ScrivelObject* object : canvas().objectManager().objectList())
+            if (const auto* text = qobject_cast<const scrivel::TextObject*>(object))
+                found.push_back(text->text());
+        return found;
+    }
+    bool strokeShown() const
+    {
+        return canvas().rasterLayer().image().pixel(150, 1080) != 0x00FFFFFF;
+    }
+};
+
+// Undo tapped while a text is being typed undoes one step, and redo brings it back: nothing
+// typed is lost either way.
+TEST_F(ScreenTextUndo, UndoWhileTypingLosesNothing)
+{
+    stroke({100, 1300}, {200, 1300});
+    ASSERT_TRUE(strokeShown());
+    tap("text_tool_mc");
+    tap(QPointF(200, 500));
+    for (QChar c : u"ABC"_qs)
+        stage.keyDown(c.unicode(), QString(c));
+
+    tap("undo_btn");
+    EXPECT_EQ(texts(), std::vector<QString> {u"ABC"_qs});
+    EXPECT_FALSE(strokeShown());
+    tap("redo_btn");
+    EXPECT_EQ(texts(), std::vector<QString> {u"ABC"_qs});
+    EXPECT_TRUE(strokeShown());
+}
 
 } // namespace
 } // namespace colouring::test
