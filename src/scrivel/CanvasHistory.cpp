@@ -1,5 +1,7 @@
 #include "scrivel/CanvasHistory.h"
 
+#include <utility>
+
 namespace scrivel {
 
 CanvasHistory::CanvasHistory(Host& host)
@@ -33,6 +35,7 @@ void CanvasHistory::write()
     if (_points.size() >= _maxLength)
         dropOldest();
     _run.clear();
+    _runPending = false;
     _shownObjects = point->objectData();
     _points.push_back(std::move(point));
     _position = length() - 1;
@@ -43,24 +46,29 @@ void CanvasHistory::writeIfObjectsChanged(const QString& run)
 {
     if (!on() || _showing)
         return;
-    if (current() && _host.objectData() == _shownObjects)
-        return;
-    const bool sameRun = !run.isEmpty() && run == _run && _position + 1 == _points.size();
-    if (!sameRun) {
-        write();
-        _run = run;
+    // The head of a run is written at once, so that the change counts from its first moment;
+    // the rest waits for the run to end.
+    if (!run.isEmpty() && run == _run && _position + 1 == _points.size()) {
+        _runPending = true;
         return;
     }
-    // The raster is in step with the snapshot replaced, so the new one shares its tiles.
-    auto point = _host.takeSnapshot(_points.back().get());
-    _shownObjects = point->objectData();
-    _points.back()->dispose();
-    _points.back() = std::move(point);
-    _host.historyLengthChanged();
+    if (current() && _host.objectData() == _shownObjects)
+        return;
+    write();
+    _run = run;
+}
+
+void CanvasHistory::endRun()
+{
+    const bool pending = std::exchange(_runPending, false);
+    _run.clear();
+    if (pending)
+        writeIfObjectsChanged();
 }
 
 void CanvasHistory::prev()
 {
+    endRun();
     if (!on() || _points.empty() || _position == 0)
         return;
     show(_position - 1);
@@ -68,6 +76,7 @@ void CanvasHistory::prev()
 
 void CanvasHistory::next()
 {
+    endRun();
     if (!on() || _position + 1 >= _points.size())
         return;
     show(_position + 1);
@@ -80,7 +89,6 @@ void CanvasHistory::show(unsigned position)
     _leaving = current();
     _position = position;
     _showing = true;
-    _run.clear();
     if (const CanvasHistoryPoint* point = current())
         _shownObjects = _host.showSnapshot(*point);
     _showing = false;
@@ -94,6 +102,7 @@ void CanvasHistory::clear()
         _position = 0;
     }
     _run.clear();
+    _runPending = false;
     _host.historyLengthChanged();
 }
 

@@ -59,9 +59,12 @@ public:
     // of the snapshot the canvas showed or wrote last. Does nothing while a snapshot is being
     // shown (the step's own deletions and additions are no change) or history is off. A
     // change that names a `run` (a restyle of one selection, given step by step as a slider
-    // moves) replaces the newest snapshot when that one was written by the same run and
-    // nothing was written or shown since, so that a run is one step.
+    // moves) is written at once when it starts a run; the run's later changes are written
+    // together, as one more snapshot, when the run ends: at endRun(), an undo or a redo, or
+    // any other write, which holds them.
     void writeIfObjectsChanged(const QString& run = {});
+    // Ends a run of changes, writing what it changed since its first.
+    void endRun();
 
     bool on() const { return _maxLength > 0; }
     unsigned length() const { return static_cast<unsigned>(_points.size()); }
@@ -92,6 +95,7 @@ private:
     // of the objects from a document that a rebuild writes a little differently.
     QString _shownObjects;
     QString _run; // the run that wrote the newest snapshot, while it is the one shown
+    bool _runPending = false; // the run changed the objects since
 };
 
 } // namespace scrivel

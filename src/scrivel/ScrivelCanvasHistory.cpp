@@ -17,7 +17,15 @@ void ScrivelCanvas::initHistory(unsigned levels)
         if (!_rasterEdit->isOpen())
             _history.writeIfObjectsChanged();
     });
-    // Restyles of one selection in a row are one step, however many values a slider gave.
+    // Restyles of one selection in a row are a run, however many values a slider gave; a
+    // change of the selection ends it (a flattening, for a save, deselects first).
+    connect(_objectManager.get(), &ScrivelObjectManager::scrivelObjectEvent, this,
+        [this](const ScrivelObjectEvent& event) {
+            const QString& type = event.type();
+            if ((type == ScrivelObjectEvent::SELECT || type == ScrivelObjectEvent::DESELECT)
+                && !_rasterEdit->isOpen())
+                _history.endRun();
+        });
     connect(_objectManager.get(), &ScrivelObjectManager::objectsRestyled, this, [this] {
         if (_rasterEdit->isOpen())
             return;

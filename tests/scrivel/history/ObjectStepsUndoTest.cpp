@@ -223,7 +223,9 @@ TEST_F(ObjectStepsUndoTest, MovesDeletionsAndRestylesAreStepsThatRedoRepeats)
     }
 }
 
-TEST_F(ObjectStepsUndoTest, RestylesOfOneSelectionInARowAreOneStep)
+// A slider moved step by step gives a run of restyles of one selection: its first value and its
+// last are steps, what lies between is not, so that one run cannot push every older step out.
+TEST_F(ObjectStepsUndoTest, ARunOfRestylesOfOneSelectionIsTwoStepsAtMost)
 {
     const QList<ScrivelObject*> shapes = addShapes({QRectF(40, 40, 20, 20), QRectF(100, 40, 5, 5)});
     canvas->resetHistory();
@@ -238,20 +240,29 @@ TEST_F(ObjectStepsUndoTest, RestylesOfOneSelectionInARowAreOneStep)
         return found;
     };
     canvas->objectManager().setSelection({shapes[0]});
-    for (double alpha : {0.75, 0.5, 0.25}) // a slider moved step by step
+    for (double alpha : {0.75, 0.5, 0.25})
         restyle(alpha);
-    EXPECT_EQ(canvas->historyLength(), 2u);
+    EXPECT_EQ(canvas->historyLength(), 2u) << "the first value at once";
     canvas->objectManager().setSelection({shapes[1]});
-    restyle(0.5); // another selection: a step of its own
-    EXPECT_EQ(canvas->historyLength(), 3u);
+    EXPECT_EQ(canvas->historyLength(), 3u) << "the last when the selection changes";
+    restyle(0.5);
+    restyle(0.375);
+    EXPECT_EQ(canvas->historyLength(), 4u);
 
-    canvas->prevHistory();
-    EXPECT_EQ(alphas(), (std::vector<double> {0.25, 1}));
-    canvas->prevHistory();
-    EXPECT_EQ(alphas(), (std::vector<double> {1, 1}));
-    canvas->nextHistory();
-    canvas->nextHistory();
-    EXPECT_EQ(alphas(), (std::vector<double> {0.25, 0.5}));
+    const std::vector<std::vector<double>> shown = {
+        {0.25, 0.5}, // the run's head; the undo first wrote its last value
+        {0.25, 1},
+        {0.75, 1},
+        {1, 1},
+    };
+    for (const auto& expected : shown) {
+        canvas->prevHistory();
+        EXPECT_EQ(alphas(), expected);
+    }
+    EXPECT_EQ(canvas->historyLength(), 5u);
+    for (int i = 0; i < 4; ++i)
+        canvas->nextHistory();
+    EXPECT_EQ(alphas(), (std::vector<double> {0.25, 0.375}));
 }
 
 TEST_F(ObjectStepsUndoTest, EachShortNudgeIsAStepAndAnEmptySelectionMakesNone)
