@@ -1,9 +1,9 @@
 // The canvas's undo and redo history: the members delegate to CanvasHistory, which calls back
-// here to take a snapshot of the raster layer and the objects and to show one.
+// here to take a snapshot of the raster layer and the objects and to show one, and which hears
+// from the object manager when a change of the objects has ended.
 #include "scrivel/ScrivelCanvas.h"
 #include "scrivel/converters/DegrafaConverter.h"
 #include "scrivel/display/ScrivelObject.h"
-#include "scrivel/values/FormatType.h"
 
 #include <algorithm>
 

@@ -5,6 +5,7 @@
 #include "ScreenFixture.h"
 #include "scrivel/converters/DegrafaConverter.h"
 #include "scrivel/display/TextObject.h"
+#include "stage/controls/Slider.h"
 #include "stage/services/ReportLater.h"
 #include "support/ShippedData.h"
 
@@ -129,6 +130,51 @@ TEST_F(ScreenTextUndo, UndoWhileTypingLosesNothing)
     tap("redo_btn");
     EXPECT_EQ(texts(), std::vector<QString> {u"ABC"_qs});
     EXPECT_TRUE(strokeShown());
+}
+
+// A drag of the size slider over a selected text gives the text every size on the way; the
+// history keeps its first and its last, and the steps before it stay.
+TEST_F(ScreenTextUndo, ASliderDragOverASelectedTextIsTwoStepsAtMost)
+{
+    stroke({100, 1300}, {200, 1300});
+    scrivel::TextFormat format;
+    format.size = 30;
+    scrivel::TextObject written(
+        scrivel::TextSettings(screen->palette()->lists().fonts.front(), format));
+    written.setText(u"Hello"_qs);
+    written.setPos(100, 600);
+    canvas().setObjectData(scrivel::DegrafaConverter::to({&written}), u"degrafa"_qs);
+    tap("selection_tool_mc");
+    tap(canvas().objectLayer().childAt(0)->bounds(&stage).center());
+    auto* text = qobject_cast<scrivel::TextObject*>(canvas().objectLayer().childAt(0));
+    ASSERT_TRUE(text && text->selected());
+    // A nudge makes the text, which came as object data, a step of the history.
+    stage.keyDown(Qt::Key_Right);
+    stage.keyUp(Qt::Key_Right);
+    const unsigned before = canvas().historyLength();
+
+    // The slider stands upright, its smallest value at the bottom.
+    const QRectF slider = find<stage::Slider>("slider_mc")->bounds(&stage);
+    const double x = slider.center().x();
+    stage.pointerDown({x, slider.bottom() - 4});
+    for (int step = 1; step <= 10; ++step)
+        stage.pointerMove({x, slider.bottom() - 4 - step * (slider.height() - 8) / 10});
+    stage.pointerUp({x, slider.top() + 4});
+    const double last = text->textSetting()->textFormat()->size;
+    tap(QPointF(600, 1300)); // beside the text: the selection ends, and so does the run
+    EXPECT_LE(canvas().historyLength(), before + 2);
+
+    for (int i = 0; i < 2; ++i)
+        tap("undo_btn");
+    auto* undone = qobject_cast<scrivel::TextObject*>(canvas().objectLayer().childAt(0));
+    ASSERT_NE(undone, nullptr);
+    EXPECT_EQ(undone->textSetting()->textFormat()->size, 30);
+    EXPECT_TRUE(strokeShown()) << "the step before the drag is kept";
+    for (int i = 0; i < 2; ++i)
+        tap("redo_btn");
+    auto* redone = qobject_cast<scrivel::TextObject*>(canvas().objectLayer().childAt(0));
+    ASSERT_NE(redone, nullptr);
+    EXPECT_EQ(redone->textSetting()->textFormat()->size, last);
 }
 
 } // namespace

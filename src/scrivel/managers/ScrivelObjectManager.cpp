@@ -5,7 +5,7 @@
 #include "scrivel/managers/ObjectSettings.h"
 
 #include <algorithm>
-#include <cmath>
+#include <utility>
 
 namespace scrivel {
 
