@@ -1,5 +1,7 @@
 #include "scrivel/CanvasHistory.h"
 
+#include <utility>
+
 namespace scrivel {
 
 CanvasHistory::CanvasHistory(Host& host)
@@ -35,13 +37,41 @@ void CanvasHistory::write()
     _raster->inStepWithSnapshot();
     if (_points.size() >= _maxLength)
         dropOldest();
+    _run.clear();
+    _runPending = false;
+    _shownObjects = point->objectData();
     _points.push_back(std::move(point));
     _position = length() - 1;
     _host.historyLengthChanged();
 }
 
+void CanvasHistory::writeIfObjectsChanged(const QString& run)
+{
+    if (!on() || _showing)
+        return;
+    // The head of a run is written at once, so that the change counts from its first moment;
+    // the rest waits for the run to end.
+    if (!run.isEmpty() && run == _run && _position + 1 == _points.size()) {
+        _runPending = true;
+        return;
+    }
+    if (current() && _host.objectData() == _shownObjects)
+        return;
+    write();
+    _run = run;
+}
+
+void CanvasHistory::endRun()
+{
+    const bool pending = std::exchange(_runPending, false);
+    _run.clear();
+    if (pending)
+        writeIfObjectsChanged();
+}
+
 void CanvasHistory::prev()
 {
+    endRun();
     if (!on() || _points.empty() || _position == 0)
         return;
     show(_position - 1);
@@ -49,6 +79,7 @@ void CanvasHistory::prev()
 
 void CanvasHistory::next()
 {
+    endRun();
     if (!on() || _position + 1 >= _points.size())
         return;
     show(_position + 1);
@@ -60,11 +91,13 @@ void CanvasHistory::show(unsigned position)
 {
     const CanvasHistoryPoint* leaving = current();
     _position = position;
+    _showing = true;
     if (const CanvasHistoryPoint* point = current()) {
         Q_ASSERT(_raster);
         _raster->showSnapshot(*point, leaving);
-        _host.showSnapshot(*point);
+        _shownObjects = _host.showSnapshot(*point);
     }
+    _showing = false;
 }
 
 void CanvasHistory::clear()
@@ -73,6 +106,8 @@ void CanvasHistory::clear()
         dropAll();
         _position = 0;
     }
+    _run.clear();
+    _runPending = false;
     _host.historyLengthChanged();
 }
 

@@ -3,6 +3,9 @@
 // to it. The history reaches the raster through the canvas's raster edit (its Raster), which
 // commits into it, and asks the canvas (its Host) to make a snapshot of the raster and the
 // objects, to show a snapshot's objects, and to announce "historyLengthChange".
+// Besides the raster's strokes and operations, each finished change of the objects (a text
+// typed, a move, a deletion, a restyle) is a step of its own, so that no undo loses what no
+// redo brings back.
 //
 // Invariants while history is on (maxLength() > 0): the list holds 1 to maxLength() snapshots,
 // except right after clear(), when it is empty until the next write; after a write the position
@@ -47,8 +50,11 @@ public:
         virtual std::unique_ptr<CanvasHistoryPoint> takeSnapshot(const stage::Image& raster,
             const CanvasHistoryPoint* previous, const std::optional<QRect>& changed)
             = 0;
-        // Makes the canvas show the objects of `snapshot`; the raster already shows it.
-        virtual void showSnapshot(const CanvasHistoryPoint& snapshot) = 0;
+        // Makes the canvas show the objects of `snapshot`; the raster already shows it. Gives
+        // the document of the snapshot's objects as the canvas rebuilt them.
+        virtual QString showSnapshot(const CanvasHistoryPoint& snapshot) = 0;
+        // The document of the objects the canvas shows now.
+        virtual QString objectData() const = 0;
         // Dispatches "historyLengthChange".
         virtual void historyLengthChanged() = 0;
 
@@ -77,6 +83,16 @@ public:
     void clear();
     // clear(), then a write of the present canvas while history is on.
     void reset();
+    // A change of the objects has ended: writes a snapshot when the objects differ from those
+    // of the snapshot the canvas showed or wrote last. Does nothing while a snapshot is being
+    // shown (the step's own deletions and additions are no change) or history is off. A
+    // change that names a `run` (a restyle of one selection, given step by step as a slider
+    // moves) is written at once when it starts a run; the run's later changes are written
+    // together, as one more snapshot, when the run ends: at endRun(), an undo or a redo, or
+    // any other write, which holds them.
+    void writeIfObjectsChanged(const QString& run = {});
+    // Ends a run of changes, writing what it changed since its first.
+    void endRun();
 
     bool on() const { return _maxLength > 0; }
     unsigned length() const { return static_cast<unsigned>(_points.size()); }
@@ -98,6 +114,12 @@ private:
     std::vector<std::unique_ptr<CanvasHistoryPoint>> _points;
     unsigned _maxLength = 0;
     unsigned _position = 0;
+    bool _showing = false;
+    // The document of the objects as the snapshot at the position gave them, to tell a change
+    // of the objects from a document that a rebuild writes a little differently.
+    QString _shownObjects;
+    QString _run; // the run that wrote the newest snapshot, while it is the one shown
+    bool _runPending = false; // the run changed the objects since
 };
 
 } // namespace scrivel

@@ -5,9 +5,11 @@
 namespace scrivel {
 
 CanvasHistoryPoint::CanvasHistoryPoint(const stage::Image& raster, QString objectData,
-    const CanvasHistoryPoint* previous, const std::optional<QRect>& changed)
+    const CanvasHistoryPoint* previous, const std::optional<QRect>& changed,
+    std::vector<ScrivelObject::Identity> identities)
     : _image(raster, previous ? &previous->_image : nullptr, changed)
     , _objectData(std::move(objectData))
+    , _identities(std::move(identities))
     , _packing(std::make_unique<QObject>())
 {
     // Coding the tiles takes longer than copying them: it waits until the event thread has
@@ -33,6 +35,7 @@ void CanvasHistoryPoint::dispose()
     _packing.reset();
     _image = {};
     _objectData = QString();
+    _identities.clear();
 }
 
 } // namespace scrivel

@@ -6,12 +6,14 @@
 // tiles are run-length coded; a restore is still exact, pixel for pixel.
 #pragma once
 
+#include "scrivel/display/ScrivelObject.h"
 #include "stage/pixels/Image.h"
 #include "stage/pixels/TiledImage.h"
 
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <vector>
 
 namespace scrivel {
 
@@ -19,10 +21,12 @@ class CanvasHistoryPoint {
 public:
     // A snapshot of `raster` and `objectData`. `previous` is the snapshot the raster was last
     // in step with; tiles it holds unchanged are shared with it. A `changed` rectangle promises
-    // that the raster differs from `previous` only inside it (empty: nowhere).
+    // that the raster differs from `previous` only inside it (empty: nowhere). `identities`
+    // are those of the objects the document describes, in its order.
     CanvasHistoryPoint(const stage::Image& raster, QString objectData,
         const CanvasHistoryPoint* previous = nullptr,
-        const std::optional<QRect>& changed = std::nullopt);
+        const std::optional<QRect>& changed = std::nullopt,
+        std::vector<ScrivelObject::Identity> identities = {});
     CanvasHistoryPoint(const CanvasHistoryPoint&) = delete;
     CanvasHistoryPoint& operator=(const CanvasHistoryPoint&) = delete;
 
@@ -32,6 +36,9 @@ public:
     stage::Image image() const { return _image.toImage(); }
     const stage::TiledImage& tiles() const { return _image; }
     const QString& objectData() const { return _objectData; }
+    // The identities of the objects the snapshot was taken from, in the document's order;
+    // empty when not known.
+    const std::vector<ScrivelObject::Identity>& objectIdentities() const { return _identities; }
 
     // Makes `raster` show the snapshot, alpha included. A raster of another size keeps its
     // size: the snapshot is cut at the right and bottom, or bordered with transparent white.
@@ -47,6 +54,7 @@ public:
 private:
     stage::TiledImage _image;
     QString _objectData;
+    std::vector<ScrivelObject::Identity> _identities;
     std::unique_ptr<QObject> _packing; // bounds the later packing of the tiles to the snapshot
 };
 

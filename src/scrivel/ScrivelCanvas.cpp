@@ -66,6 +66,9 @@ ScrivelCanvas::ScrivelCanvas(unsigned canvasWidth, unsigned canvasHeight,
             .canvas = *this, .container = *_container, .drawingLayer = *_drawingLayer});
     setMouseHandlerAttached(true);
     _nudger = std::make_unique<ObjectNudger>(*_objectManager);
+    // The nudges of one burst are one move, for the history.
+    connect(_nudger.get(), &ObjectNudger::burstEnded, _objectManager.get(),
+        &ScrivelObjectManager::finishMove);
     connect(this, &Node::addedToStage, this, [this] { _keyWatch.start(stage()); });
 
     setClipRect(QRectF(0, 0, canvasWidth, canvasHeight));

@@ -208,7 +208,8 @@ private:
     void initHistory(unsigned levels);
     std::unique_ptr<CanvasHistoryPoint> takeSnapshot(const stage::Image& raster,
         const CanvasHistoryPoint* previous, const std::optional<QRect>& changed) override;
-    void showSnapshot(const CanvasHistoryPoint& snapshot) override;
+    QString showSnapshot(const CanvasHistoryPoint& snapshot) override;
+    QString objectData() const override;
     void historyLengthChanged() override;
 
     unsigned _canvasWidth;

@@ -33,7 +33,7 @@ void ScrivelCanvas::setObjectData(const QString& xml, const QString& format)
     if (format != FormatType::DEGRAFA)
         return;
     for (std::unique_ptr<ScrivelObject>& object : DegrafaConverter::from(xml))
-        _objectManager->add(std::move(object));
+        _objectManager->addObject(std::move(object));
     _objectManager->deselectAll();
 }
 

@@ -63,7 +63,7 @@ QList<ScrivelObject*> ScrivelCanvas::objectsAt(const QPointF& point) const
 
 ScrivelObject* ScrivelCanvas::addObject(std::unique_ptr<ScrivelObject> object)
 {
-    return _objectManager->add(std::move(object));
+    return _objectManager->addObject(std::move(object));
 }
 
 void ScrivelCanvas::eraseObjectsAt(const QPointF& point)

@@ -40,10 +40,11 @@ QXmlStreamAttributes part(const Group& group, QStringView name)
     return found == group.parts.cend() ? QXmlStreamAttributes() : found->attributes;
 }
 
+// A position beyond the range the display holds reads as a missing one.
 QPointF groupPosition(const QXmlStreamAttributes& attributes)
 {
-    return {readNumber(attribute(attributes, QLatin1String("x"))),
-        readNumber(attribute(attributes, QLatin1String("y")))};
+    return {inRangeOrZero(readNumber(attribute(attributes, QLatin1String("x")))),
+        inRangeOrZero(readNumber(attribute(attributes, QLatin1String("y"))))};
 }
 
 std::unique_ptr<ScrivelObject> readBrush(

@@ -4,6 +4,7 @@
 #include "scrivel/converters/DegrafaParser.h"
 #include "scrivel/converters/EscapedText.h"
 #include "scrivel/converters/NumberText.h"
+#include "scrivel/display/FigurePath.h"
 #include "stage/text/Fonts.h"
 
 #include <QXmlStreamWriter>
@@ -70,13 +71,16 @@ TextContent readRasterText(const QXmlStreamAttributes& attributes, FontSearch& f
     // The settings name the format after their font and keep no bold, so only these count.
     TextFormat format;
     format.color = static_cast<stage::Argb>(readColour(attribute(attributes, "color")));
-    format.size = readInteger(attribute(attributes, "fontSize"));
+    // Sizes and positions beyond what the display holds read as missing ones.
+    const int size = readInteger(attribute(attributes, "fontSize"));
+    format.size = size <= TextSettings::MAX_TEXT_SIZE ? size : 0;
     return {std::make_shared<TextSettings>(
                 fonts.find(attribute(attributes, "embedFonts") == u"true", family), format,
                 readColour32(attribute(attributes, "backgroundColor")),
                 readColour32(attribute(attributes, "borderColor"))),
         unescapeText(attribute(attributes, "text")),
-        {readNumber(attribute(attributes, "x")), readNumber(attribute(attributes, "y"))}};
+        {inRangeOrZero(readNumber(attribute(attributes, "x"))),
+            inRangeOrZero(readNumber(attribute(attributes, "y")))}};
 }
 
 std::size_t textPlace(const QXmlStreamAttributes& attributes, std::size_t count)

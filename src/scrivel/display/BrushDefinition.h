@@ -21,8 +21,8 @@ public:
         : FigurePath(std::move(type), std::move(commands), std::move(drawingData), position)
         , _color(color)
         , _alpha(alpha)
-        , _size(finiteOrZero(size))
-        , _blur(finiteOrZero(blur))
+        , _size(inRangeOrZero(size))
+        , _blur(inRangeOrZero(blur))
     {
     }
 
@@ -40,13 +40,13 @@ public:
     double size() const { return _size; }
     void setSize(double size)
     {
-        if (std::isfinite(size))
+        if (isInRange(size))
             _size = size;
     }
     double blur() const { return _blur; }
     void setBlur(double blur)
     {
-        if (std::isfinite(blur))
+        if (isInRange(blur))
             _blur = blur;
     }
 

@@ -2,8 +2,8 @@
 // path, with the path's points relative to `position`, the mark's top-left corner on the canvas
 // when it was made. The definitions copy the lists and the point they are given and hand out
 // the ones they hold, so changing what the getters give changes the definition. Coordinates,
-// widths and sizes that are not finite are out of range: a setter ignores them, and a
-// constructor takes 0 (an empty path for a path) instead.
+// widths and sizes that are not finite, or larger than MAX_COORDINATE, are out of range: a
+// setter ignores them, and a constructor takes 0 (an empty path for a path) instead.
 #pragma once
 
 #include <QPointF>
@@ -14,19 +14,29 @@
 
 namespace scrivel {
 
-inline bool isFinitePoint(const QPointF& point)
+// The largest coordinate, offset, width or size, in canvas pixels, that reaches the display:
+// far beyond any canvas, and small enough that every area the display works out from it, at
+// the highest zoom, stays within whole-number pixels.
+inline constexpr double MAX_COORDINATE = 100000;
+
+inline bool isInRange(double value)
 {
-    return std::isfinite(point.x()) && std::isfinite(point.y());
+    return std::isfinite(value) && std::abs(value) <= MAX_COORDINATE;
 }
 
-inline bool areFinite(const std::vector<double>& values)
+inline bool isInRange(const QPointF& point)
 {
-    return std::all_of(values.cbegin(), values.cend(), [](double v) { return std::isfinite(v); });
+    return isInRange(point.x()) && isInRange(point.y());
 }
 
-inline double finiteOrZero(double value)
+inline bool areInRange(const std::vector<double>& values)
 {
-    return std::isfinite(value) ? value : 0;
+    return std::all_of(values.cbegin(), values.cend(), [](double v) { return isInRange(v); });
+}
+
+inline double inRangeOrZero(double value)
+{
+    return isInRange(value) ? value : 0;
 }
 
 class FigurePath {
@@ -36,9 +46,9 @@ public:
         : _type(std::move(type))
         , _commands(std::move(commands))
         , _drawingData(std::move(drawingData))
-        , _position(isFinitePoint(position) ? position : QPointF())
+        , _position(isInRange(position) ? position : QPointF())
     {
-        if (!areFinite(_drawingData)) {
+        if (!areInRange(_drawingData)) {
             _commands.clear();
             _drawingData.clear();
         }
@@ -54,14 +64,14 @@ public:
     const std::vector<double>& drawingData() const { return _drawingData; }
     void setDrawingData(const std::vector<double>& drawingData)
     {
-        if (areFinite(drawingData))
+        if (areInRange(drawingData))
             _drawingData = drawingData;
     }
     QPointF& position() { return _position; }
     const QPointF& position() const { return _position; }
     void setPosition(const QPointF& position)
     {
-        if (isFinitePoint(position))
+        if (isInRange(position))
             _position = position;
     }
 

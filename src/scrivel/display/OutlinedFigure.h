@@ -21,9 +21,9 @@ public:
         : FigurePath(std::move(type), std::move(commands), std::move(drawingData), position)
         , _strokeColor(strokeColor)
         , _strokeAlpha(strokeAlpha)
-        , _strokeSize(finiteOrZero(strokeSize))
-        , _width(finiteOrZero(width))
-        , _height(finiteOrZero(height))
+        , _strokeSize(inRangeOrZero(strokeSize))
+        , _width(inRangeOrZero(width))
+        , _height(inRangeOrZero(height))
     {
     }
 
@@ -34,20 +34,20 @@ public:
     double strokeSize() const { return _strokeSize; }
     void setStrokeSize(double size)
     {
-        if (std::isfinite(size))
+        if (isInRange(size))
             _strokeSize = size;
     }
     // The figure as it was made; moving or restyling the object later leaves these alone.
     double width() const { return _width; }
     void setWidth(double width)
     {
-        if (std::isfinite(width))
+        if (isInRange(width))
             _width = width;
     }
     double height() const { return _height; }
     void setHeight(double height)
     {
-        if (std::isfinite(height))
+        if (isInRange(height))
             _height = height;
     }
 

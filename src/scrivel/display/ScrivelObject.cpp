@@ -2,6 +2,13 @@
 
 namespace scrivel {
 
+ScrivelObject::ScrivelObject()
+{
+    // One event thread makes every object, so a plain count is unique.
+    static Identity made = 0;
+    _identity = ++made;
+}
+
 void ScrivelObject::setShowSelectionRectangle(bool show)
 {
     _showSelectionRectangle = show;

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <cstdint>
 #include <optional>
 
 namespace scrivel {
@@ -26,7 +27,15 @@ public:
     // the glow shows, not what it surrounds.
     static stage::GlowFilter selectionGlow(stage::Argb color, bool knockout);
 
-    ScrivelObject() = default;
+    // Which object this is through undo and redo: a copy rebuilt from a history snapshot
+    // takes the identity of the object the snapshot was taken from, so that the canvas knows
+    // a snapshot's copy of a text it keeps. Every new object has one of its own.
+    using Identity = std::uint64_t;
+
+    ScrivelObject();
+
+    Identity identity() const { return _identity; }
+    void setIdentity(Identity identity) { _identity = identity; }
 
     virtual void setSelected(bool selected) { _selected = selected; }
     virtual bool selected() const { return _selected; }
@@ -63,6 +72,7 @@ protected:
     virtual void updateSelectionRectangle() { }
 
 private:
+    Identity _identity;
     bool _selected = false;
     bool _editing = false;
     bool _showSelectionRectangle = true;

@@ -180,7 +180,7 @@ void TextObject::changeSetting(const QString& param, const QVariant& value)
     } else if (param == EditableParams::TEXT_SIZE) {
         // A text too small to see could never be found again to be restyled.
         const std::optional<double> size = settings::wholeOf(value);
-        if (!size || *size < 1)
+        if (!size || *size < 1 || *size > TextSettings::MAX_TEXT_SIZE)
             return;
         changed->textFormat()->size = *size;
     } else if (param == EditableParams::FILL_TEXT_COLOR) {

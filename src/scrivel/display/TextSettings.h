@@ -19,6 +19,11 @@ using TextFormat = stage::TextFormat;
 
 class TextSettings {
 public:
+    // The largest text size a text takes from a document or a setting: far above any size
+    // the palette offers, and small enough that a text's area stays within what the display
+    // works out in whole pixels.
+    static constexpr int MAX_TEXT_SIZE = 200;
+
     // Keeps only the size and colour of `textFormat`, under this settings' font name: bold is
     // dropped.
     TextSettings(const TextFont& font, const TextFormat& textFormat,

@@ -1,11 +1,11 @@
 #include "scrivel/managers/ScrivelObjectManager.h"
 
+#include "scrivel/display/FigurePath.h"
 #include "scrivel/display/ScrivelObject.h"
 #include "scrivel/managers/ObjectSettings.h"
 
-#include <QTimer>
 #include <algorithm>
-#include <cmath>
+#include <utility>
 
 namespace scrivel {
 
@@ -15,7 +15,11 @@ ScrivelObjectManager::ScrivelObjectManager(stage::Node& objectLayer)
     connect(&_objectLayer, &stage::Node::childRemoved, this, &ScrivelObjectManager::forget);
 }
 
-ScrivelObjectManager::~ScrivelObjectManager() = default;
+ScrivelObjectManager::~ScrivelObjectManager()
+{
+    if (_purge != 0 && _purgeClock)
+        _purgeClock->cancel(_purge);
+}
 
 void ScrivelObjectManager::send(const QList<ScrivelObject*>& objects, QLatin1StringView type)
 {
@@ -29,7 +33,7 @@ bool ScrivelObjectManager::holds(const stage::Node* node) const
     return std::find(_objects.cbegin(), _objects.cend(), node) != _objects.cend();
 }
 
-ScrivelObject* ScrivelObjectManager::add(std::unique_ptr<ScrivelObject> object)
+ScrivelObject* ScrivelObjectManager::addObject(std::unique_ptr<ScrivelObject> object)
 {
     ScrivelObject* added = _objectLayer.addChild(std::move(object));
     if (!added)
@@ -41,7 +45,7 @@ ScrivelObject* ScrivelObjectManager::add(std::unique_ptr<ScrivelObject> object)
     return added;
 }
 
-std::unique_ptr<stage::Node> ScrivelObjectManager::remove(ScrivelObject* object)
+std::unique_ptr<stage::Node> ScrivelObjectManager::removeObject(ScrivelObject* object)
 {
     if (!holds(object))
         return nullptr;
@@ -68,24 +72,33 @@ void ScrivelObjectManager::objectEventHandler(const ScrivelObjectEvent& event)
     for (ScrivelObject* object : event.scrivelObjects()) {
         if (!holds(object) || !object->isEmpty())
             continue;
-        if (_removedEmpty.empty())
-            QTimer::singleShot(0, this, [this] { _removedEmpty.clear(); });
-        _removedEmpty.push_back(remove(object));
+        if (_purge == 0) {
+            _purgeClock = &stage::Clock::instance();
+            _purge = _purgeClock->schedule(0, [this] {
+                _purge = 0;
+                _removedEmpty.clear();
+            });
+        }
+        _removedEmpty.push_back(removeObject(object));
     }
+    emit objectsChanged();
 }
 
 void ScrivelObjectManager::removeIfEmpty(ScrivelObject* object)
 {
     if (holds(object) && object->isEmpty())
-        remove(object);
+        removeObject(object);
 }
 
 void ScrivelObjectManager::endEdit(ScrivelObject* object)
 {
+    const bool wasEditing = object->editing();
     ++_endingEdits;
     object->setEditing(false);
     --_endingEdits;
     removeIfEmpty(object);
+    if (wasEditing)
+        emit objectsChanged();
 }
 
 QList<ScrivelObject*> ScrivelObjectManager::objectList() const
@@ -263,23 +276,42 @@ void ScrivelObjectManager::deleteSelected()
         return;
     send(doomed, ScrivelObjectEvent::DELETE);
     for (ScrivelObject* object : std::as_const(doomed))
-        remove(object);
+        removeObject(object);
+    emit objectsChanged();
 }
 
-void ScrivelObjectManager::moveSelectedObjects(double xOffset, double yOffset)
+bool ScrivelObjectManager::moveSelectedObjects(double xOffset, double yOffset)
 {
-    if (_selection.isEmpty() || !std::isfinite(xOffset) || !std::isfinite(yOffset))
-        return;
+    if (_selection.isEmpty() || !isInRange(xOffset) || !isInRange(yOffset))
+        return false;
+    // The selection moves together or not at all.
+    const bool staysInRange
+        = std::all_of(_selection.cbegin(), _selection.cend(), [&](const ScrivelObject* object) {
+              return isInRange(object->x() + xOffset) && isInRange(object->y() + yOffset);
+          });
+    if (!staysInRange)
+        return false;
     for (ScrivelObject* object : std::as_const(_selection))
         object->setPos(object->x() + xOffset, object->y() + yOffset);
     send(_selection, ScrivelObjectEvent::MOVE);
+    _movedSinceFinish = true;
+    return true;
+}
+
+void ScrivelObjectManager::finishMove()
+{
+    if (std::exchange(_movedSinceFinish, false))
+        emit objectsChanged();
 }
 
 void ScrivelObjectManager::changeSettingsForSelectedObjects(const QVariantMap& settings)
 {
+    if (_selection.isEmpty() || settings.isEmpty())
+        return;
     for (auto entry = settings.begin(); entry != settings.end(); ++entry)
         for (ScrivelObject* object : std::as_const(_selection))
             object->changeSetting(entry.key(), entry.value());
+    emit objectsRestyled();
 }
 
 void ScrivelObjectManager::setShowSelectionRectangle(bool show)

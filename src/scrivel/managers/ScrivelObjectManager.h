@@ -1,17 +1,20 @@
 // Keeps the drawn objects of one canvas's object layer and which of them are selected: it puts
 // objects on the layer and takes them off, selects by list, by rectangle and one by one, moves,
 // deletes and re-styles the selection, and tells of every change through scrivelObjectEvent(),
-// the objects' own edit notifications included, so that the canvas listens to the manager only.
+// the objects' own edit notifications included, so that the canvas listens to the manager only;
+// objectsChanged() marks the end of each change a person made, for the canvas's history.
 // Each ScrivelCanvas makes and owns one for its object layer, which outlives it; the objects
 // belong to the layer, and the manager forgets an object the moment it leaves the layer,
 // whoever takes it off.
 #pragma once
 
 #include "scrivel/events/ScrivelObjectEvent.h"
+#include "stage/time/Clock.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QString>
 #include <QVariant>
@@ -35,15 +38,15 @@ public:
 
     // Puts the object on top of the object layer and registers it, unselected; nothing is
     // sent. Gives the object as placed, or null for a null object.
-    ScrivelObject* add(std::unique_ptr<ScrivelObject> object);
+    ScrivelObject* addObject(std::unique_ptr<ScrivelObject> object);
     // The same, giving the object as its own kind.
-    template <class T> T* add(std::unique_ptr<T> object)
+    template <class T> T* addObject(std::unique_ptr<T> object)
     {
-        return static_cast<T*>(add(std::unique_ptr<ScrivelObject>(std::move(object))));
+        return static_cast<T*>(addObject(std::unique_ptr<ScrivelObject>(std::move(object))));
     }
     // Takes a registered object off the layer, out of the lists, and hands it back; null for
-    // an object the manager does not hold.
-    std::unique_ptr<stage::Node> remove(ScrivelObject* object);
+    // an object the manager does not hold. A removed object reaches the manager no more.
+    std::unique_ptr<stage::Node> removeObject(ScrivelObject* object);
 
     stage::Node& objectLayer() const { return _objectLayer; }
     // Every object in display order, bottom first.
@@ -74,12 +77,16 @@ public:
     void deselectAll();
     void exitEditAll();
     // Sends DELETE with the selected objects not being edited, which are still on the layer
-    // while it is sent, then removes and destroys them.
+    // while it is sent, then removes and destroys them, and tells objectsChanged().
     void deleteSelected();
-    // Offsets that are not finite are ignored.
-    void moveSelectedObjects(double xOffset, double yOffset);
+    // One step of a move; offsets that are not finite, or that would take an object beyond
+    // the coordinates the display can hold, are ignored. Whether the selection moved.
+    bool moveSelectedObjects(double xOffset, double yOffset);
+    // A move made of many steps (a drag, a burst of nudges) has ended: tells
+    // objectsChanged() once for all of them, if any moved the selection.
+    void finishMove();
     // Re-styles the selection: keys are EditableParams names; each value goes to the objects
-    // whose kind has that setting. Sends nothing.
+    // whose kind has that setting. Sends no ScrivelObjectEvent; tells objectsRestyled().
     void changeSettingsForSelectedObjects(const QVariantMap& settings);
 
     bool showSelectionRectangle() const { return _showSelectionRectangle; }
@@ -87,6 +94,13 @@ public:
 
 signals:
     void scrivelObjectEvent(const scrivel::ScrivelObjectEvent& event);
+    // A change that a person made to the objects is complete: an edit has ended (an empty
+    // text already gone), a move has finished, objects were deleted or re-styled. Whether
+    // anything really differs is the listener's to find out.
+    void objectsChanged();
+    // The selection was re-styled. Restyles of one selection come in runs (a slider moved
+    // step by step), which a listener may take as one change.
+    void objectsRestyled();
 
 private:
     void send(const QList<ScrivelObject*>& objects, QLatin1StringView type);
@@ -104,11 +118,14 @@ private:
     QList<ScrivelObject*> _objects;
     QList<ScrivelObject*> _selection;
     bool _showSelectionRectangle = true;
+    bool _movedSinceFinish = false;
     // While the manager itself ends edits it removes the empty objects once each call has
     // returned; an edit ended by anyone else is told mid-way through the object's own code,
     // so the object is taken off then and destroyed once control has come back to the loop.
     int _endingEdits = 0;
     std::vector<std::unique_ptr<stage::Node>> _removedEmpty;
+    QPointer<stage::Clock> _purgeClock;
+    stage::Clock::Handle _purge = 0;
 };
 
 } // namespace scrivel

@@ -159,7 +159,7 @@ void BitmapTool::restoreErasedObjects(ToolContext& context)
         return;
     ScrivelObjectManager& objects = context.objectManager();
     for (ScrivelObject* object : objects.objectList())
-        objects.remove(object);
+        objects.removeObject(object);
     for (std::unique_ptr<ScrivelObject>& object : DegrafaConverter::from(*_objectsBeforeErasing))
         context.addObject(std::move(object));
 }

@@ -27,7 +27,7 @@ QString SelectionTool::renderType() const
     return ToolRenderType::CLICK_DRAG;
 }
 
-void SelectionTool::setStartSelectionPoint(const std::optional<QPointF>& point)
+void SelectionTool::startSelectionPoint(const std::optional<QPointF>& point)
 {
     _startSelectionPoint = point;
     if (point)
@@ -48,11 +48,11 @@ ToolGesture SelectionTool::press(ToolContext& context, const ToolInput& input)
     const QList<ScrivelObject*> under = context.objectsAt(input.point);
     ScrivelObjectManager& objects = context.objectManager();
     if (under.isEmpty()) {
-        setStartSelectionPoint(input.point);
+        startSelectionPoint(input.point);
         _gesture = Gesture::Band;
         return ToolGesture::Track;
     }
-    setStartSelectionPoint(std::nullopt);
+    startSelectionPoint(std::nullopt);
     ScrivelObject* top = under.back();
     if (input.shift) {
         if (top->selected())
@@ -67,6 +67,7 @@ ToolGesture SelectionTool::press(ToolContext& context, const ToolInput& input)
     if (top->editing())
         return ToolGesture::AwaitRelease;
     _lastDragPoint = input.point;
+    _dragged = {};
     _gesture = Gesture::Drag;
     return ToolGesture::Track;
 }
@@ -74,11 +75,12 @@ ToolGesture SelectionTool::press(ToolContext& context, const ToolInput& input)
 void SelectionTool::move(ToolContext& context, const ToolInput& input)
 {
     if (_gesture == Gesture::Band) {
-        setEndSelectionPoint(input.point);
+        endSelectionPoint(input.point);
         outlineBand(context);
     } else if (_gesture == Gesture::Drag) {
         const QPointF step = input.point - _lastDragPoint;
-        context.objectManager().moveSelectedObjects(step.x(), step.y());
+        if (context.objectManager().moveSelectedObjects(step.x(), step.y()))
+            _dragged += step;
         _lastDragPoint = input.point;
     }
 }
@@ -86,17 +88,21 @@ void SelectionTool::move(ToolContext& context, const ToolInput& input)
 void SelectionTool::release(ToolContext& context, const ToolInput& input)
 {
     const Gesture gesture = std::exchange(_gesture, Gesture::None);
+    if (gesture == Gesture::Drag)
+        context.objectManager().finishMove();
     if (gesture != Gesture::Band)
         return;
     context.surface().graphics().clear();
-    setEndSelectionPoint(input.point);
+    endSelectionPoint(input.point);
     if (_selectionRectangle)
         context.objectManager().setSelectionByRectangle(*_selectionRectangle);
 }
 
 void SelectionTool::abandon(ToolContext& context)
 {
-    _gesture = Gesture::None;
+    if (std::exchange(_gesture, Gesture::None) == Gesture::Drag) {
+        context.objectManager().moveSelectedObjects(-_dragged.x(), -_dragged.y());
+    }
     context.surface().graphics().clear();
 }
 
@@ -112,7 +118,7 @@ void SelectionTool::outlineBand(ToolContext& context)
         _selectionRectangle->width(), _selectionRectangle->height());
 }
 
-void SelectionTool::setEndSelectionPoint(const QPointF& point)
+void SelectionTool::endSelectionPoint(const QPointF& point)
 {
     if (!_startSelectionPoint)
         return;

@@ -2,8 +2,8 @@
 // start point is set there, each move sets the end point and outlines the band on the drawing
 // surface, and the release selects the objects inside selectionRectangle(). A press on an
 // object sets the start to none and selects the object (Shift adds or removes it); an object
-// not being edited is then dragged with the selection until the release. The colouring screen
-// owns it.
+// not being edited is then dragged with the selection until the release, which ends the move
+// as one change; an abandoned drag puts the objects back. The colouring screen owns it.
 #pragma once
 
 #include "scrivel/tools/ITool.h"
@@ -24,9 +24,9 @@ public:
 
     // A point starts a new rectangle of no size there; none clears the start and the
     // rectangle.
-    void setStartSelectionPoint(const std::optional<QPointF>& point);
+    void startSelectionPoint(const std::optional<QPointF>& point);
     // Ignored while there is no start point; otherwise spans the rectangle from the start.
-    void setEndSelectionPoint(const QPointF& point);
+    void endSelectionPoint(const QPointF& point);
     // The held rectangle, or none after a start of none.
     const std::optional<QRectF>& selectionRectangle() const { return _selectionRectangle; }
 
@@ -43,6 +43,7 @@ private:
 
     Gesture _gesture = Gesture::None;
     QPointF _lastDragPoint;
+    QPointF _dragged; // how far the drag has moved the selection
     std::optional<QPointF> _startSelectionPoint;
     QPointF _endSelectionPoint;
     std::optional<QRectF> _selectionRectangle;

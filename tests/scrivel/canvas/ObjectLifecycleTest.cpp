@@ -124,30 +124,35 @@ TEST_F(ObjectLifecycleTest, UndoAndRedoShowExactlyTheObjectsOfTheSnapshot)
     TextObject* text = newText({40, 40});
     ASSERT_NE(text, nullptr);
     type(u"hi"_qs);
-    tap({150, 20}); // ends the edit and deselects
-    canvas->fill({150, 80}, 0xFF00FF00); // snapshot 2: the text
-    canvas->fill({150, 80}, 0xFFFF0000); // snapshot 3: the text
+    tap({150, 20}); // ends the edit and deselects: snapshot 2, the text
+    canvas->fill({150, 80}, 0xFF00FF00); // snapshot 3: the text
+    canvas->fill({150, 80}, 0xFFFF0000); // snapshot 4: the text
+    ASSERT_EQ(canvas->historyLength(), 5u);
 
     const struct {
         const char* name;
         void (ScrivelCanvas::*step)();
+        bool edited;
         std::vector<QString> texts;
     } steps[] = {
-        {"undo to a snapshot with the text", &ScrivelCanvas::prevHistory, {u"hi"_qs}},
-        {"undo to a snapshot without it", &ScrivelCanvas::prevHistory, {}},
-        {"redo to a snapshot with it", &ScrivelCanvas::nextHistory, {u"hi"_qs}},
-        {"redo again", &ScrivelCanvas::nextHistory, {u"hi"_qs}},
+        {"undo, the text edited: it stays, its copy left out", &ScrivelCanvas::prevHistory, true,
+            {u"hi"_qs}},
+        {"undo to a snapshot with the text", &ScrivelCanvas::prevHistory, false, {u"hi"_qs}},
+        {"undo to a snapshot without it", &ScrivelCanvas::prevHistory, false, {}},
+        {"redo to a snapshot with it", &ScrivelCanvas::nextHistory, false, {u"hi"_qs}},
+        {"redo, the text edited", &ScrivelCanvas::nextHistory, true, {u"hi"_qs}},
+        {"redo again, still edited", &ScrivelCanvas::nextHistory, true, {u"hi"_qs}},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.name);
-        // Whatever text is on the canvas is being edited when the step comes.
         for (ScrivelObject* object : canvas->objectManager().objectList())
-            object->setEditing(true);
+            object->setEditing(s.edited);
         (canvas->*s.step)();
         EXPECT_EQ(textsInData(), s.texts);
         EXPECT_EQ(canvas->objectLayer().numChildren(), static_cast<int>(s.texts.size()));
         expectListsMatchTheLayer();
     }
+    EXPECT_EQ(canvas->historyLength(), 5u) << "an edit that changed nothing is no step";
 }
 
 TEST_F(ObjectLifecycleTest, ASelectedObjectIsHitByItsOwnShapeNotByItsFrame)

@@ -160,9 +160,9 @@ TEST(GeometryObjectTest, ANullDefinitionIsRefusedAndTheHeldOneKept)
 
     stage::Node layer;
     ScrivelObjectManager manager(layer);
-    auto* brush = manager.add(std::make_unique<BrushObject>(nullptr));
-    auto* line = manager.add(std::make_unique<LineObject>(nullptr));
-    auto* bare = manager.add(std::make_unique<ShapeObject>(nullptr));
+    auto* brush = manager.addObject(std::make_unique<BrushObject>(nullptr));
+    auto* line = manager.addObject(std::make_unique<LineObject>(nullptr));
+    auto* bare = manager.addObject(std::make_unique<ShapeObject>(nullptr));
     ASSERT_NE(brush->brushDefinition(), nullptr);
     ASSERT_NE(line->lineDefinition(), nullptr);
     ASSERT_NE(bare->shapeDefinition(), nullptr);

@@ -159,7 +159,7 @@ TEST_F(CanvasFillMembersTest, ClearingEmptiesTheRasterAndDeletesAllButTheObjectB
     class EditableObject : public ScrivelObject { };
     canvas->fill({150, 50}, BLUE);
     addShapes({QRectF(10, 10, 20, 20)});
-    auto* edited = canvas->objectManager().add(std::make_unique<EditableObject>());
+    auto* edited = canvas->objectManager().addObject(std::make_unique<EditableObject>());
     edited->setEditing(true);
     const int before = writes;
 

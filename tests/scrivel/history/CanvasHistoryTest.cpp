@@ -34,10 +34,11 @@ struct FakeCanvas : CanvasHistory::Host, CanvasHistory::Raster {
         ++snapshots;
         return std::make_unique<CanvasHistoryPoint>(image, objects, previous, changed);
     }
-    void showSnapshot(const CanvasHistoryPoint& snapshot) override
+    QString showSnapshot(const CanvasHistoryPoint& snapshot) override
     {
         ++shown;
         objects = snapshot.objectData();
+        return objects;
     }
     const Image& image() const override { return raster; }
     std::optional<QRect> changedSinceSnapshot() const override { return std::nullopt; }
@@ -46,6 +47,7 @@ struct FakeCanvas : CanvasHistory::Host, CanvasHistory::Raster {
     {
         snapshot.restoreInto(raster);
     }
+    QString objectData() const override { return objects; }
     void historyLengthChanged() override { ++notifications; }
 
     void stroke(int n)

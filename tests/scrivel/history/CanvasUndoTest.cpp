@@ -163,7 +163,7 @@ TEST_F(CanvasUndoTest, UndoAfterAResizeKeepsThePresentSize)
     EXPECT_EQ(pixel(200, 39), BLANK);
 }
 
-TEST_F(CanvasUndoTest, UndoRebuildsTheObjectsAndEndsTheEditOfOneTheSnapshotLacks)
+TEST_F(CanvasUndoTest, UndoRebuildsTheObjectsAndKeepsTheTextBeingEdited)
 {
     addShapes({QRectF(10, 10, 20, 20)});
     canvas->resetHistory(); // snapshot 0: the first shape
@@ -171,7 +171,7 @@ TEST_F(CanvasUndoTest, UndoRebuildsTheObjectsAndEndsTheEditOfOneTheSnapshotLacks
     strokeNumber(5); // snapshot 1: both shapes and the stroke
     TextFormat format;
     format.size = 16;
-    auto* edited = canvas->objectManager().add(
+    auto* edited = canvas->objectManager().addObject(
         std::make_unique<TextObject>(TextSettings(TextFont {}, format)));
     edited->setText(u"note"_qs);
     const auto positions = [this] {
@@ -183,18 +183,22 @@ TEST_F(CanvasUndoTest, UndoRebuildsTheObjectsAndEndsTheEditOfOneTheSnapshotLacks
 
     edited->setEditing(true);
     canvas->prevHistory();
-    EXPECT_EQ(positions(), (std::vector<double> {10})) << "no snapshot holds the text";
-    EXPECT_EQ(canvas->objectManager().objectList().size(), 1);
+    EXPECT_EQ(positions(), (std::vector<double> {10, 0})) << "the text stays, on top";
+    EXPECT_TRUE(edited->editing());
     EXPECT_FALSE(strokeShown(5));
-    EXPECT_TRUE(canvas->objectManager().selection().isEmpty());
+    EXPECT_EQ(canvas->objectManager().selection(), QList<ScrivelObject*> {edited});
 
     canvas->nextHistory();
-    EXPECT_EQ(positions(), (std::vector<double> {10, 100}));
+    EXPECT_EQ(positions(), (std::vector<double> {10, 100, 0}));
     EXPECT_TRUE(strokeShown(5));
 
-    // Not being edited, it goes like any other object.
+    // Its edit ended, it is a step of its own, and goes and comes like any other object.
+    edited->setEditing(false);
+    EXPECT_EQ(canvas->historyLength(), 3u);
     canvas->prevHistory();
-    EXPECT_EQ(positions(), (std::vector<double> {10}));
+    EXPECT_EQ(positions(), (std::vector<double> {10, 100}));
+    canvas->nextHistory();
+    EXPECT_EQ(positions(), (std::vector<double> {10, 100, 0}));
 }
 
 // Every way into the raster layer, a write that bypasses the canvas among them: each state comes

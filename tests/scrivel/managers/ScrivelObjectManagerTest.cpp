@@ -23,7 +23,10 @@ protected:
             [this](
                 const ScrivelObjectEvent& e) { notes.emplace_back(e.type(), e.scrivelObjects()); });
     }
-    template <class T> T* add(std::unique_ptr<T> object) { return manager.add(std::move(object)); }
+    template <class T> T* add(std::unique_ptr<T> object)
+    {
+        return manager.addObject(std::move(object));
+    }
     void addBoxes()
     {
         a = add(shape(QRectF(0, 0, 10, 10)));

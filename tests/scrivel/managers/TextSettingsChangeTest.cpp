@@ -32,13 +32,13 @@ protected:
         TextFormat format;
         format.size = size;
         format.color = color;
-        auto* added = manager.add(std::make_unique<TextObject>(
+        auto* added = manager.addObject(std::make_unique<TextObject>(
             TextSettings(fonts.size() > font ? fonts[font] : TextFont {}, format)));
         added->setText(words);
         return added;
     }
-    ShapeObject* shape() { return manager.add(managertest::shape(QRectF(0, 0, 10, 10))); }
-    BrushObject* brush() { return manager.add(managertest::brush(0x102030)); }
+    ShapeObject* shape() { return manager.addObject(managertest::shape(QRectF(0, 0, 10, 10))); }
+    BrushObject* brush() { return manager.addObject(managertest::brush(0x102030)); }
     static TextFormat shown(const TextObject* object)
     {
         return object->textLabel().textFormatAt(0);

@@ -72,16 +72,16 @@ TEST(SelectionToolTest, RectangleSpansFromTheStartToTheEnd)
     EXPECT_EQ(tool.renderType(), ToolRenderType::CLICK_DRAG);
     EXPECT_EQ(tool.selectionRectangle(), QRectF(0, 0, 0, 0));
 
-    tool.setStartSelectionPoint(QPointF(40, 20));
+    tool.startSelectionPoint(QPointF(40, 20));
     EXPECT_EQ(tool.selectionRectangle(), QRectF(40, 20, 0, 0));
-    tool.setEndSelectionPoint({10, 50});
+    tool.endSelectionPoint({10, 50});
     EXPECT_EQ(tool.selectionRectangle(), QRectF(10, 20, 30, 30));
-    tool.setEndSelectionPoint({45, 22});
+    tool.endSelectionPoint({45, 22});
     EXPECT_EQ(tool.selectionRectangle(), QRectF(40, 20, 5, 2));
 
-    tool.setStartSelectionPoint(std::nullopt);
+    tool.startSelectionPoint(std::nullopt);
     EXPECT_FALSE(tool.selectionRectangle().has_value());
-    tool.setEndSelectionPoint({100, 100});
+    tool.endSelectionPoint({100, 100});
     EXPECT_FALSE(tool.selectionRectangle().has_value());
 }
 
