@@ -78,11 +78,17 @@ void SelectionTool::move(ToolContext& context, const ToolInput& input)
         endSelectionPoint(input.point);
         outlineBand(context);
     } else if (_gesture == Gesture::Drag) {
-        const QPointF step = input.point - _lastDragPoint;
-        if (context.objectManager().moveSelectedObjects(step.x(), step.y()))
-            _dragged += step;
-        _lastDragPoint = input.point;
+        moveObjectHandler(context, input.point);
     }
+}
+
+// The selection follows the pointer by its movement since the last move, at any zoom.
+void SelectionTool::moveObjectHandler(ToolContext& context, const QPointF& point)
+{
+    const QPointF step = point - _lastDragPoint;
+    if (context.objectManager().moveSelectedObjects(step.x(), step.y()))
+        _dragged += step;
+    _lastDragPoint = point;
 }
 
 void SelectionTool::release(ToolContext& context, const ToolInput& input)

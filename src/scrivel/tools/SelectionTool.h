@@ -40,6 +40,8 @@ public:
 private:
     enum class Gesture { None, Band, Drag };
     void outlineBand(ToolContext& context);
+    // The object drag: moves the selection with the pointer.
+    void moveObjectHandler(ToolContext& context, const QPointF& point);
 
     Gesture _gesture = Gesture::None;
     QPointF _lastDragPoint;
