@@ -73,6 +73,8 @@ QRect StageWindow::firstGeometry(const QRect& available, QSize remembered)
             Qt::KeepAspectRatio);
         size = portrait.toSize();
     }
+    // Never below the smallest window of its shape, unless the screen is smaller still.
+    size = size.expandedTo(minimumSizeFor(designSizeFor(size))).boundedTo(available.size());
     QRect placed(QPoint(), size.expandedTo({1, 1}));
     placed.moveCenter(available.center());
     return placed;

@@ -30,7 +30,8 @@ public:
     // `remembered` size when it is valid (never larger than the free area); else, on a screen
     // wider than tall, nine tenths of it each way (so in the wide design area); on any other
     // screen the portrait design area's shape at 90 % of the free height (and width), never
-    // larger than the portrait design size.
+    // larger than the portrait design size. Never below minimumSizeFor() its shape, unless the
+    // free area is smaller.
     static QRect firstGeometry(const QRect& available, QSize remembered = {});
     // The smallest window for the design areas of the shape of `designSize`: there the smallest
     // control (64 units) is still 32 pixels, whatever the window's exact shape within the layout.

@@ -180,9 +180,11 @@ TEST(WindowFirstSize, OnAnUprightScreenThePortraitAreasShape)
         EXPECT_LE(std::abs(first.center().x() - s.available.center().x()), 1) << s.screen;
     }
     // A screen narrower than the design area's shape: the width is what limits.
-    const QRect narrow = StageWindow::firstGeometry(QRect(0, 0, 400, 1000));
-    EXPECT_EQ(narrow.width(), 360);
-    EXPECT_NEAR(narrow.height(), 360 * design.height() / design.width(), 1);
+    const QRect narrow = StageWindow::firstGeometry(QRect(0, 0, 500, 1200));
+    EXPECT_EQ(narrow.width(), 450);
+    EXPECT_NEAR(narrow.height(), 450 * design.height() / design.width(), 1);
+    // A screen too small for the smallest window: as large as the screen allows.
+    EXPECT_EQ(StageWindow::firstGeometry(QRect(0, 0, 480, 800)).size(), QSize(360, 800));
 }
 
 TEST(WindowFirstSize, TheRememberedSizeWhenItIsOne)
@@ -196,6 +198,8 @@ TEST(WindowFirstSize, TheRememberedSizeWhenItIsOne)
         {"a wide size", {1500, 900}, {1500, 900}},
         {"a portrait size on a wide screen", {600, 1000}, {600, 1000}},
         {"larger than the screen: as large as it", {2500, 1400}, {1920, 1080}},
+        {"below the smallest upright window", {100, 300}, {360, 820}},
+        {"below the smallest wide window", {700, 300}, {820, 410}},
         {"none", {}, {1728, 972}},
         {"empty", {0, 700}, {1728, 972}},
         {"negative", {-800, -600}, {1728, 972}},
