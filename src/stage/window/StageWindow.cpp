@@ -83,8 +83,10 @@ QRect StageWindow::firstGeometry(const QRect& available, QSize remembered)
 QSize StageWindow::minimumSizeFor(QSizeF designSize)
 {
     constexpr qreal scale = SMALLEST_TARGET_PIXELS / SMALLEST_TARGET;
-    // A wide window is at least as wide as this, so its area's height follows its shape or
-    // stands at one of the bounds, and either way half scale needs no more than the lowest.
+    // Any wide window at least half the area's width and half its lowest height shows at half
+    // scale or more: where the area's height follows the window's shape the width sets the
+    // scale; at the lowest height the window's height does; at the highest the window is
+    // squarer than 4:3, so its height is three quarters of its width or more, enough too.
     const QSizeF smallest = isLandscape(designSize)
         ? QSizeF(LANDSCAPE_DESIGN_WIDTH, LANDSCAPE_MIN_HEIGHT)
         : PORTRAIT_DESIGN_SIZE;
