@@ -275,16 +275,19 @@ select_tool() {
   fail "a tap on $1 did not select it"
 }
 
-# find_canvas: where the colouring screen's canvas stands; canvas_at X Y then turns canvas
-# pixels, which are the saved picture's pixels, into stage units.
+# find_canvas: where the colouring screen's canvas stands and how large it is shown; canvas_at
+# X Y then turns canvas pixels, which are the saved picture's pixels, into stage units. The
+# canvas is 720 x 1180 pixels; a layout may show it larger or smaller than a unit a pixel.
+CANVAS_PIXELS_W=720
 find_canvas() {
   local canvas
   canvas=$(rects container | head -n 1)
   [[ -n "$canvas" ]] || fail "no canvas on the colouring screen"
-  read -r CANVAS_X CANVAS_Y _ <<<"$canvas"
+  read -r CANVAS_X CANVAS_Y CANVAS_W _ <<<"$canvas"
 }
 canvas_at() {
-  awk -v x="$1" -v y="$2" -v cx="$CANVAS_X" -v cy="$CANVAS_Y" 'BEGIN { print cx + x, cy + y }'
+  awk -v x="$1" -v y="$2" -v cx="$CANVAS_X" -v cy="$CANVAS_Y" -v cw="$CANVAS_W" \
+    -v pw="$CANVAS_PIXELS_W" 'BEGIN { s = cw / pw; print cx + x * s, cy + y * s }'
 }
 # tap_canvas X,Y: taps that canvas pixel.
 tap_canvas() {
