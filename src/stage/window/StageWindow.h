@@ -1,19 +1,19 @@
-// The window that shows a Stage: its design area whole, scaled uniformly to the window and
-// centred between bars that carry on the shown screen's backdrop, drawn at the screen's full
-// resolution. The window's shape chooses the stage's design area (portrait or wide) on every
-// resize, before the next paint, and keeps the window from shrinking below half scale. It opens
-// at a size that fits the screen (or the size it had last time) and F11 toggles full screen. It
-// turns mouse, touch, wheel, trackpad-zoom and key events into the stage's input entry points (in
-// stage units) and repaints the stage's dirty areas when asked, at once after a handled pointer
-// move. The app owns both the stage and the window; the window only refers to the stage.
+// The window that shows a Stage: its design area whole, scaled uniformly and centred between
+// bars that carry on the shown screen's backdrop, at the screen's full resolution, the area
+// chosen by the window's shape on every resize (before the next paint), never below half scale.
+// It opens where firstGeometry() says, toggles full screen on F11, turns mouse, touch, wheel,
+// trackpad-zoom and key events into the stage's input entry points (in stage units) and repaints
+// the stage's dirty areas when asked, at once after a handled pointer move. The app owns both the
+// stage and the window; the window only refers to the stage.
 #pragma once
 
 #include "stage/display/Stage.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QRasterWindow>
 #include <map>
 #include <memory>
+
+class QAbstractNativeEventFilter;
 
 namespace stage {
 
