@@ -2,6 +2,7 @@
 
 #include "stage/display/Stage.h"
 #include "stage/text/TextBox.h"
+#include "stage/window/StageWindow.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>
@@ -13,22 +14,26 @@ namespace {
 
 constexpr int REWRITE_INTERVAL_MS = 150;
 
+QString number(qreal value)
+{
+    return QString::number(value, 'f', 1);
+}
+
+QString line(const QString& name, const QRectF& r, const QString& text)
+{
+    return QStringLiteral("%1\t%2 %3 %4 %5\t%6\n")
+        .arg(name, number(r.x()), number(r.y()), number(r.width()), number(r.height()), text);
+}
+
 void describe(const stage::Node& node, const stage::Stage& stage, QString& out)
 {
     if (!node.visible())
         return;
     if (!node.objectName().isEmpty()) {
-        const QRectF r = node.bounds(&stage);
         QString text;
         if (const auto* box = qobject_cast<const stage::TextBox*>(&node))
             text = box->text().simplified();
-        out += QStringLiteral("%1\t%2 %3 %4 %5\t%6\n")
-                   .arg(node.objectName())
-                   .arg(r.x(), 0, 'f', 1)
-                   .arg(r.y(), 0, 'f', 1)
-                   .arg(r.width(), 0, 'f', 1)
-                   .arg(r.height(), 0, 'f', 1)
-                   .arg(text);
+        out += line(node.objectName(), node.bounds(&stage), text);
     }
     for (int i = 0; i < node.numChildren(); ++i)
         describe(*node.childAt(i), stage, out);
@@ -36,24 +41,28 @@ void describe(const stage::Node& node, const stage::Stage& stage, QString& out)
 
 } // namespace
 
-QString describeNamedRects(const stage::Stage& stage)
+QString describeNamedRects(const stage::StageWindow& window)
 {
-    QString out;
+    const stage::Stage& stage = window.stage();
+    const QSizeF design = stage.designSize();
+    QString out
+        = line(QStringLiteral("window"), window.stageToWindow().mapRect(QRectF(QPointF(), design)),
+            number(design.width()) + QLatin1Char(' ') + number(design.height()));
     describe(stage, stage, out);
     return out;
 }
 
-void startNamedRectsFromEnvironment(const stage::Stage& stage)
+void startNamedRectsFromEnvironment(const stage::StageWindow& window)
 {
     const QString path = qEnvironmentVariable("HUELOO_NAMED_RECTS");
     if (path.isEmpty())
         return;
     auto* timer = new QTimer(QCoreApplication::instance()); // owned by the application
-    QObject::connect(timer, &QTimer::timeout, timer, [&stage, path] {
+    QObject::connect(timer, &QTimer::timeout, timer, [&window, path] {
         // Written whole and renamed, so a reader never sees half a list.
         QSaveFile file(path);
         if (file.open(QIODevice::WriteOnly)) {
-            file.write(describeNamedRects(stage).toUtf8());
+            file.write(describeNamedRects(window).toUtf8());
             file.commit();
         }
     });

@@ -1,16 +1,20 @@
 // The app's start: its name and icon for the desktop, the colouring module in the module
-// registry, the stage in the portrait design size, the window that shows it, the data root (the
-// compiled-in data unless `--data DIR`), the embedded fonts, and the shell.
+// registry, the stage, the window that shows it (at `--size WxH`, or the size it had last time,
+// which gives the stage its design area), the data root (the compiled-in data unless
+// `--data DIR`), the embedded fonts, and the shell. The app ends when its window closes or is
+// destroyed, and remembers the window's size.
 // `--screenshot OUT.png` lets the first loads settle, plays the taps that `--tap X,Y` lists (in
 // design units) and writes what the window shows, for scripts/screenshot.
 // HUELOO_NAMED_RECTS=FILE keeps FILE listing the shown named elements, for tests/e2e.
 #include "shell/Main.h"
 
 #include "NamedRects.h"
+#include "WindowSize.h"
 #include "colouring/DCLS.h"
-#include "shell/ShellLayout.h"
+#include "stage/display/DesignArea.h"
 #include "stage/load/DataRoot.h"
 #include "stage/load/Loader.h"
+#include "stage/store/Store.h"
 #include "stage/text/Fonts.h"
 #include "stage/window/StageWindow.h"
 
@@ -53,7 +57,7 @@ int main(int argc, char** argv)
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
         QStringLiteral("Write what the window shows to <png> and quit."), QStringLiteral("png"));
     const QCommandLineOption size(QStringLiteral("size"),
-        QStringLiteral("Window size, e.g. 450x800."), QStringLiteral("WxH"));
+        QStringLiteral("Window size, e.g. 450x800 or 1920x1080."), QStringLiteral("WxH"));
     const QCommandLineOption tap(QStringLiteral("tap"),
         QStringLiteral("With --screenshot: tap at X,Y (design units) first; may repeat."),
         QStringLiteral("X,Y"));
@@ -66,16 +70,22 @@ int main(int argc, char** argv)
     stage::registerEmbeddedFonts(stage::dataRoot() + QStringLiteral("/fonts"));
 
     colouring::registerColouringModule(stage::Loader::instance().modules());
-    stage::Stage stage(QSizeF(shell::layout::DESIGN_WIDTH, shell::layout::DESIGN_HEIGHT));
+    stage::Stage stage(stage::PORTRAIT_DESIGN_SIZE);
+    // Screenshots show the first window of a fresh start, whatever the last run left.
+    const bool rendering = options.isSet(screenshot);
+    const std::optional<QSize> chosen = app::parseWindowSize(options.value(size));
+    if (options.isSet(size) && !chosen)
+        qWarning("--size needs WIDTHxHEIGHT, such as 1920x1080");
+    const std::optional<QSize> remembered = chosen || rendering
+        ? std::nullopt
+        : app::rememberedWindowSize(stage::Store::defaultFolder());
+    // The window comes first: its size gives the stage the design area the shell is built in.
+    stage::StageWindow window(stage, chosen.value_or(remembered.value_or(QSize())));
+    if (chosen)
+        window.resize(*chosen);
     stage.make<shell::Main>();
-    stage::StageWindow window(stage);
-    if (options.isSet(size)) {
-        const QStringList parts = options.value(size).split(QLatin1Char('x'));
-        if (parts.size() == 2 && parts[0].toInt() > 0 && parts[1].toInt() > 0)
-            window.resize(parts[0].toInt(), parts[1].toInt());
-    }
     window.show();
-    app::startNamedRectsFromEnvironment(stage);
+    app::startNamedRectsFromEnvironment(window);
 
     if (options.isSet(screenshot)) {
         settle(1500);
@@ -95,5 +105,11 @@ int main(int argc, char** argv)
         }
         return 0;
     }
-    return QGuiApplication::exec();
+    // Without its window the app could neither show nor ask anything: it ends. (quit() would
+    // first ask the window to close, which the leave question may refuse.)
+    QObject::connect(&window, &stage::StageWindow::nativeWindowDestroyed, &app,
+        [] { QCoreApplication::exit(0); });
+    const int status = QGuiApplication::exec();
+    app::rememberWindowSize(window, stage::Store::defaultFolder());
+    return status;
 }

@@ -3,7 +3,9 @@
 # close request (WM_DELETE_WINDOW, as from a window manager's close button) keeps the window
 # open and shows the question; each of its three answers does what it shows: stay keeps the
 # app colouring, leave without saving closes with nothing written, save and leave writes the
-# whole picture and closes. An unchanged picture closes at once.
+# whole picture and closes. An unchanged picture closes at once. A window destroyed without a
+# close request (by another client, as `xdotool windowclose` does), or lost with the connection to
+# the display, can ask nothing: the app ends instead of running on without a window.
 # Usage: close-unsaved.sh HUELOO PNG_PROBE CLOSE_REQUEST STORE_FILE. Exits 77 without Xvfb.
 set -euo pipefail
 APP=$1
@@ -28,7 +30,8 @@ open_page() {
 
 request_close() { "$CLOSE" "$WINDOW" || fail "the close request could not be sent"; }
 
-# closed_within SECONDS: the app has ended by itself, with status 0.
+# closed_within SECONDS [STATUSES]: the app has ended by itself, with status 0 (or one of the
+# space-separated STATUSES).
 closed_within() {
   local i status=0
   for ((i = 0; i < $1 * 10; i++)); do
@@ -38,7 +41,7 @@ closed_within() {
   app_running && fail "the app is still running ${1}s after leaving"
   wait "$APP_PID" || status=$?
   APP_PID=""
-  ((status == 0)) || fail "the app ended with status $status on closing"
+  [[ " ${2:-0} " == *" $status "* ]] || fail "the app ended with status $status on closing"
 }
 
 # still_open: the app is running, and after a moment still is.
@@ -91,4 +94,12 @@ name=$(newest_picture)
 mapfile -t probed <<<"$(probe_png "$PICTURES/$name" "$BAND")"
 [[ "${probed[0]}" == "720 1180" ]] || fail "'$name' is ${probed[0]}, not 720 1180"
 [[ "${probed[1]}" == "$RED" ]] || fail "the band of '$name' is ${probed[1]}, not $RED"
+step "a window destroyed without a close request ends the app"
+open_page
+xdotool windowclose "$WINDOW" || fail "the window could not be destroyed"
+closed_within 10
+step "so does a lost connection to the display"
+open_page
+xdotool windowkill "$WINDOW" || fail "the app's connection could not be cut"
+closed_within 10 "0 1" # Qt's own end for a broken connection is status 1
 step "done"

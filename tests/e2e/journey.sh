@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # A child's first visit, end to end, in a real window with real input: choose English, turn the
-# carousel, open a category and a page, fill and brush, undo, save, go back to the picker and
-# the carousel, quit, and start again straight on the carousel of English.
-# Usage: journey.sh HUELOO PNG_PROBE. Exits 77 when there is no Xvfb to test on.
+# carousel, open a category and a page, fill and brush, undo, save, colour on and answer the
+# leave question on the way back to the picker (stay, then leave without saving), go back to
+# the carousel, quit, and start again straight on the carousel of English. Every control is
+# found by name, so the journey runs in any window and in the layout its shape gives.
+# Usage: journey.sh HUELOO PNG_PROBE [WIDTHxHEIGHT]. Exits 77 when there is no Xvfb to test on.
 set -euo pipefail
 APP=$1
 PROBE=$2
+APP_SIZE=${3:-600x1000}
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
@@ -28,7 +31,9 @@ grep -q '^clickedLid=1$' "$HOME_DIR/mySO.ini" || fail "the store does not hold l
 wait_front_settled
 before=$(front_title)
 step "swipe the carousel (front: $before)"
-drag 560 1000 160 1000 6 0.01
+read -r front_x front_y <<<"$(centre "$(rects picture | tail -n 1)")"
+# shellcheck disable=SC2046
+drag $(awk -v x="$front_x" -v y="$front_y" 'BEGIN { print x + 200, y, x - 200, y }') 6 0.01
 wait_front_settled
 after=$(front_title)
 [[ -n "$after" && "$after" != "$before" ]] || fail "a swipe left '$before' in front"
@@ -102,10 +107,24 @@ done
 [[ "${first[2]}" == "${first[1]}" ]] || fail "the hat was not filled with the band's colour"
 [[ "${second[2]}" == "$WHITE" ]] || fail "undo left the hat filled (${second[2]})"
 
-step "back to the picker"
+step "colour on; back asks before the change is lost, and stay keeps colouring"
+tap_canvas "$HAT"
 tap backSubBtn
+wait_for 10 leave_dialog
+tap leave_stay_btn
+sleep 0.5
+shown leave_dialog && fail "the leave question stayed after 'stay'"
+shown save_btn || fail "'stay' left the colouring screen"
+select_tool brush_tool_mc # the screen goes on taking taps
+
+step "back to the picker, leaving without saving"
+tap backSubBtn
+wait_for 10 leave_dialog
+tap leave_discard_btn
 wait_for 20 ExTile
 shown save_btn && fail "the colouring screen stayed after going back"
+(($(find "$PICTURES" -name '*.png' | wc -l) == 2)) ||
+  fail "leaving without saving wrote a picture: $(ls "$PICTURES")"
 step "back to the carousel"
 tap backBtn
 wait_for 20 catF Category

@@ -1,13 +1,13 @@
 # Helpers of the end-to-end scripts: a private X server, the app started in it with a fresh
 # store and pictures folder, and taps and drags on elements found by name. The app lists its
 # shown named elements (name, stage rectangle, text) in $RECTS while HUELOO_NAMED_RECTS names
-# that file; stage units become screen pixels the way the window shows the design area: whole,
-# scaled uniformly and centred.
+# that file; its first line, "window", gives the design area's rectangle in window pixels and
+# its size in units, which turn stage units into screen pixels in either layout.
 # shellcheck shell=bash
 
-DESIGN_W=720
-DESIGN_H=1640
 SKIP=77
+# The app's window, WIDTHxHEIGHT; a script may choose another before it starts the app.
+APP_SIZE=${APP_SIZE:-600x1000}
 # Canvas pixels in the blank band below the page picture: the canvas is 1180 high, the picture
 # on it 840, so the band is blank canvas whatever the page.
 # shellcheck disable=SC2034 # for the scripts that source this
@@ -47,7 +47,7 @@ start_display() {
   exec 9>"$WORK/display"
   # -noreset: a server resets when its last client leaves, as when one app quits before the
   # next starts, and refuses connections while it does.
-  setpriv --pdeathsig KILL -- Xvfb -displayfd 9 -screen 0 1280x1100x24 -nolisten tcp -noreset \
+  setpriv --pdeathsig KILL -- Xvfb -displayfd 9 -screen 0 1920x1200x24 -nolisten tcp -noreset \
     >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   local i
@@ -85,7 +85,7 @@ launch_app() {
   fi
   HUELOO_HOME="$home" HUELOO_PICTURES="$pictures" HUELOO_NAMED_RECTS="$RECTS" \
     LIBC_FATAL_STDERR_=1 exec setpriv ${APP_SETPRIV[@]+"${APP_SETPRIV[@]}"} --pdeathsig KILL \
-    -- "$APP" --size 600x1000 "$@"
+    -- "$APP" --size "$APP_SIZE" "$@"
 }
 
 # fresh_home [STORE]: an empty home and pictures folder, as HOME_DIR and PICTURES; with STORE,
@@ -128,10 +128,8 @@ start_app() {
   [[ -n "$WINDOW" ]] || fail "no window appeared"
   [[ -s "$RECTS" ]] || fail "the app lists no elements"
   measure_window
-  SCALE=$(awk -v w="$WIDTH" -v h="$HEIGHT" -v dw="$DESIGN_W" -v dh="$DESIGN_H" \
-    'BEGIN { s = w / dw; if (h / dh < s) s = h / dh; print s }')
-  OFFSET_X=$(awk -v w="$WIDTH" -v s="$SCALE" -v dw="$DESIGN_W" 'BEGIN { print (w - dw * s) / 2 }')
-  OFFSET_Y=$(awk -v h="$HEIGHT" -v s="$SCALE" -v dh="$DESIGN_H" 'BEGIN { print (h - dh * s) / 2 }')
+  [[ "${WIDTH}x${HEIGHT}" == "$APP_SIZE" ]] ||
+    fail "the window is ${WIDTH}x${HEIGHT}, not the $APP_SIZE it was started at"
 }
 
 app_running() { kill -0 "$APP_PID" 2>/dev/null; }
@@ -164,8 +162,8 @@ measure_window() {
 # rects NAME [TEXT]: "x y w h" of every shown element of that name (and exactly that text)
 # whose centre lies in the design area, in tree order.
 rects() {
-  awk -F '\t' -v name="$1" -v text="${2-}" -v any="${2+set}" -v dw="$DESIGN_W" \
-    -v dh="$DESIGN_H" '
+  awk -F '\t' -v name="$1" -v text="${2-}" -v any="${2+set}" '
+    NR == 1 && $1 == "window" { split($3, units, " "); dw = units[1]; dh = units[2]; next }
     $1 == name && (any != "set" || $3 == text) {
       split($2, r, " "); cx = r[1] + r[3] / 2; cy = r[2] + r[4] / 2
       if (cx >= 0 && cx <= dw && cy >= 0 && cy <= dh) print $2
@@ -200,10 +198,20 @@ wait_settled() {
   fail "$name did not settle in ${seconds}s"
 }
 
-# screen_point X Y: stage units to screen pixels.
+# design_area: "x y w h units_w units_h", where the design area stands in the window now (window
+# pixels) and its size in units, as the app's list begins.
+design_area() {
+  awk -F '\t' 'NR == 1 && $1 == "window" { print $2, $3; found = 1 } END { exit !found }' "$RECTS"
+}
+
+# screen_point X Y: stage units to screen pixels, the way the window shows the design area now.
 screen_point() {
-  awk -v x="$1" -v y="$2" -v s="$SCALE" -v ox="$((WIN_X))" -v oy="$((WIN_Y))" -v wx="$OFFSET_X" \
-    -v wy="$OFFSET_Y" 'BEGIN { printf "%d %d\n", ox + wx + x * s + 0.5, oy + wy + y * s + 0.5 }'
+  local area ax ay aw uw
+  area=$(design_area) || fail "the app's list of elements does not begin with the design area"
+  read -r ax ay aw _ uw _ <<<"$area"
+  awk -v x="$1" -v y="$2" -v ox="$((WIN_X))" -v oy="$((WIN_Y))" -v ax="$ax" -v ay="$ay" \
+    -v aw="$aw" -v uw="$uw" \
+    'BEGIN { s = aw / uw; printf "%d %d\n", ox + ax + x * s + 0.5, oy + ay + y * s + 0.5 }'
 }
 centre() { awk '{ printf "%s %s\n", $1 + $3 / 2, $2 + $4 / 2 }' <<<"$1"; }
 
@@ -267,16 +275,19 @@ select_tool() {
   fail "a tap on $1 did not select it"
 }
 
-# find_canvas: where the colouring screen's canvas stands; canvas_at X Y then turns canvas
-# pixels, which are the saved picture's pixels, into stage units.
+# find_canvas: where the colouring screen's canvas stands and how large it is shown; canvas_at
+# X Y then turns canvas pixels, which are the saved picture's pixels, into stage units. The
+# canvas is 720 x 1180 pixels; a layout may show it larger or smaller than a unit a pixel.
+CANVAS_PIXELS_W=720
 find_canvas() {
   local canvas
   canvas=$(rects container | head -n 1)
   [[ -n "$canvas" ]] || fail "no canvas on the colouring screen"
-  read -r CANVAS_X CANVAS_Y _ <<<"$canvas"
+  read -r CANVAS_X CANVAS_Y CANVAS_W _ <<<"$canvas"
 }
 canvas_at() {
-  awk -v x="$1" -v y="$2" -v cx="$CANVAS_X" -v cy="$CANVAS_Y" 'BEGIN { print cx + x, cy + y }'
+  awk -v x="$1" -v y="$2" -v cx="$CANVAS_X" -v cy="$CANVAS_Y" -v cw="$CANVAS_W" \
+    -v pw="$CANVAS_PIXELS_W" 'BEGIN { s = cw / pw; print cx + x * s, cy + y * s }'
 }
 # tap_canvas X,Y: taps that canvas pixel.
 tap_canvas() {

@@ -41,7 +41,7 @@ TEST(ScreenBars, CarryOnTheColourAtTheScreensEdge)
         stage::Stage stage(QSizeF(shell::layout::DESIGN_WIDTH, shell::layout::DESIGN_HEIGHT));
         stage.addChild(build(c.screen));
         stage::StageWindow window(stage);
-        window.resize(1440, 820); // half scale: the design area 360 wide, in the middle
+        window.resize(1000, 1000); // a portrait area about 440 wide, in the middle
         const QImage shot
             = window.grabContent().convertToFormat(QImage::Format_ARGB32).scaled(window.size());
         const QRectF design = window.stageToWindow().mapRect(QRectF(QPointF(), stage.designSize()));

@@ -1,5 +1,8 @@
 #include "stage/window/StageWindow.h"
 
+#include "stage/display/DesignArea.h"
+#include "stage/window/NativeDestroyWatch.h"
+
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
@@ -23,10 +26,18 @@ bool fromTouch(const QMouseEvent* event)
 // Lines per notch of a common mouse wheel, as wheel deltas have always been counted.
 constexpr qreal LINES_PER_NOTCH = 3;
 
+// The first window takes this share of the screen.
+constexpr qreal SHARE_OF_SCREEN = 0.9;
+// The smallest control is this large in units, and must stay this large in pixels.
+constexpr qreal SMALLEST_TARGET = 64;
+constexpr qreal SMALLEST_TARGET_PIXELS = 32;
+
 } // namespace
 
-StageWindow::StageWindow(Stage& stage)
+StageWindow::StageWindow(Stage& stage, QSize remembered)
     : _stage(stage)
+    , _destroyWatch(
+          std::make_unique<NativeDestroyWatch>(*this, [this] { emit nativeWindowDestroyed(); }))
 {
     setTitle(QStringLiteral("Hueloo"));
     connect(&_stage, &Stage::repaintNeeded, this, &StageWindow::scheduleRepaint);
@@ -35,21 +46,59 @@ StageWindow::StageWindow(Stage& stage)
         _closeConfirmed = true;
         close();
     });
+    // Heard for every change of size, also of a window not shown yet, and always before the
+    // paint that the new size brings.
+    connect(this, &QWindow::widthChanged, this, &StageWindow::followSize);
+    connect(this, &QWindow::heightChanged, this, &StageWindow::followSize);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(firstGeometry(_stage.designSize(), screen->availableGeometry()));
+        setGeometry(firstGeometry(screen->availableGeometry(), remembered));
     else
-        resize(_stage.designSize().toSize());
+        resize(remembered.isValid() && !remembered.isEmpty() ? remembered
+                                                             : PORTRAIT_DESIGN_SIZE.toSize());
+    followSize();
 }
 
-QRect StageWindow::firstGeometry(QSizeF designSize, const QRect& available)
+StageWindow::~StageWindow() = default;
+
+QRect StageWindow::firstGeometry(const QRect& available, QSize remembered)
 {
-    constexpr qreal SHARE_OF_SCREEN = 0.9;
-    QSizeF size = designSize;
-    size.scale(
-        (QSizeF(available.size()) * SHARE_OF_SCREEN).boundedTo(designSize), Qt::KeepAspectRatio);
-    QRect placed(QPoint(), size.toSize().expandedTo({1, 1}));
+    QSize size;
+    if (remembered.isValid() && !remembered.isEmpty()) {
+        size = remembered.boundedTo(available.size());
+    } else if (available.width() > available.height()) {
+        size = (QSizeF(available.size()) * SHARE_OF_SCREEN).toSize();
+    } else {
+        QSizeF portrait = PORTRAIT_DESIGN_SIZE;
+        portrait.scale((QSizeF(available.size()) * SHARE_OF_SCREEN).boundedTo(PORTRAIT_DESIGN_SIZE),
+            Qt::KeepAspectRatio);
+        size = portrait.toSize();
+    }
+    // Never below the smallest window of its shape, unless the screen is smaller still.
+    size = size.expandedTo(minimumSizeFor(designSizeFor(size))).boundedTo(available.size());
+    QRect placed(QPoint(), size.expandedTo({1, 1}));
     placed.moveCenter(available.center());
     return placed;
+}
+
+QSize StageWindow::minimumSizeFor(QSizeF designSize)
+{
+    constexpr qreal scale = SMALLEST_TARGET_PIXELS / SMALLEST_TARGET;
+    // Any wide window at least half the area's width and half its lowest height shows at half
+    // scale or more: where the area's height follows the window's shape the width sets the
+    // scale; at the lowest height the window's height does; at the highest the window is
+    // squarer than 4:3, so its height is three quarters of its width or more, enough too.
+    const QSizeF smallest = isLandscape(designSize)
+        ? QSizeF(LANDSCAPE_DESIGN_WIDTH, LANDSCAPE_MIN_HEIGHT)
+        : PORTRAIT_DESIGN_SIZE;
+    return (smallest * scale).toSize();
+}
+
+void StageWindow::followSize()
+{
+    _stage.setDesignSize(designSizeFor(size()));
+    // The floor changes with the layout; at the turn from one layout to the other the window is
+    // above both floors, so setting it never shrinks or grows the window under the user.
+    setMinimumSize(minimumSizeFor(_stage.designSize()));
 }
 
 void StageWindow::toggleFullScreen()

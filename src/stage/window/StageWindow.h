@@ -1,34 +1,52 @@
-// The window that shows a Stage: its design area whole, scaled uniformly to the window and
-// centred between bars that carry on the shown screen's backdrop, drawn at the screen's full
-// resolution. It opens at a size that fits the screen and F11 toggles full screen. It turns mouse,
-// touch, wheel, trackpad-zoom and key events into the stage's input entry points (in stage units)
-// and repaints the stage's dirty areas when asked, at once after a handled pointer move. The app
-// owns both the stage and the window; the window only refers to the stage.
+// The window that shows a Stage: its design area whole, scaled uniformly and centred between
+// bars that carry on the shown screen's backdrop, at the screen's full resolution, the area
+// chosen by the window's shape on every resize (before the next paint), never below half scale.
+// It opens where firstGeometry() says, toggles full screen on F11, turns mouse, touch, wheel,
+// trackpad-zoom and key events into the stage's input entry points (in stage units) and repaints
+// the stage's dirty areas when asked, at once after a handled pointer move. The app owns both the
+// stage and the window; the window only refers to the stage.
 #pragma once
 
 #include "stage/display/Stage.h"
 
 #include <QRasterWindow>
 #include <map>
+#include <memory>
+
+class QAbstractNativeEventFilter;
 
 namespace stage {
 
 class StageWindow : public QRasterWindow {
     Q_OBJECT
 public:
-    explicit StageWindow(Stage& stage);
+    // Opens at firstGeometry() on the primary screen, with the size the window had last time if
+    // the app remembers one.
+    explicit StageWindow(Stage& stage, QSize remembered = {});
+    ~StageWindow() override;
 
     Stage& stage() const { return _stage; }
-    // Where the window first stands on a screen whose free area is `available`: the design
-    // area's shape, at most 90 % of the free height (and width), never larger than the design
-    // size, centred.
-    static QRect firstGeometry(QSizeF designSize, const QRect& available);
+    // Where the window first stands on a screen whose free area is `available`, centred: the
+    // `remembered` size when it is valid (never larger than the free area); else, on a screen
+    // wider than tall, nine tenths of it each way (so in the wide design area); on any other
+    // screen the portrait design area's shape at 90 % of the free height (and width), never
+    // larger than the portrait design size. Never below minimumSizeFor() its shape, unless the
+    // free area is smaller.
+    static QRect firstGeometry(const QRect& available, QSize remembered = {});
+    // The smallest window for the design areas of the shape of `designSize`: there the smallest
+    // control (64 units) is still 32 pixels, whatever the window's exact shape within the layout.
+    static QSize minimumSizeFor(QSizeF designSize);
     void toggleFullScreen();
     // Maps stage units to window coordinates (logical pixels) and back.
     QTransform stageToWindow() const;
     QPointF toStage(const QPointF& windowPos) const;
     // What the window shows, at the screen's resolution: for screenshots.
     QImage grabContent() const;
+
+signals:
+    // The platform took the window away without asking to close it (another client destroyed
+    // it): nothing can be shown or asked any more.
+    void nativeWindowDestroyed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -48,6 +66,7 @@ private:
     void scheduleRepaint();
     void repaintAtOnce();
     void updateCursor();
+    void followSize();
 
     Stage& _stage;
     Backdrop _barsBackdrop; // what the bars show now, to repaint them when it changes
@@ -55,6 +74,7 @@ private:
     qreal _wheelLines = 0; // wheel travel not yet handed on, in lines
     bool _handCursor = false;
     bool _closeConfirmed = false; // the stage's close guard has let the close go
+    std::unique_ptr<QAbstractNativeEventFilter> _destroyWatch;
 };
 
 } // namespace stage

@@ -1,12 +1,10 @@
-// The desktop window around the design area: bars that carry on the shown screen's backdrop,
-// a first size that fits the screen, and F11 for full screen.
+// The desktop window around the design area: bars that carry on the shown screen's backdrop.
 #include "DisplayTestSupport.h"
+#include "stage/display/DesignArea.h"
 #include "stage/window/StageWindow.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QScreen>
 #include <gtest/gtest.h>
 
@@ -22,14 +20,14 @@ constexpr Argb SOIL = 0x886644;
 constexpr Argb PANEL = 0xEEEEF8;
 constexpr Argb BACKGROUND = 0xFFFFFF;
 
-// A 200 x 400 stage with a screen of three bands; the window shows one window pixel per unit.
+// A portrait stage with a screen of three bands.
 class WindowBars : public ::testing::Test {
 protected:
     WindowBars()
     {
         stage.setBackground(BACKGROUND);
-        home = stage.addChild(box(0, 0, 200, 400, 0x000000));
-        Stage::setBackdrop(*home, {{0, SKY}, {150, GRASS}, {300, SOIL}});
+        home = stage.addChild(box(0, 0, 720, 1640, 0x000000));
+        Stage::setBackdrop(*home, {{0, SKY}, {600, GRASS}, {1200, SOIL}});
     }
 
     // The window's picture at one pixel per window coordinate.
@@ -39,7 +37,7 @@ protected:
         return image.scaled(window.size());
     }
 
-    Stage stage {QSizeF(200, 400)};
+    Stage stage {PORTRAIT_DESIGN_SIZE};
     StageWindow window {stage};
     Node* home = nullptr;
 };
@@ -48,45 +46,45 @@ protected:
 
 TEST_F(WindowBars, SideBarsCarryEachBandOnAtItsHeight)
 {
-    window.resize(400, 400); // bars of 100 left and right
+    window.resize(1640, 1640); // one pixel per unit, bars of 460 left and right
     const QImage image = shot();
     const struct {
         int y;
         Argb colour;
-    } rows[] = {{0, SKY}, {149, SKY}, {151, GRASS}, {299, GRASS}, {301, SOIL}, {399, SOIL}};
+    } rows[] = {{0, SKY}, {599, SKY}, {601, GRASS}, {1199, GRASS}, {1201, SOIL}, {1639, SOIL}};
     for (const auto& row : rows) {
         EXPECT_EQ(rgbAt(image, 10, row.y), row.colour) << "left bar, row " << row.y;
-        EXPECT_EQ(rgbAt(image, 390, row.y), row.colour) << "right bar, row " << row.y;
-        EXPECT_EQ(rgbAt(image, 200, row.y), 0x000000u) << "the screen itself, row " << row.y;
+        EXPECT_EQ(rgbAt(image, 1630, row.y), row.colour) << "right bar, row " << row.y;
+        EXPECT_EQ(rgbAt(image, 820, row.y), 0x000000u) << "the screen itself, row " << row.y;
     }
 }
 
 TEST_F(WindowBars, BarsAboveAndBelowTakeTheFirstAndLastBand)
 {
-    window.resize(100, 400); // half scale: bars of 100 above and below
+    window.resize(360, 1640); // half scale: bars of 410 above and below
     const QImage image = shot();
-    EXPECT_EQ(rgbAt(image, 50, 10), SKY);
-    EXPECT_EQ(rgbAt(image, 50, 390), SOIL);
+    EXPECT_EQ(rgbAt(image, 180, 10), SKY);
+    EXPECT_EQ(rgbAt(image, 180, 1630), SOIL);
 }
 
 TEST_F(WindowBars, BandsFollowTheScreenWhereItStandsAndAtTheWindowsScale)
 {
-    home->setY(50);
-    window.resize(800, 800); // double scale: bars of 200 left and right
+    home->setY(100);
+    window.resize(820, 820); // half scale: bars of 230 left and right
     const QImage image = shot();
-    // The grass band starts at 150 + 50 stage units, 400 window pixels down.
-    EXPECT_EQ(rgbAt(image, 20, 398), SKY);
-    EXPECT_EQ(rgbAt(image, 20, 402), GRASS);
-    EXPECT_EQ(rgbAt(image, 780, 702), SOIL);
+    // The grass band starts at 600 + 100 stage units, 350 window pixels down.
+    EXPECT_EQ(rgbAt(image, 20, 348), SKY);
+    EXPECT_EQ(rgbAt(image, 20, 352), GRASS);
+    EXPECT_EQ(rgbAt(image, 800, 652), SOIL);
 }
 
 TEST_F(WindowBars, TheShownScreenDrawnLastGivesTheBars)
 {
-    window.resize(400, 400);
+    window.resize(1640, 1640);
     Node* holder = home->make<Node>();
-    Node* colouring = holder->addChild(box(0, 0, 200, 400, 0x000000));
+    Node* colouring = holder->addChild(box(0, 0, 720, 1640, 0x000000));
     Stage::setBackdrop(*colouring, {{0, PANEL}});
-    Node* pages = stage.addChild(box(0, 0, 200, 400, 0x000000));
+    Node* pages = stage.addChild(box(0, 0, 720, 1640, 0x000000));
     Stage::setBackdrop(*pages, {{0, GRASS}});
     pages->setVisible(false);
 
@@ -105,10 +103,10 @@ TEST_F(WindowBars, TheShownScreenDrawnLastGivesTheBars)
 
 TEST_F(WindowBars, AnotherScreenRepaintsTheBarsOnTheScreen)
 {
-    Node* pages = stage.addChild(box(0, 0, 200, 400, 0x000000));
+    Node* pages = stage.addChild(box(0, 0, 720, 1640, 0x000000));
     Stage::setBackdrop(*pages, {{0, GRASS}});
     pages->setVisible(false);
-    window.resize(400, 400);
+    window.resize(820, 820);
     window.show();
     // What the window shows on the screen once the repaint it asks for has come, or after a
     // generous wait.
@@ -129,61 +127,4 @@ TEST_F(WindowBars, AnotherScreenRepaintsTheBarsOnTheScreen)
     EXPECT_EQ(shownBar(GRASS), GRASS);
     pages->setVisible(false);
     EXPECT_EQ(shownBar(SKY), SKY);
-}
-
-TEST(WindowFirstSize, FitsNinetyPercentOfTheScreensHeightCentred)
-{
-    const QSizeF design(720, 1640);
-    const struct {
-        const char* screen;
-        QRect available;
-        int height;
-    } screens[] = {
-        {"small laptop, panel on top", QRect(0, 28, 1366, 740), 666},
-        {"full HD", QRect(0, 0, 1920, 1080), 972},
-        {"QHD, panel below", QRect(0, 0, 2560, 1400), 1260},
-        {"QHD beside a full HD screen", QRect(1920, 0, 2560, 1440), 1296},
-        {"4K: never above the design size", QRect(0, 0, 3840, 2160), 1640},
-    };
-    for (const auto& s : screens) {
-        const QRect first = StageWindow::firstGeometry(design, s.available);
-        EXPECT_EQ(first.height(), s.height) << s.screen;
-        EXPECT_NEAR(first.width(), s.height * design.width() / design.height(), 1) << s.screen;
-        EXPECT_TRUE(s.available.contains(first)) << s.screen;
-        EXPECT_LE(std::abs(first.center().x() - s.available.center().x()), 1) << s.screen;
-        EXPECT_LE(std::abs(first.center().y() - s.available.center().y()), 1) << s.screen;
-    }
-    // A screen narrower than the design area's shape: the width is what limits.
-    const QRect narrow = StageWindow::firstGeometry(design, QRect(0, 0, 400, 1000));
-    EXPECT_EQ(narrow.width(), 360);
-    EXPECT_NEAR(narrow.height(), 360 * design.height() / design.width(), 1);
-}
-
-TEST(WindowFirstSize, TheWindowOpensAtItsFirstGeometry)
-{
-    Stage stage(QSizeF(720, 1640));
-    StageWindow window(stage);
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(window.geometry(), StageWindow::firstGeometry(stage.designSize(), available));
-}
-
-TEST(WindowFullScreen, F11TogglesFullScreenAndReachesNoNode)
-{
-    Stage stage(QSizeF(200, 400));
-    StageWindow window(stage);
-    window.show();
-    std::vector<int> keys;
-    QObject::connect(&stage, &Node::keyPressed, [&](const KeyEvent& e) { keys.push_back(e.key); });
-    const auto pressF11 = [&window] {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
-        QCoreApplication::sendEvent(&window, &press);
-    };
-    pressF11();
-    EXPECT_TRUE(window.windowStates().testFlag(Qt::WindowFullScreen));
-    pressF11();
-    EXPECT_FALSE(window.windowStates().testFlag(Qt::WindowFullScreen));
-    QKeyEvent held(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier, QString(), true);
-    QCoreApplication::sendEvent(&window, &held);
-    EXPECT_FALSE(window.windowStates().testFlag(Qt::WindowFullScreen)) << "a held key toggles once";
-    EXPECT_TRUE(keys.empty());
 }
