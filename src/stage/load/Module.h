@@ -22,6 +22,14 @@ public:
     // The id of the language the child chose ("1" English to "7" Russian), for the module's
     // own texts; a host that names none leaves the module in English.
     virtual QString languageId() const { return {}; }
+    // The kept picture (My pictures) to colour on, by its id in the picture store; none for a
+    // new picture of the page.
+    virtual QString keptPictureId() const { return {}; }
+    // Whether the grown-ups allow printing (the parents' corner).
+    virtual bool printingAllowed() const { return false; }
+    // Asks the grown-up's check and runs `passed` once it is answered rightly, unless
+    // `receiver` is gone by then; a host without a check never runs it.
+    virtual void askGrownUp(QObject* /*receiver*/, std::function<void()> /*passed*/) { }
 };
 
 // Something that can flatten what it shows into one image, which then belongs to the caller.
