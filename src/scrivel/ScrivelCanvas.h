@@ -126,6 +126,15 @@ public:
     // Bytes of image data the snapshots hold together.
     std::size_t historyImageBytes() const;
 
+    // --- A kept picture coloured on (ScrivelCanvasRestore.cpp) ----------------------------
+    // Whether `xml` can be read as object data of `format`: well-formed XML, for "degrafa".
+    static bool isObjectData(const QString& xml, const QString& format);
+    // Shows `raster` (at the top left, cut or bordered with transparent white to the canvas's
+    // size) and the objects of the "degrafa" document `objectData` in place of everything,
+    // and makes that the history's only snapshot, so that undo never goes past it. A document
+    // that is not object data changes nothing and gives false.
+    bool restorePicture(const stage::Image& raster, const QString& objectData);
+
     // --- Fill, colour sampling and flattening (ScrivelCanvasFill.cpp) ----------------------
     // Each operation that writes the raster first ends a gesture that is writing into it, and
     // so do undo and redo.
