@@ -10,6 +10,7 @@
 #include "colouring/ZoomMode.h"
 #include "scrivel/display/TextObject.h"
 #include "scrivel/values/EditableParams.h"
+#include "scrivel/values/FormatType.h"
 #include "stage/controls/CheckBox.h"
 #include "stage/controls/ColorPicker.h"
 #include "stage/controls/DropDown.h"
@@ -56,14 +57,32 @@ void DCLS::init(stage::ModuleHost& refDoc)
         designSizeHandler(onStage->designSize());
         connect(onStage, &stage::Stage::designSizeChanged, this, &DCLS::designSizeHandler);
     }
+    for (int i = 0; i < 3; ++i)
+        _controls->slider(i).onChange().connect(
+            [this, i](qreal value) { sliderHandler(i, value); });
+    _pageList = refDoc.pageList();
+    if (const QString kept = refDoc.keptPictureId(); !kept.isEmpty() && !readKeptPicture(kept))
+        return showBrokenPage();
     // The stage always shows the whole design area and turns two fingers into gestures, so
     // there are no input or scale modes to set here.
     stage::Loader::instance().loadImage(
         _fileXML, this, [this](stage::Image picture) { picLoaded(std::move(picture)); },
         [this](const stage::LoadError&) { showBrokenPage(); });
-    for (int i = 0; i < 3; ++i)
-        _controls->slider(i).onChange().connect(
-            [this, i](qreal value) { sliderHandler(i, value); });
+}
+
+// A kept picture brings its own page: the outline and the information text come back with it.
+bool DCLS::readKeptPicture(const QString& id)
+{
+    _kept = stage::PictureStore::instance().read(id);
+    if (!_kept || _kept->paint.isNull() || _kept->info.page.isEmpty()
+        || !scrivel::ScrivelCanvas::isObjectData(_kept->objects, scrivel::FormatType::DEGRAFA)) {
+        _kept.reset();
+        return false;
+    }
+    _keptId = id;
+    _fileXML = _kept->info.page;
+    _pageList = _kept->info.pageList;
+    return true;
 }
 
 void DCLS::picLoaded(stage::Image picture)
@@ -75,6 +94,12 @@ void DCLS::picLoaded(stage::Image picture)
     _controls->hint().setAlpha(0);
     buildCanvas(std::move(picture));
     connectControls();
+    if (_kept) {
+        _canvas->restorePicture(_kept->paint, _kept->objects);
+        // The picture as it was kept is saved already.
+        _changes.saved(_changes.current());
+        _kept.reset();
+    }
     // The palette made the brush the canvas's tool; its sliders stay as the layout made them.
     _controls->tool(ToolKind::Brush).setSelected(true);
     showPalette();
@@ -181,7 +206,8 @@ void DCLS::connectControls()
     redo.onTap().connect([this] { historyHandler(false); });
     _controls->clear().onTap().connect([this] { clearCanvasHandler(); });
     _controls->save().onTap().connect([this] { saveHandler(); });
-    _saver = std::make_unique<PictureSaver>(_clock, *_canvas, _changes, _controls->save(), *this);
+    _saver = std::make_unique<PictureSaver>(_clock, *_canvas, _changes, _controls->save(), *this,
+        stage::KeptPictureInfo {_pageList, _fileXML, {}, {}}, _keptId);
 }
 
 // --- Layout ---------------------------------------------------------------------------------
@@ -403,6 +429,11 @@ void DCLS::save(QObject* receiver, Saved done)
         if (done && (asker || !askerNamed))
             done(false);
     });
+}
+
+QString DCLS::keptPictureId() const
+{
+    return _saver ? _saver->keptId() : _keptId;
 }
 
 const SaveFeedback* DCLS::saveFeedback() const

@@ -13,8 +13,10 @@
 #include "colouring/SaveName.h"
 #include "scrivel/ScrivelCanvas.h"
 #include "stage/load/Module.h"
+#include "stage/platform/PictureStore.h"
 
 #include <memory>
+#include <optional>
 
 namespace stage {
 class ModuleRegistry;
@@ -54,6 +56,9 @@ public:
     scrivel::ScrivelCanvas* drawingCanvas() const { return _canvas; }
     const QString& fileXML() const { return _fileXML; }
     const QString& imgInfoXML() const { return _imgInfoXML; }
+    // The work copy that saving keeps: the kept picture coloured on, or the one the first save
+    // of a new picture made; none before that.
+    QString keptPictureId() const;
 
     // --- State, for the shell and for tests ---------------------------------------------------
     bool ready() const { return _canvas != nullptr; }
@@ -71,6 +76,8 @@ public:
     void saveHandler();
 
 private:
+    // Reads the kept picture the host names, if any; false if it cannot be coloured on.
+    bool readKeptPicture(const QString& id);
     void picLoaded(stage::Image picture);
     void showBrokenPage();
     void placeBrokenPage();
@@ -110,6 +117,10 @@ private:
     stage::ModuleHost* theP = nullptr;
     QString _fileXML;
     QString _imgInfoXML;
+    QString _pageList;
+    QString _keptId;
+    // The kept picture to colour on, from init until the page has arrived.
+    std::optional<stage::KeptPicture> _kept;
     ColouringTexts _texts; // in the language the shell handed over
     ColouringLayout _layout;
     std::unique_ptr<PaletteControls> _controls;

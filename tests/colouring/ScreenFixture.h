@@ -8,6 +8,7 @@
 #include "stage/display/Stage.h"
 #include "stage/load/TestLoader.h"
 #include "stage/platform/DocumentService.h"
+#include "stage/services/MemoryPictureStore.h"
 #include "stage/time/ClockFixture.h"
 
 #include <QImage>
@@ -23,7 +24,10 @@ public:
     QString linkId() const override { return QString::fromLatin1(PAGE); }
     QString linkInfo() const override { return QStringLiteral("A cat on a mat"); }
     QString languageId() const override { return language; }
+    QString pageList() const override { return QStringLiteral("sub1.xml"); }
+    QString keptPictureId() const override { return kept; }
     QString language; // none: the screen stays English
+    QString kept; // none: a new picture
 };
 
 class KeptDocuments : public stage::DocumentService {
@@ -69,6 +73,7 @@ protected:
         host.language = language;
         stage::Loader::setInstance(&loader);
         stage::DocumentService::setInstance(&documents);
+        stage::PictureStore::setInstance(&pictures);
         loader.addImage(QString::fromLatin1(PAGE), page);
         screen = stage.addChild(
             std::make_unique<DCLS>([] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5, 2)); }));
@@ -78,6 +83,7 @@ protected:
     {
         stage.removeChildren();
         stage::DocumentService::setInstance(nullptr);
+        stage::PictureStore::setInstance(nullptr);
         stage::Loader::setInstance(nullptr);
     }
 
@@ -126,6 +132,7 @@ protected:
 
     stage::TestLoader loader;
     KeptDocuments documents;
+    stage::MemoryPictureStore pictures;
     Host host;
     stage::Stage stage;
     DCLS* screen;

@@ -19,6 +19,9 @@ public:
     virtual QString linkId() const = 0;
     // A text that goes with it, for the module to keep.
     virtual QString linkInfo() const = 0;
+    // The list the thing to work on comes from (for the colouring screen, the page list, such
+    // as "sub3.xml"), for the module to keep with its work; none if the host names none.
+    virtual QString pageList() const { return {}; }
     // The id of the language the child chose ("1" English to "7" Russian), for the module's
     // own texts; a host that names none leaves the module in English.
     virtual QString languageId() const { return {}; }
