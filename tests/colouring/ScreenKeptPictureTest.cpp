@@ -35,6 +35,7 @@ public:
 struct CanvasState {
     QImage paint;
     std::optional<QString> objects;
+    QImage picture; // flattened, as the saved PNG shows it
 };
 
 class KeptPicture : public ScreenTest {
@@ -69,9 +70,10 @@ protected:
         tap("brush_tool_mc");
         stroke({100, 900}, {600, 1000});
     }
-    CanvasState state() const
+    CanvasState state()
     {
-        return {canvas().rasterLayer().image().qimage().copy(), canvas().getObjectData(DEGRAFA)};
+        return {canvas().rasterLayer().image().qimage().copy(), canvas().getObjectData(DEGRAFA),
+            canvas().drawing().qimage()};
     }
     void save()
     {
@@ -95,6 +97,7 @@ protected:
         EXPECT_TRUE(
             testsupport::sameImages(expected.paint, canvas().rasterLayer().image().qimage()));
         EXPECT_EQ(expected.objects, canvas().getObjectData(DEGRAFA));
+        EXPECT_TRUE(testsupport::sameImages(expected.picture, canvas().drawing().qimage()));
     }
     bool undoEnabled() const { return find<stage::PushButton>("undo_btn")->enabled(); }
     bool changed() const { return screen->unsavedWork()->hasUnsavedChanges(); }
