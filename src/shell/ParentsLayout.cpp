@@ -22,6 +22,8 @@ constexpr QSizeF KNOB {104, 56};
 constexpr qreal INSET = 24;
 constexpr qreal LABEL_SIZE = 32;
 constexpr stage::Argb OFF_GREY = 0x8F8CA8;
+// Warm, so the grown-up button stands apart from the purple settings button across the top.
+constexpr stage::Argb PARENTS_ORANGE = 0xFF8A3D;
 constexpr stage::Argb SHADE_ALPHA_COLOUR = 0x2E2A4F;
 constexpr qreal SHADE_ALPHA = 0.55;
 
@@ -73,6 +75,7 @@ SwitchParts makeSwitch(stage::Node& card, const char* name, const QByteArray& pi
     stage::TextBox* label = button->addChild(stage::theme::makeLabel({}, LABEL_SIZE, 0xFFFFFF));
     label->setObjectName(QString::fromLatin1(name) + QStringLiteral("_txt"));
     label->setMouseEnabled(false);
+    label->setAlignment(Qt::AlignHCenter);
     // The face's size travels with the label, as on the shell's other buttons.
     label->setProperty("faceWidth", SWITCH.width());
     label->setProperty("faceHeight", face);
@@ -83,8 +86,9 @@ SwitchParts makeSwitch(stage::Node& card, const char* name, const QByteArray& pi
 
 std::unique_ptr<stage::PushButton> makeParentsButton()
 {
-    QByteArray picture = shellIcon(QStringLiteral("grownup"));
-    return makeIconButton(QStringLiteral("parents_btn"), picture, GRAPE, PARENTS_BUTTON_SIZE);
+    const QByteArray picture = shellIcon(QStringLiteral("grownup"));
+    return makeIconButton(
+        QStringLiteral("parents_btn"), picture, PARENTS_ORANGE, PARENTS_BUTTON_SIZE);
 }
 
 QPointF parentsButtonPos(QSizeF area)
@@ -153,7 +157,8 @@ void showSwitch(const SwitchParts& parts, bool on)
     parts.button->face().setColor(on ? LEAF : OFF_GREY);
     stage::Graphics& g = parts.knob->graphics();
     g.clear();
-    g.beginFill(0xFFFFFF, 0.4);
+    // Off, the track is darker than the face, so the two states differ by more than colour.
+    g.beginFill(on ? 0xFFFFFF : INK, on ? 0.4 : 0.3);
     g.drawRoundRect(0, 0, KNOB.width(), KNOB.height(), KNOB.height());
     g.endFill();
     const qreal radius = KNOB.height() / 2 - 5;
