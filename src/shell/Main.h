@@ -1,9 +1,9 @@
 // The app's shell: the navigator that leads the child from the first language choice through
 // the carousel and the page picker to the colouring module and back. It owns the store, the
-// language record, the grown-up's check and the hand-off record, and shows one screen at a
-// time (LanguageChooser, HomeScreen, PagePicker, ColouringHolder), each built on entry and
-// dropped on exit; a screen owns the overlays it opens. The app creates Main once and puts it
-// on the stage, which owns it. It reaches the colouring module only by name, through the
+// language record, the parents' choices, the grown-up's check and the hand-off record, and shows
+// one screen at a time (LanguageChooser, HomeScreen, PagePicker, ColouringHolder), each built on
+// entry and dropped on exit; a screen owns the overlays it opens. The app creates Main once and
+// puts it on the stage, which owns it. It reaches the colouring module only by name, through the
 // loader's module registry, and hands each instance the chosen page as its ModuleHost.
 #pragma once
 
