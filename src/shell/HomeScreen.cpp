@@ -3,6 +3,7 @@
 #include "shell/Dispose.h"
 #include "shell/Navigator.h"
 #include "shell/ParentalGate.h"
+#include "shell/ParentsLayout.h"
 #include "shell/SettingsList.h"
 #include "shell/StoreLinks.h"
 #include "shell/TextPanel.h"
@@ -21,10 +22,12 @@ HomeScreen::HomeScreen(Navigator& navigator, std::optional<CategoryList>& held)
     , _parts(layout::buildHomeScreen(*this))
     , _heading(addChild(layout::makeHeading()))
     , _swipes([this](int direction) { turn(direction); })
+    , _parentsButton(addChild(layout::makeParentsButton()))
 {
     setObjectName(QStringLiteral("home"));
     applyRecord();
     showSettingsButton(true);
+    _parentsButton->onTap().connect([this] { _navigator.parentsClicked(); });
     if (_held) {
         _parts.loading->setVisible(false);
         layout::setTagline(_parts, layout::homeLayout(designSize()), _held->tagline);
@@ -60,6 +63,8 @@ void HomeScreen::layOut(QSizeF designSize)
     const layout::HomeLayout home = layout::homeLayout(designSize);
     layout::layOutHome(_parts, home);
     _heading->setPos(home.heading.x(), home.heading.y());
+    const QPointF parents = layout::parentsButtonPos(designSize);
+    _parentsButton->setPos(parents.x(), parents.y());
 }
 
 void HomeScreen::applyRecord()

@@ -84,6 +84,7 @@ private:
     CarouselRing _ring;
     SwipeTurns _swipes;
     SettingsList* _settingsList = nullptr;
+    stage::PushButton* _parentsButton;
     QPointer<TextPanel> _panel;
 };
 

@@ -29,6 +29,7 @@ Main::Main()
     // Gestures and the whole-area scaling are the stage's and the window's; the cutout mode is
     // the one thing the shell asks of the system.
     stage::SystemUi::instance().setCutoutMode(stage::CutoutMode::ShortEdges);
+    applyChoices(ParentsChoices::read(_store));
 
     if (_store.contains(LanguageRecord::choiceKey())) {
         QHash<QString, QString> stored;

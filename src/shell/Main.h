@@ -1,9 +1,9 @@
 // The app's shell: the navigator that leads the child from the first language choice through
 // the carousel and the page picker to the colouring module and back. It owns the store, the
-// language record, the grown-up's check and the hand-off record, and shows one screen at a
-// time (LanguageChooser, HomeScreen, PagePicker, ColouringHolder), each built on entry and
-// dropped on exit; a screen owns the overlays it opens. The app creates Main once and puts it
-// on the stage, which owns it. It reaches the colouring module only by name, through the
+// language record, the parents' choices, the grown-up's check and the hand-off record, and shows
+// one screen at a time (LanguageChooser, HomeScreen, PagePicker, ColouringHolder), each built on
+// entry and dropped on exit; a screen owns the overlays it opens. The app creates Main once and
+// puts it on the stage, which owns it. It reaches the colouring module only by name, through the
 // loader's module registry, and hands each instance the chosen page as its ModuleHost.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include "shell/Navigator.h"
 #include "shell/PagePicker.h"
 #include "shell/ParentalGate.h"
+#include "shell/ParentsChoices.h"
 #include "stage/load/Module.h"
 #include "stage/store/Store.h"
 
@@ -30,6 +31,7 @@ namespace shell {
 class ColouringHolder;
 class LanguageChooser;
 class LeaveDialog;
+class ParentsPanel;
 class Screen;
 
 class Main : public stage::Node, public stage::ModuleHost, public Navigator {
@@ -45,6 +47,9 @@ public:
     QString linkId() const override { return _linkId; }
     QString linkInfo() const override { return _linkInfo; }
     QString languageId() const override { return _linkLanguage; }
+    bool printingAllowed() const override { return _choices.printingAllowed; }
+    // `passed` runs after a right answer, if `receiver` is still there.
+    void askGrownUp(QObject* receiver, std::function<void()> passed) override;
 
     // --- State, for the app's own checks ----------------------------------------------------
     const LanguageRecord& record() const override { return _record; }
@@ -69,6 +74,9 @@ public:
     ParentalGate& gate() override { return _gate; }
     // The question before leaving a changed picture, while it shows.
     LeaveDialog* leaveDialog() const { return _leaveDialog; }
+    // The parents' corner while it shows, else null; the grown-up's choices in force.
+    ParentsPanel* parentsPanel() const;
+    const ParentsChoices& parentsChoices() const { return _choices; }
 
     // --- Navigator --------------------------------------------------------------------------
     void languageChosen(const LanguageRecord& record) override;
@@ -79,6 +87,7 @@ public:
     void backToPicker() override;
     void share(const std::vector<stage::ShareItem>& items) override;
     void showErrorBox(stage::Node& owner, std::function<void()> retry) override;
+    void parentsClicked() override;
 
 protected:
     void stageChanged(stage::Stage* stage) override;
@@ -88,9 +97,13 @@ private:
     void applyRecord(const LanguageRecord& record);
     void placeErrorBoxes();
     void showCopiedSign();
+    // The parents' corner (MainParents.cpp).
+    void applyChoices(const ParentsChoices& choices);
+    void closeParentsPanel();
     // Leaving a changed picture (MainLeaving.cpp).
     void askBeforeLeaving(std::function<void()> leave);
     bool closeRequested();
+    void saveAndLeave(stage::UnsavedWork& work, std::function<void()> leave);
 
     stage::Store _store;
     LanguageRecord _record;
@@ -106,6 +119,8 @@ private:
     QString _linkId, _linkInfo, _infoParentsTXT, _linkLanguage;
     LeaveDialog* _leaveDialog = nullptr;
     bool _savingToLeave = false;
+    ParentsChoices _choices;
+    QPointer<ParentsPanel> _parentsPanel;
 
     ParentalGate _gate {*this};
     QPointer<stage::Node> _copiedSign;

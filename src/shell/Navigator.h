@@ -38,6 +38,8 @@ public:
     virtual void share(const std::vector<stage::ShareItem>& items) = 0;
     // A failed load of `owner`'s: the error box with Retry, dropped when `owner` leaves.
     virtual void showErrorBox(stage::Node& owner, std::function<void()> retry) = 0;
+    // The home screen's grown-up button: the parents' corner, after the grown-up's check.
+    virtual void parentsClicked() = 0;
 
 protected:
     ~Navigator() = default;

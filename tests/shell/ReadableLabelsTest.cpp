@@ -8,6 +8,7 @@
 #include "shell/InfoBox.h"
 #include "shell/LanguageChooser.h"
 #include "shell/LeaveDialog.h"
+#include "shell/ParentsPanel.h"
 #include "shell/SettingsList.h"
 #include "stage/display/DesignArea.h"
 #include "stage/store/Store.h"
@@ -104,6 +105,13 @@ TEST_P(ReadableLabels, EveryScreenOfTheShellIsReadable)
     openAndClosePanel("tos_BTN", "terms");
     openAndClosePanel("rate_BTN", "privacy");
 
+    tap(named(QStringLiteral("parents_btn")));
+    passGate();
+    ASSERT_TRUE(main->parentsPanel());
+    expectReadable(*main->parentsPanel(), "parents corner");
+    tap(layout::findNamed(*main->parentsPanel(), QStringLiteral("closeParents")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
     tap(frontItem());
     releaseAll();
     clock.advance(3000);
@@ -168,6 +176,13 @@ TEST_P(ScreenLayouts, EveryScreenAndOverlayFitsItsArea)
         expectLaidOut(*panel, button);
         tap(layout::findNamed(*panel, QStringLiteral("closeInfo")));
     }
+
+    tap(named(QStringLiteral("parents_btn")));
+    passGate();
+    ASSERT_TRUE(main->parentsPanel());
+    expectLaidOut(*main->parentsPanel(), "parents corner", {}, nullptr, 96);
+    tap(layout::findNamed(*main->parentsPanel(), QStringLiteral("closeParents")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     tap(frontItem());
     releaseAll();
