@@ -2,6 +2,8 @@
 // one, the plain tap for any other button, and nothing at all while sounds are off.
 #include "ScreenFixture.h"
 #include "stage/controls/ColorPicker.h"
+#include "stage/controls/DropDown.h"
+#include "stage/controls/TouchScrollArea.h"
 #include "stage/services/ReportLater.h"
 #include "stage/services/SoundRecorder.h"
 #include "stage/text/TextBox.h"
@@ -117,6 +119,14 @@ const std::vector<Action>& actions()
         {"save failed", DRAWN, [](ScreenSounds& t) { t.save(Status::Failed); },
             {Sound::SaveFailed}},
         {"save cancelled", DRAWN, [](ScreenSounds& t) { t.save(Status::Cancelled); }, {}},
+        {"list opens", NOTHING, [](ScreenSounds& t) { t.tap("combo_list"); }, {Sound::Tap}},
+        {"list entry", [](ScreenSounds& t) { t.tap("combo_list"); },
+            [](ScreenSounds& t) {
+                const stage::TouchScrollArea* list
+                    = t.find<stage::DropDown>("combo_list")->openList();
+                t.tap(list->bounds(&t.stage).center());
+            },
+            {Sound::Tap}},
         {"outline box", NOTHING, [](ScreenSounds& t) { t.tap(OUTLINE_CHECK_BOX); }, {Sound::Tap}},
         {"zoom button", NOTHING, [](ScreenSounds& t) { t.tap("zoom_mc"); }, {Sound::Tap}},
         {"disabled undo", NOTHING, [](ScreenSounds& t) { t.tap("undo_btn"); }, {}},
