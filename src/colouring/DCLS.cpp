@@ -66,9 +66,9 @@ void DCLS::init(stage::ModuleHost& refDoc)
     for (int i = 0; i < 3; ++i)
         _controls->slider(i).onChange().connect(
             [this, i](qreal value) { sliderHandler(i, value); });
-    _controls->print().setVisible(
-        refDoc.printingAllowed() && stage::PrintService::instance().available());
-    _controls->print().onTap().connect([this] { printHandler(); });
+    // Until the page is in there is nothing to print, and a page that cannot be opened never
+    // has anything.
+    _controls->print().setVisible(false);
 }
 
 void DCLS::picLoaded(stage::Image picture)
@@ -188,6 +188,9 @@ void DCLS::connectControls()
     _controls->save().onTap().connect([this] { saveHandler(); });
     _controls->save().setPlainTapSound(false);
     _saver = std::make_unique<PictureSaver>(_clock, *_canvas, _changes, _controls->save(), *this);
+    _controls->print().setVisible(
+        theP->printingAllowed() && stage::PrintService::instance().available());
+    _controls->print().onTap().connect([this] { printHandler(); });
 }
 
 // --- Layout ---------------------------------------------------------------------------------
@@ -394,8 +397,6 @@ void DCLS::saveHandler()
 
 void DCLS::printHandler()
 {
-    if (!_canvas)
-        return;
     theP->askGrownUp(this, [this] {
         stage::PrintService::instance().print(drawing(), QStringLiteral("Hueloo"), this);
     });

@@ -46,8 +46,14 @@ protected:
         stage::PrintService::setInstance(nullptr);
     }
 
-    // The screen afresh, handed over by the printing host.
+    // The screen afresh, handed over by the printing host, with its page in.
     void start(bool allowed, bool available)
+    {
+        startWaiting(allowed, available);
+        loader.releaseAll();
+        ASSERT_TRUE(screen->ready());
+    }
+    void startWaiting(bool allowed, bool available)
     {
         printing.allowed = allowed;
         printer.setAvailable(available);
@@ -55,8 +61,6 @@ protected:
         screen = stage.addChild(
             std::make_unique<DCLS>([] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5, 2)); }));
         screen->init(printing);
-        loader.releaseAll();
-        ASSERT_TRUE(screen->ready());
     }
     stage::PushButton& button() const { return *find<stage::PushButton>(PRINT_BUTTON); }
 
@@ -77,6 +81,18 @@ TEST_P(ScreenPrint, TheButtonShowsOnlyWhilePrintingIsAllowedAndPossible)
             EXPECT_EQ(printing.asked, 0);
         }
     }
+}
+
+TEST_P(ScreenPrint, ThereIsNoButtonBeforeThePageIsInNorForAPageThatCannotBeOpened)
+{
+    startWaiting(true, true);
+    EXPECT_FALSE(button().visible());
+    loader.setFailing(QString::fromLatin1(PAGE));
+    loader.releaseAll();
+    ASSERT_FALSE(screen->ready());
+    EXPECT_FALSE(button().visible());
+    tap(PRINT_BUTTON);
+    EXPECT_EQ(printing.asked, 0);
 }
 
 TEST_P(ScreenPrint, TheGrownUpIsAskedBeforeAnythingPrints)
