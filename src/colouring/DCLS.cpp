@@ -21,6 +21,8 @@
 #include "stage/display/Stage.h"
 #include "stage/load/Loader.h"
 #include "stage/load/ModuleRegistry.h"
+#include "stage/platform/PrintService.h"
+#include "stage/platform/SoundService.h"
 #include "stage/services/ReportLater.h"
 #include "stage/text/Fonts.h"
 #include "stage/text/TextBox.h"
@@ -64,6 +66,9 @@ void DCLS::init(stage::ModuleHost& refDoc)
     for (int i = 0; i < 3; ++i)
         _controls->slider(i).onChange().connect(
             [this, i](qreal value) { sliderHandler(i, value); });
+    // Until the page is in there is nothing to print, and a page that cannot be opened never
+    // has anything.
+    _controls->print().setVisible(false);
 }
 
 void DCLS::picLoaded(stage::Image picture)
@@ -181,7 +186,11 @@ void DCLS::connectControls()
     redo.onTap().connect([this] { historyHandler(false); });
     _controls->clear().onTap().connect([this] { clearCanvasHandler(); });
     _controls->save().onTap().connect([this] { saveHandler(); });
+    _controls->save().setPlainTapSound(false);
     _saver = std::make_unique<PictureSaver>(_clock, *_canvas, _changes, _controls->save(), *this);
+    _controls->print().setVisible(
+        theP->printingAllowed() && stage::PrintService::instance().available());
+    _controls->print().onTap().connect([this] { printHandler(); });
 }
 
 // --- Layout ---------------------------------------------------------------------------------
@@ -223,6 +232,7 @@ void DCLS::placeCanvas()
 
 void DCLS::toolHandler(ToolKind kind)
 {
+    stage::SoundService::instance().play(stage::Sound::ToolChosen);
     _palette->setActiveTool(kind);
     showPalette();
     _zoom->zoomDisabled();
@@ -239,6 +249,7 @@ void DCLS::sliderHandler(int slider, double value)
 
 void DCLS::colorPickerHandler(Picker picker, stage::Argb rgb)
 {
+    stage::SoundService::instance().play(stage::Sound::ColourChosen);
     _palette->colorChanged(picker, rgb);
     showPalette();
 }
@@ -259,6 +270,7 @@ void DCLS::historyHandler(bool undo)
 {
     stage::PushButton& undoButton = _controls->undo();
     stage::PushButton& redoButton = _controls->redo();
+    stage::SoundService::instance().play(undo ? stage::Sound::Undo : stage::Sound::Redo);
     if (undo) {
         _canvas->prevHistory();
         _changes.steppedTo(_canvas->historyPosition());
@@ -292,6 +304,7 @@ void DCLS::setHistoryButton(stage::PushButton& button, bool enabled)
 
 void DCLS::clearCanvasHandler()
 {
+    stage::SoundService::instance().play(stage::Sound::Clear);
     _canvas->clearCanvas();
 }
 
@@ -380,6 +393,13 @@ void DCLS::changeSettingsForSelectedObjects(const SelectedTextSettings& settings
 void DCLS::saveHandler()
 {
     save(nullptr, {});
+}
+
+void DCLS::printHandler()
+{
+    theP->askGrownUp(this, [this] {
+        stage::PrintService::instance().print(drawing(), QStringLiteral("Hueloo"), this);
+    });
 }
 
 bool DCLS::hasUnsavedChanges() const

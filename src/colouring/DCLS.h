@@ -69,6 +69,8 @@ public:
     void scrollHandler(const stage::WheelEvent& event);
     void keyHandler(const stage::KeyEvent& event, bool pressed);
     void saveHandler();
+    // Asks the grown-up, then offers the flattened picture to the printer.
+    void printHandler();
 
 private:
     void picLoaded(stage::Image picture);

@@ -12,6 +12,7 @@
 #include "stage/display/Bitmap.h"
 #include "stage/display/Stage.h"
 #include "stage/platform/LinkOpener.h"
+#include "stage/platform/SoundService.h"
 #include "stage/text/TextBox.h"
 
 namespace shell {
@@ -200,6 +201,7 @@ void HomeScreen::onSwipe(int direction)
     // Under a panel, the gate or anything else over the screen, the ring waits.
     if (_panel || isCovered() || _navigator.gate().isOpen())
         return;
+    stage::SoundService::instance().play(stage::Sound::CarouselTurn);
     _swipes.swipe(direction);
 }
 

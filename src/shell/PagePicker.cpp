@@ -5,6 +5,7 @@
 #include "stage/controls/PushButton.h"
 #include "stage/controls/TouchScrollArea.h"
 #include "stage/display/Bitmap.h"
+#include "stage/platform/SoundService.h"
 #include "stage/text/TextBox.h"
 #include "stage/time/Tween.h"
 
@@ -173,6 +174,7 @@ void PagePicker::onClickSub(int index)
     if (index < 0 || index >= _exNum)
         return;
     const Page page {_imageBig[index], _imageIco[index], _infoImg[index], _infoParents[index]};
+    stage::SoundService::instance().play(stage::Sound::PageOpened);
     _navigator.pageChosen(page, _parts.scrolling->scrollOffset());
 }
 
