@@ -1,6 +1,7 @@
 #include "shell/HomeScreen.h"
 
 #include "shell/Dispose.h"
+#include "shell/GalleryLayout.h"
 #include "shell/Navigator.h"
 #include "shell/ParentalGate.h"
 #include "shell/SettingsList.h"
@@ -20,9 +21,11 @@ HomeScreen::HomeScreen(Navigator& navigator, std::optional<CategoryList>& held)
     , _held(held)
     , _parts(layout::buildHomeScreen(*this))
     , _heading(addChild(layout::makeHeading()))
+    , _galleryButton(addChild(layout::makeGalleryButton()))
     , _swipes([this](int direction) { turn(direction); })
 {
     setObjectName(QStringLiteral("home"));
+    _galleryButton->onTap().connect([this] { _navigator.galleryChosen(); });
     applyRecord();
     showSettingsButton(true);
     if (_held) {
@@ -60,6 +63,8 @@ void HomeScreen::layOut(QSizeF designSize)
     const layout::HomeLayout home = layout::homeLayout(designSize);
     layout::layOutHome(_parts, home);
     _heading->setPos(home.heading.x(), home.heading.y());
+    const QPointF galleryAt = layout::homeGalleryButtonPos(designSize);
+    _galleryButton->setPos(galleryAt.x(), galleryAt.y());
 }
 
 void HomeScreen::applyRecord()

@@ -1,7 +1,7 @@
 // The app's shell: the navigator that leads the child from the first language choice through
 // the carousel and the page picker to the colouring module and back. It owns the store, the
 // language record, the grown-up's check and the hand-off record, and shows one screen at a
-// time (LanguageChooser, HomeScreen, PagePicker, ColouringHolder), each built on entry and
+// time (LanguageChooser, HomeScreen, PagePicker, Gallery, ColouringHolder), each built on entry and
 // dropped on exit; a screen owns the overlays it opens. The app creates Main once and puts it
 // on the stage, which owns it. It reaches the colouring module only by name, through the
 // loader's module registry, and hands each instance the chosen page as its ModuleHost.
@@ -28,6 +28,7 @@ class Tween;
 namespace shell {
 
 class ColouringHolder;
+class Gallery;
 class LanguageChooser;
 class LeaveDialog;
 class Screen;
@@ -45,6 +46,7 @@ public:
     QString linkId() const override { return _linkId; }
     QString linkInfo() const override { return _linkInfo; }
     QString languageId() const override { return _linkLanguage; }
+    QString keptPictureId() const override { return _keptPictureId; }
 
     // --- State, for the app's own checks ----------------------------------------------------
     const LanguageRecord& record() const override { return _record; }
@@ -59,6 +61,7 @@ public:
     HomeScreen* homeScreen() const;
     PagePicker* pagePicker() const;
     ColouringHolder* colouringHolder() const;
+    Gallery* gallery() const;
     // The buttons of the open language list, the carousel's items and the picker's tiles;
     // empty where their screen does not show.
     const std::vector<stage::Node*>& langButtons() const;
@@ -77,6 +80,9 @@ public:
     void backToCarousel() override;
     void pageChosen(const Page& page, qreal rowOffset) override;
     void backToPicker() override;
+    void galleryChosen() override;
+    void backFromGallery() override;
+    void keptPictureChosen(const Page& page, const QString& keptPictureId) override;
     void share(const std::vector<stage::ShareItem>& items) override;
     void showErrorBox(stage::Node& owner, std::function<void()> retry) override;
 
@@ -86,6 +92,7 @@ protected:
 private:
     template <class T, class... Args> T* enter(Args&&... args);
     void applyRecord(const LanguageRecord& record);
+    void openColouring(const Page& page, const QString& keptPictureId);
     void placeErrorBoxes();
     void showCopiedSign();
     // Leaving a changed picture (MainLeaving.cpp).
@@ -104,6 +111,10 @@ private:
 
     // The chosen page.
     QString _linkId, _linkInfo, _infoParentsTXT, _linkLanguage;
+    // The kept picture coloured on, empty for a new picture; and whether My pictures was
+    // opened from the picker (else from the home screen).
+    QString _keptPictureId;
+    bool _galleryFromPicker = false;
     LeaveDialog* _leaveDialog = nullptr;
     bool _savingToLeave = false;
 
