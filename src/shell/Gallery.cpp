@@ -81,7 +81,6 @@ void Gallery::buildTiles()
                 <= stage::DragGuard::DRAG_THRESHOLD)
                 openTile(i);
         });
-        layout::galleryTileCross(*tile)->onTap().connect([this, i] { removeTile(i); });
         _tiles.push_back(tile);
     }
     // With nothing kept there is nothing to remove: the empty frame and the way back only.
@@ -120,6 +119,11 @@ void Gallery::showVisible()
 void Gallery::fillTile(int index)
 {
     _filled[index] = true;
+    // Only the tiles that have come into view carry a cross: making 500 buttons would slow
+    // the opening down.
+    stage::PushButton* cross = layout::addGalleryTileCross(*_tiles[index]);
+    cross->setVisible(_removing);
+    cross->onTap().connect([this, index] { removeTile(index); });
     const stage::KeptPictureEntry& entry = _entries[index];
     if (entry.damaged)
         return markBroken(index);
@@ -244,7 +248,8 @@ void Gallery::setRemoving(bool removing)
 {
     _removing = removing;
     for (stage::Node* tile : _tiles)
-        layout::galleryTileCross(*tile)->setVisible(removing);
+        if (stage::PushButton* cross = layout::galleryTileCross(*tile))
+            cross->setVisible(removing);
 }
 
 void Gallery::removeTile(int index)

@@ -153,11 +153,15 @@ std::unique_ptr<stage::Node> makeGalleryTile()
     g.endFill();
     namedHolder(*tile, QStringLiteral("outline"));
     namedHolder(*tile, QStringLiteral("picture"));
-    stage::PushButton* cross = tile->addChild(
+    return tile;
+}
+
+stage::PushButton* addGalleryTileCross(stage::Node& tile)
+{
+    stage::PushButton* cross = tile.addChild(
         makeIconButton(QStringLiteral("galleryCross_btn"), closeIcon(), BERRY, CROSS));
     cross->setPos(TILE.width() - CROSS + 8, -8);
-    cross->setVisible(false);
-    return tile;
+    return cross;
 }
 
 stage::PushButton* galleryTileCross(const stage::Node& tile)

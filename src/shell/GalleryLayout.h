@@ -47,9 +47,11 @@ struct GalleryParts {
 GalleryParts buildGalleryScreen(stage::Node& gallery);
 void layOutGallery(const GalleryParts& parts, const GalleryLayout& layout);
 
-// A tile `galleryTile`: a card with room for the page's outline and the child's picture over it,
-// and a hidden cross `galleryCross_btn` in its corner.
+// A tile `galleryTile`: a card with room for the page's outline and the child's picture over it.
 std::unique_ptr<stage::Node> makeGalleryTile();
+// The tile's cross `galleryCross_btn` in its corner, added once it has come into view; null
+// before.
+stage::PushButton* addGalleryTileCross(stage::Node& tile);
 stage::PushButton* galleryTileCross(const stage::Node& tile);
 // Puts the page's outline under the tile's picture, fitted to the tile.
 void showTileOutline(stage::Node& tile, const stage::Image& outline);
