@@ -182,7 +182,8 @@ void PagePicker::showKeptCorners()
     std::vector<bool> shown(_tiles.size(), false);
     // The list is newest first: the first entry of a page is its latest picture.
     for (const stage::KeptPictureEntry& entry : store.list()) {
-        if (entry.damaged || entry.info.pageList != _keep.xmlName)
+        // By the page alone: each language names its own copy of the same page list.
+        if (entry.damaged)
             continue;
         const int index = static_cast<int>(_imageBig.indexOf(entry.info.page));
         if (index < 0 || index >= static_cast<int>(_tiles.size()) || shown[index])

@@ -227,7 +227,7 @@ stage::KeptPicture keptPicture(int k)
     const QStringList bases {"W", "Sea", "farm", "insect", "fruit", "space", "forest", "christmas"};
     stage::KeptPicture picture;
     picture.info = {QStringLiteral("sub%1.xml").arg(k % 8 + 1),
-        QStringLiteral("menu/%1/%2%3.png").arg(folders[k % 8], bases[k % 8]).arg(k % 10 + 1),
+        QStringLiteral("menu/%1/%2%3.png").arg(folders[k % 8], bases[k % 8]).arg(k % 2 + 1),
         QStringLiteral("saved.png"), QDateTime(QDate(2026, 12, 1), QTime(10, k), QTimeZone::utc())};
     picture.paint = stage::Image(8, 8, 0);
     picture.thumbnail = stage::Image::fromQImage(thumbnail);
@@ -246,14 +246,14 @@ TEST_P(ScreenLayouts, MyPicturesFitsItsArea)
 
     tap(named(QStringLiteral("galleryBack_btn")));
     releaseAll();
-    for (int k = 0; k < 7; ++k)
+    for (int k = 0; k < 8; ++k) // one of each page list
         store.write(keptPicture(k));
     store.addDamaged(QDateTime(QDate(2026, 12, 1), QTime(9, 0), QTimeZone::utc()));
     tap(named(QStringLiteral("gallery_btn")));
     releaseAll();
     Gallery* gallery = main->gallery();
     ASSERT_TRUE(gallery);
-    ASSERT_EQ(gallery->tiles().size(), 8u);
+    ASSERT_EQ(gallery->tiles().size(), 9u);
     const stage::Node* grid = layout::findNamed(*gallery, QStringLiteral("galleryScroll"));
     expectLaidOut(*gallery, "my pictures", {}, grid);
 
@@ -261,6 +261,16 @@ TEST_P(ScreenLayouts, MyPicturesFitsItsArea)
     passGate();
     ASSERT_TRUE(gallery->removing());
     expectLaidOut(*gallery, "my pictures removing", {}, grid);
+
+    // The picker of the front category, one of whose pages has a picture kept.
+    tap(named(QStringLiteral("galleryBack_btn")));
+    releaseAll();
+    tap(frontItem());
+    releaseAll();
+    clock.advance(3000);
+    ASSERT_FALSE(main->tiles().empty());
+    EXPECT_TRUE(named(QStringLiteral("keptCorner")));
+    expectLaidOut(main->screen(), "page picker with kept pictures");
     stage::PictureStore::setInstance(nullptr);
 }
 
