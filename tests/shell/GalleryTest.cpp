@@ -5,10 +5,12 @@
 
 #include "ShellFixture.h"
 #include "shell/ColouringHolder.h"
+#include "shell/LeaveDialog.h"
 #include "stage/controls/TouchScrollArea.h"
 #include "stage/display/Bitmap.h"
 #include "stage/services/MemoryPictureStore.h"
 
+#include <QCoreApplication>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
@@ -24,6 +26,16 @@ public:
         return stage::MemoryPictureStore::thumbnail(id);
     }
     mutable int thumbnailsRead = 0;
+};
+
+// A continued picture that has changed since it was kept, and is never saved.
+class ChangedPicture : public stage::Module, public stage::UnsavedWork {
+public:
+    void init(stage::ModuleHost&) override { }
+    stage::DrawingSource* canvas() const override { return nullptr; }
+    stage::UnsavedWork* unsavedWork() override { return this; }
+    bool hasUnsavedChanges() const override { return true; }
+    void saveChanges(QObject*, Saved) override { }
 };
 
 const QDateTime START(QDate(2026, 12, 1), QTime(10, 0), QTimeZone::utc());
@@ -148,6 +160,22 @@ TEST_F(GalleryTest, ATileTapColoursOnThatPictureAndBackReturnsToTheGallery)
     tap(named(QStringLiteral("backSubBtn")));
     releaseAll();
     EXPECT_TRUE(main->pagePicker());
+}
+
+TEST_F(GalleryTest, LeavingAChangedContinuedPictureAsksFirst)
+{
+    loader.modules().add(Main::MODULE_NAME(), [] { return std::make_unique<ChangedPicture>(); });
+    keep(1);
+    Gallery& gallery = openGallery();
+    tap(gallery.tiles()[0]);
+    releaseAll();
+    ASSERT_TRUE(main->colouringHolder());
+    tap(named(QStringLiteral("backSubBtn")));
+    ASSERT_TRUE(main->leaveDialog());
+    EXPECT_TRUE(main->colouringHolder());
+    tap(layout::findNamed(*main->leaveDialog(), LeaveDialog::DISCARD_BUTTON));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(main->gallery());
 }
 
 TEST_F(GalleryTest, ATapCountsOnlyWithoutVerticalTravel)
