@@ -1,6 +1,7 @@
 #include "shell/HomeScreen.h"
 
 #include "shell/Dispose.h"
+#include "shell/GalleryLayout.h"
 #include "shell/Navigator.h"
 #include "shell/ParentalGate.h"
 #include "shell/ParentsLayout.h"
@@ -22,10 +23,12 @@ HomeScreen::HomeScreen(Navigator& navigator, std::optional<CategoryList>& held)
     , _held(held)
     , _parts(layout::buildHomeScreen(*this))
     , _heading(addChild(layout::makeHeading()))
+    , _galleryButton(addChild(layout::makeGalleryButton()))
     , _swipes([this](int direction) { turn(direction); })
     , _parentsButton(addChild(layout::makeParentsButton()))
 {
     setObjectName(QStringLiteral("home"));
+    _galleryButton->onTap().connect([this] { _navigator.galleryChosen(); });
     applyRecord();
     showSettingsButton(true);
     _parentsButton->onTap().connect([this] { _navigator.parentsClicked(); });
@@ -66,6 +69,8 @@ void HomeScreen::layOut(QSizeF designSize)
     _heading->setPos(home.heading.x(), home.heading.y());
     const QPointF parents = layout::parentsButtonPos(designSize);
     _parentsButton->setPos(parents.x(), parents.y());
+    const QPointF galleryAt = layout::homeGalleryButtonPos(designSize);
+    _galleryButton->setPos(galleryAt.x(), galleryAt.y());
 }
 
 void HomeScreen::applyRecord()

@@ -76,6 +76,7 @@ private:
     std::optional<CategoryList>& _held;
     layout::HomeParts _parts;
     stage::Node* _heading;
+    stage::PushButton* _galleryButton; // gallery_btn
     std::vector<stage::Node*> _itemNodes; // imageHolders, in list order
     std::vector<stage::LoadId> _pictureLoads;
     stage::LoadId _listLoad = 0;
