@@ -3,6 +3,7 @@
 // display holds, the picture flattened and filled, objects deleted, and undo and redo over all
 // of it, with the stage drawn at the end. Whatever the document, that must end without a
 // crash, a sanitizer report (an area beyond whole-number pixels among them) or a hang.
+#include "GuiFuzzApplication.h"
 #include "scrivel/ScrivelCanvas.h"
 #include "scrivel/display/FigurePath.h"
 #include "scrivel/tools/SelectionTool.h"
@@ -13,21 +14,6 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
-
-// Fontconfig, which Qt's font database uses, keeps its patterns behind offsets rather than
-// pointers, so the leak checker takes its caches, built as texts ask for fonts, for leaks.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    // Text objects need fonts, and fonts need the application object, made once for the run.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication application(*argc, *argv);
-    return 0;
-}
 
 namespace {
 

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the "degrafa" document reader: whatever the text, reading must end
 // with a list of objects or an empty one, without a crash, a sanitizer report or a hang.
+#include "GuiFuzzApplication.h"
 #include "scrivel/converters/DegrafaConverter.h"
 #include "scrivel/display/ScrivelObject.h"
 
@@ -7,21 +8,6 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
-
-// Fontconfig, which Qt's font database uses, keeps its patterns behind offsets rather than
-// pointers, so the leak checker takes its caches, built as texts ask for fonts, for leaks.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    // Text objects need fonts, and fonts need the application object, made once for the run.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication application(*argc, *argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

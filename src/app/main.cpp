@@ -14,6 +14,8 @@
 #include "stage/display/DesignArea.h"
 #include "stage/load/DataRoot.h"
 #include "stage/load/Loader.h"
+#include "stage/platform/Application.h"
+#include "stage/platform/SoundService.h"
 #include "stage/store/Store.h"
 #include "stage/text/Fonts.h"
 #include "stage/window/StageWindow.h"
@@ -24,6 +26,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QTimer>
+#include <memory>
 
 namespace {
 
@@ -41,7 +44,8 @@ int main(int argc, char** argv)
 {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    QGuiApplication app(argc, argv);
+    // A QApplication where printing is built in: Qt's print dialog needs one.
+    const std::unique_ptr<QGuiApplication> app = stage::makeApplication(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Hueloo"));
     // The desktop's launcher entry and icon theme know the app by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.hueloo.colouring"));
@@ -62,12 +66,14 @@ int main(int argc, char** argv)
         QStringLiteral("With --screenshot: tap at X,Y (design units) first; may repeat."),
         QStringLiteral("X,Y"));
     options.addOptions({screenshot, size, stage::dataRootOption(), tap});
-    options.process(app);
+    options.process(*app);
     if (!stage::applyDataRootArguments(QCoreApplication::arguments())) {
         qWarning("--data needs a folder");
         return 2;
     }
     stage::registerEmbeddedFonts(stage::dataRoot() + QStringLiteral("/fonts"));
+    // The sounds are read from the data root now, so the first tap does not wait for them.
+    stage::SoundService::instance();
 
     colouring::registerColouringModule(stage::Loader::instance().modules());
     stage::Stage stage(stage::PORTRAIT_DESIGN_SIZE);
@@ -107,7 +113,7 @@ int main(int argc, char** argv)
     }
     // Without its window the app could neither show nor ask anything: it ends. (quit() would
     // first ask the window to close, which the leave question may refuse.)
-    QObject::connect(&window, &stage::StageWindow::nativeWindowDestroyed, &app,
+    QObject::connect(&window, &stage::StageWindow::nativeWindowDestroyed, app.get(),
         [] { QCoreApplication::exit(0); });
     const int status = QGuiApplication::exec();
     app::rememberWindowSize(window, stage::Store::defaultFolder());

@@ -39,8 +39,9 @@ constexpr double ZOOM_CAPTION_X
 constexpr double FONT_LIST_RIGHT = 640;
 constexpr double COMBO_LABEL_SHIFT = 8;
 
-// The buttons: action buttons and tool buttons, each with its own size.
-constexpr double ACTION_SIDE = 76;
+// The buttons: action buttons and tool buttons, each with its own size. Six action buttons
+// share the room right of the shell's corner in portrait.
+constexpr double ACTION_SIDE = 68;
 constexpr QSizeF TOOL_SIZE(82, 88);
 
 // Portrait: the action buttons on the line of the shell's own buttons, right of their corner,
@@ -48,9 +49,9 @@ constexpr QSizeF TOOL_SIZE(82, 88);
 // the bottom.
 constexpr QSizeF PORTRAIT_SIZE = stage::PORTRAIT_DESIGN_SIZE;
 constexpr QPointF PORTRAIT_CANVAS(0, 220);
-constexpr double PORTRAIT_ACTION_Y = 12;
-constexpr double PORTRAIT_ACTION_X0 = SHELL_CORNER.right() + 16;
-constexpr double PORTRAIT_ACTION_STEP = 84;
+constexpr double PORTRAIT_ACTION_Y = 16;
+constexpr double PORTRAIT_ACTION_X0 = SHELL_CORNER.right() + 8;
+constexpr double PORTRAIT_ACTION_STEP = 72;
 constexpr double PORTRAIT_TOOL_Y = 116;
 constexpr double PORTRAIT_TOOL_X0 = 14;
 constexpr double PORTRAIT_TOOL_STEP = 87;
@@ -80,8 +81,9 @@ QString iconOf(ToolKind kind)
     return name;
 }
 
-const char* const ACTION_NAMES[] = {"undo_btn", "redo_btn", "clear_btn", "zoom_mc", "save_btn"};
-const char* const ACTION_ICONS[] = {"undo", "redo", "clear", "zoom", "save"};
+const char* const ACTION_NAMES[]
+    = {"undo_btn", "redo_btn", "clear_btn", "zoom_mc", "save_btn", PRINT_BUTTON};
+const char* const ACTION_ICONS[] = {"undo", "redo", "clear", "zoom", "save", "print"};
 
 // The action buttons at `actionRect(slot)`, then the tool buttons at `toolRect(index)`.
 template <class ActionRect, class ToolRect>

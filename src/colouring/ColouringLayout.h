@@ -90,5 +90,7 @@ ColouringLayout colouringLayoutFor(QSizeF designSize);
 bool isTouchTarget(ControlKind kind);
 
 inline constexpr const char* OUTLINE_CHECK_BOX = "outline_chk";
+// Shown only while printing is allowed and the platform can print.
+inline constexpr const char* PRINT_BUTTON = "print_btn";
 
 } // namespace colouring

@@ -22,6 +22,8 @@
 #include "stage/display/Stage.h"
 #include "stage/load/Loader.h"
 #include "stage/load/ModuleRegistry.h"
+#include "stage/platform/PrintService.h"
+#include "stage/platform/SoundService.h"
 #include "stage/services/ReportLater.h"
 #include "stage/text/Fonts.h"
 #include "stage/text/TextBox.h"
@@ -60,6 +62,9 @@ void DCLS::init(stage::ModuleHost& refDoc)
     for (int i = 0; i < 3; ++i)
         _controls->slider(i).onChange().connect(
             [this, i](qreal value) { sliderHandler(i, value); });
+    // Until the page is in there is nothing to print, and a page that cannot be opened never
+    // has anything.
+    _controls->print().setVisible(false);
     _pageList = refDoc.pageList();
     if (const QString kept = refDoc.keptPictureId(); !kept.isEmpty() && !readKeptPicture(kept))
         return showBrokenPage();
@@ -206,8 +211,12 @@ void DCLS::connectControls()
     redo.onTap().connect([this] { historyHandler(false); });
     _controls->clear().onTap().connect([this] { clearCanvasHandler(); });
     _controls->save().onTap().connect([this] { saveHandler(); });
+    _controls->save().setPlainTapSound(false);
     _saver = std::make_unique<PictureSaver>(_clock, *_canvas, _changes, _controls->save(), *this,
         stage::KeptPictureInfo {_pageList, _fileXML, {}, {}}, _keptId);
+    _controls->print().setVisible(
+        theP->printingAllowed() && stage::PrintService::instance().available());
+    _controls->print().onTap().connect([this] { printHandler(); });
 }
 
 // --- Layout ---------------------------------------------------------------------------------
@@ -249,6 +258,7 @@ void DCLS::placeCanvas()
 
 void DCLS::toolHandler(ToolKind kind)
 {
+    stage::SoundService::instance().play(stage::Sound::ToolChosen);
     _palette->setActiveTool(kind);
     showPalette();
     _zoom->zoomDisabled();
@@ -265,6 +275,7 @@ void DCLS::sliderHandler(int slider, double value)
 
 void DCLS::colorPickerHandler(Picker picker, stage::Argb rgb)
 {
+    stage::SoundService::instance().play(stage::Sound::ColourChosen);
     _palette->colorChanged(picker, rgb);
     showPalette();
 }
@@ -285,6 +296,7 @@ void DCLS::historyHandler(bool undo)
 {
     stage::PushButton& undoButton = _controls->undo();
     stage::PushButton& redoButton = _controls->redo();
+    stage::SoundService::instance().play(undo ? stage::Sound::Undo : stage::Sound::Redo);
     if (undo) {
         _canvas->prevHistory();
         _changes.steppedTo(_canvas->historyPosition());
@@ -318,6 +330,7 @@ void DCLS::setHistoryButton(stage::PushButton& button, bool enabled)
 
 void DCLS::clearCanvasHandler()
 {
+    stage::SoundService::instance().play(stage::Sound::Clear);
     _canvas->clearCanvas();
 }
 
@@ -406,6 +419,13 @@ void DCLS::changeSettingsForSelectedObjects(const SelectedTextSettings& settings
 void DCLS::saveHandler()
 {
     save(nullptr, {});
+}
+
+void DCLS::printHandler()
+{
+    theP->askGrownUp(this, [this] {
+        stage::PrintService::instance().print(drawing(), QStringLiteral("Hueloo"), this);
+    });
 }
 
 bool DCLS::hasUnsavedChanges() const

@@ -74,6 +74,8 @@ public:
     void scrollHandler(const stage::WheelEvent& event);
     void keyHandler(const stage::KeyEvent& event, bool pressed);
     void saveHandler();
+    // Asks the grown-up, then offers the flattened picture to the printer.
+    void printHandler();
 
 private:
     // Reads the kept picture the host names, if any; false if it cannot be coloured on.

@@ -49,6 +49,7 @@ PaletteControls::PaletteControls(stage::Node& screen, const ColouringLayout& lay
     , _redo(found<stage::PushButton>(screen, "redo_btn"))
     , _clear(found<stage::PushButton>(screen, "clear_btn"))
     , _save(found<stage::PushButton>(screen, "save_btn"))
+    , _print(found<stage::PushButton>(screen, PRINT_BUTTON))
     , _zoom(found<stage::LookButton>(screen, "zoom_mc"))
     , _combo(found<stage::DropDown>(screen, "combo_list"))
     , _comboLabel(found<stage::TextBox>(screen, "combo_label_txt"))

@@ -43,6 +43,7 @@ public:
     stage::PushButton& redo() const { return *_redo; }
     stage::PushButton& clear() const { return *_clear; }
     stage::PushButton& save() const { return *_save; }
+    stage::PushButton& print() const { return *_print; }
     stage::LookButton& zoom() const { return *_zoom; }
     stage::Slider& slider(int index) const { return *_sliders.at(index); }
     stage::DropDown& combo() const { return *_combo; }
@@ -64,6 +65,7 @@ private:
     stage::PushButton* _redo;
     stage::PushButton* _clear;
     stage::PushButton* _save;
+    stage::PushButton* _print;
     stage::LookButton* _zoom;
     std::array<stage::Slider*, 3> _sliders {};
     std::array<stage::TextBox*, 3> _sliderLabels {};

@@ -3,6 +3,7 @@
 #include "colouring/Icons.h"
 #include "stage/controls/PushButton.h"
 #include "stage/display/Bitmap.h"
+#include "stage/platform/SoundService.h"
 
 #include <cmath>
 #include <numbers>
@@ -32,6 +33,7 @@ SaveFeedback::~SaveFeedback()
 
 void SaveFeedback::succeeded(const stage::Image& picture, const QRectF& from)
 {
+    stage::SoundService::instance().play(stage::Sound::Saved);
     end();
     const QImage small = picture.qimage().scaledToWidth(COPY_WIDTH, Qt::SmoothTransformation);
     auto copy = std::make_unique<stage::Bitmap>(stage::Image::fromQImage(small), true);
@@ -57,6 +59,7 @@ void SaveFeedback::succeeded(const stage::Image& picture, const QRectF& from)
 
 void SaveFeedback::failed()
 {
+    stage::SoundService::instance().play(stage::Sound::SaveFailed);
     end();
     start(Showing::Cross, [this](qreal p) {
         const double swing

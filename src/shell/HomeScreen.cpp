@@ -1,8 +1,10 @@
 #include "shell/HomeScreen.h"
 
 #include "shell/Dispose.h"
+#include "shell/GalleryLayout.h"
 #include "shell/Navigator.h"
 #include "shell/ParentalGate.h"
+#include "shell/ParentsLayout.h"
 #include "shell/SettingsList.h"
 #include "shell/StoreLinks.h"
 #include "shell/TextPanel.h"
@@ -11,6 +13,7 @@
 #include "stage/display/Bitmap.h"
 #include "stage/display/Stage.h"
 #include "stage/platform/LinkOpener.h"
+#include "stage/platform/SoundService.h"
 #include "stage/text/TextBox.h"
 
 namespace shell {
@@ -20,11 +23,15 @@ HomeScreen::HomeScreen(Navigator& navigator, std::optional<CategoryList>& held)
     , _held(held)
     , _parts(layout::buildHomeScreen(*this))
     , _heading(addChild(layout::makeHeading()))
+    , _galleryButton(addChild(layout::makeGalleryButton()))
     , _swipes([this](int direction) { turn(direction); })
+    , _parentsButton(addChild(layout::makeParentsButton()))
 {
     setObjectName(QStringLiteral("home"));
+    _galleryButton->onTap().connect([this] { _navigator.galleryChosen(); });
     applyRecord();
     showSettingsButton(true);
+    _parentsButton->onTap().connect([this] { _navigator.parentsClicked(); });
     if (_held) {
         _parts.loading->setVisible(false);
         layout::setTagline(_parts, layout::homeLayout(designSize()), _held->tagline);
@@ -60,6 +67,10 @@ void HomeScreen::layOut(QSizeF designSize)
     const layout::HomeLayout home = layout::homeLayout(designSize);
     layout::layOutHome(_parts, home);
     _heading->setPos(home.heading.x(), home.heading.y());
+    const QPointF parents = layout::parentsButtonPos(designSize);
+    _parentsButton->setPos(parents.x(), parents.y());
+    const QPointF galleryAt = layout::homeGalleryButtonPos(designSize);
+    _galleryButton->setPos(galleryAt.x(), galleryAt.y());
 }
 
 void HomeScreen::applyRecord()
@@ -195,6 +206,7 @@ void HomeScreen::onSwipe(int direction)
     // Under a panel, the gate or anything else over the screen, the ring waits.
     if (_panel || isCovered() || _navigator.gate().isOpen())
         return;
+    stage::SoundService::instance().play(stage::Sound::CarouselTurn);
     _swipes.swipe(direction);
 }
 

@@ -76,6 +76,7 @@ private:
     std::optional<CategoryList>& _held;
     layout::HomeParts _parts;
     stage::Node* _heading;
+    stage::PushButton* _galleryButton; // gallery_btn
     std::vector<stage::Node*> _itemNodes; // imageHolders, in list order
     std::vector<stage::LoadId> _pictureLoads;
     stage::LoadId _listLoad = 0;
@@ -84,6 +85,7 @@ private:
     CarouselRing _ring;
     SwipeTurns _swipes;
     SettingsList* _settingsList = nullptr;
+    stage::PushButton* _parentsButton;
     QPointer<TextPanel> _panel;
 };
 

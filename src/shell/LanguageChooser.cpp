@@ -33,18 +33,8 @@ const std::vector<stage::Node*>& LanguageChooser::langButtons() const
 
 void LanguageChooser::loadCatalogue()
 {
-    stage::Loader& loader = stage::Loader::instance();
-    loader.cancel(_catalogueLoad);
-    _catalogueLoad = loader.loadText(
-        langLink, this,
-        [this](const QString& text) {
-            _catalogueLoad = 0;
-            LoadLangXML(text);
-        },
-        [this](const stage::LoadError&) {
-            _catalogueLoad = 0;
-            _navigator.showErrorBox(*this, [this] { loadCatalogue(); });
-        });
+    loadLanguageCatalogue(
+        *this, _navigator, _catalogueLoad, [this](const QString& text) { LoadLangXML(text); });
 }
 
 void LanguageChooser::LoadLangXML(const QString& text)

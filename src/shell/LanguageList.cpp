@@ -1,5 +1,6 @@
 #include "shell/LanguageList.h"
 
+#include "shell/Navigator.h"
 #include "shell/ShellLayout.h"
 #include "stage/controls/DragGuard.h"
 #include "stage/controls/TouchScrollContainer.h"
@@ -7,6 +8,26 @@
 #include <cmath>
 
 namespace shell {
+
+void loadLanguageCatalogue(stage::Node& owner, Navigator& navigator, stage::LoadId& load,
+    std::function<void(const QString&)> arrived)
+{
+    stage::Loader& loader = stage::Loader::instance();
+    loader.cancel(load);
+    const auto again = [&owner, &navigator, &load, arrived] {
+        loadLanguageCatalogue(owner, navigator, load, arrived);
+    };
+    load = loader.loadText(
+        langLink, &owner,
+        [&load, arrived](const QString& text) {
+            load = 0;
+            arrived(text);
+        },
+        [&owner, &navigator, &load, again](const stage::LoadError&) {
+            load = 0;
+            navigator.showErrorBox(owner, again);
+        });
+}
 
 namespace {
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "shell/Catalogues.h"
+#include "stage/load/Loader.h"
 
 #include <QObject>
 #include <QPointer>
@@ -20,6 +21,14 @@ class TouchScrollContainer;
 } // namespace stage
 
 namespace shell {
+
+class Navigator;
+
+// Asks the loader for the language catalogue on behalf of `owner`, cancelling its last request
+// `load` first: `arrived` hears the text; a failed read shows the error box, whose Retry asks
+// again. Both language lists read the catalogue so.
+void loadLanguageCatalogue(stage::Node& owner, Navigator& navigator, stage::LoadId& load,
+    std::function<void(const QString&)> arrived);
 
 class LanguageList : public QObject {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "shell/ColouringHolder.h"
 #include "shell/Dispose.h"
+#include "shell/Gallery.h"
 #include "shell/LanguageChooser.h"
 #include "shell/SettingsList.h"
 #include "stage/controls/ErrorBox.h"
@@ -29,6 +30,7 @@ Main::Main()
     // Gestures and the whole-area scaling are the stage's and the window's; the cutout mode is
     // the one thing the shell asks of the system.
     stage::SystemUi::instance().setCutoutMode(stage::CutoutMode::ShortEdges);
+    applyChoices(ParentsChoices::read(_store));
 
     if (_store.contains(LanguageRecord::choiceKey())) {
         QHash<QString, QString> stored;
@@ -110,6 +112,11 @@ const std::vector<stage::Node*>& Main::tiles() const
     return picker ? picker->tiles() : NONE;
 }
 
+Gallery* Main::gallery() const
+{
+    return qobject_cast<Gallery*>(_screen);
+}
+
 stage::Module* Main::target() const
 {
     ColouringHolder* holder = colouringHolder();
@@ -150,18 +157,49 @@ void Main::backToCarousel()
 
 void Main::pageChosen(const Page& page, qreal rowOffset)
 {
+    _picker.rowOffset = rowOffset;
+    openColouring(page, {});
+}
+
+void Main::keptPictureChosen(const Page& page, const QString& keptPictureId)
+{
+    openColouring(page, keptPictureId);
+}
+
+void Main::openColouring(const Page& page, const QString& keptPictureId)
+{
     _linkId = page.idn;
     _linkInfo = page.inf;
     _linkLanguage = _record.clickedLid;
     _infoParentsTXT = page.parents;
-    _picker.rowOffset = rowOffset;
+    _keptPictureId = keptPictureId;
     enter<ColouringHolder>(*this, MODULE_NAME(), *this, _infoParentsTXT,
         [this](std::function<void()> leave) { askBeforeLeaving(std::move(leave)); });
 }
 
 void Main::backToPicker()
 {
+    // A kept picture was continued from My pictures, and goes back there.
+    if (!_keptPictureId.isEmpty()) {
+        _keptPictureId.clear();
+        enter<Gallery>(*this);
+        return;
+    }
     enter<PagePicker>(*this, _picker);
+}
+
+void Main::galleryChosen()
+{
+    _galleryFromPicker = pagePicker() != nullptr;
+    enter<Gallery>(*this);
+}
+
+void Main::backFromGallery()
+{
+    if (_galleryFromPicker)
+        enter<PagePicker>(*this, _picker);
+    else
+        enter<HomeScreen>(*this, _categories);
 }
 
 void Main::showErrorBox(stage::Node& owner, std::function<void()> retry)

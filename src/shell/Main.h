@@ -1,10 +1,10 @@
 // The app's shell: the navigator that leads the child from the first language choice through
 // the carousel and the page picker to the colouring module and back. It owns the store, the
-// language record, the grown-up's check and the hand-off record, and shows one screen at a
-// time (LanguageChooser, HomeScreen, PagePicker, ColouringHolder), each built on entry and
-// dropped on exit; a screen owns the overlays it opens. The app creates Main once and puts it
-// on the stage, which owns it. It reaches the colouring module only by name, through the
-// loader's module registry, and hands each instance the chosen page as its ModuleHost.
+// language record, the parents' choices, the grown-up's check and the hand-off record, and shows
+// one screen at a time (LanguageChooser, HomeScreen, PagePicker, Gallery, ColouringHolder), each
+// built on entry and dropped on exit; a screen owns the overlays it opens. The app creates Main
+// once and puts it on the stage, which owns it. It reaches the colouring module only by name,
+// through the loader's module registry, and hands each instance the chosen page as its ModuleHost.
 #pragma once
 
 #include "shell/HomeScreen.h"
@@ -12,6 +12,7 @@
 #include "shell/Navigator.h"
 #include "shell/PagePicker.h"
 #include "shell/ParentalGate.h"
+#include "shell/ParentsChoices.h"
 #include "stage/load/Module.h"
 #include "stage/store/Store.h"
 
@@ -28,8 +29,10 @@ class Tween;
 namespace shell {
 
 class ColouringHolder;
+class Gallery;
 class LanguageChooser;
 class LeaveDialog;
+class ParentsPanel;
 class Screen;
 
 class Main : public stage::Node, public stage::ModuleHost, public Navigator {
@@ -45,6 +48,10 @@ public:
     QString linkId() const override { return _linkId; }
     QString linkInfo() const override { return _linkInfo; }
     QString languageId() const override { return _linkLanguage; }
+    bool printingAllowed() const override { return _choices.printingAllowed; }
+    // `passed` runs after a right answer, if `receiver` is still there.
+    void askGrownUp(QObject* receiver, std::function<void()> passed) override;
+    QString keptPictureId() const override { return _keptPictureId; }
 
     // --- State, for the app's own checks ----------------------------------------------------
     const LanguageRecord& record() const override { return _record; }
@@ -59,6 +66,7 @@ public:
     HomeScreen* homeScreen() const;
     PagePicker* pagePicker() const;
     ColouringHolder* colouringHolder() const;
+    Gallery* gallery() const;
     // The buttons of the open language list, the carousel's items and the picker's tiles;
     // empty where their screen does not show.
     const std::vector<stage::Node*>& langButtons() const;
@@ -69,6 +77,9 @@ public:
     ParentalGate& gate() override { return _gate; }
     // The question before leaving a changed picture, while it shows.
     LeaveDialog* leaveDialog() const { return _leaveDialog; }
+    // The parents' corner while it shows, else null; the grown-up's choices in force.
+    ParentsPanel* parentsPanel() const;
+    const ParentsChoices& parentsChoices() const { return _choices; }
 
     // --- Navigator --------------------------------------------------------------------------
     void languageChosen(const LanguageRecord& record) override;
@@ -77,8 +88,12 @@ public:
     void backToCarousel() override;
     void pageChosen(const Page& page, qreal rowOffset) override;
     void backToPicker() override;
+    void galleryChosen() override;
+    void backFromGallery() override;
+    void keptPictureChosen(const Page& page, const QString& keptPictureId) override;
     void share(const std::vector<stage::ShareItem>& items) override;
     void showErrorBox(stage::Node& owner, std::function<void()> retry) override;
+    void parentsClicked() override;
 
 protected:
     void stageChanged(stage::Stage* stage) override;
@@ -86,11 +101,16 @@ protected:
 private:
     template <class T, class... Args> T* enter(Args&&... args);
     void applyRecord(const LanguageRecord& record);
+    void openColouring(const Page& page, const QString& keptPictureId);
     void placeErrorBoxes();
     void showCopiedSign();
+    // The parents' corner (MainParents.cpp).
+    void applyChoices(const ParentsChoices& choices);
+    void closeParentsPanel();
     // Leaving a changed picture (MainLeaving.cpp).
     void askBeforeLeaving(std::function<void()> leave);
     bool closeRequested();
+    void saveAndLeave(stage::UnsavedWork& work, std::function<void()> leave);
 
     stage::Store _store;
     LanguageRecord _record;
@@ -104,8 +124,14 @@ private:
 
     // The chosen page.
     QString _linkId, _linkInfo, _infoParentsTXT, _linkLanguage;
+    // The kept picture coloured on, empty for a new picture; and whether My pictures was
+    // opened from the picker (else from the home screen).
+    QString _keptPictureId;
+    bool _galleryFromPicker = false;
     LeaveDialog* _leaveDialog = nullptr;
     bool _savingToLeave = false;
+    ParentsChoices _choices;
+    QPointer<ParentsPanel> _parentsPanel;
 
     ParentalGate _gate {*this};
     QPointer<stage::Node> _copiedSign;

@@ -17,6 +17,12 @@ void Main::askBeforeLeaving(std::function<void()> leave)
     stage::UnsavedWork* work = module ? module->unsavedWork() : nullptr;
     if (!work || !work->hasUnsavedChanges())
         return leave();
+    // A grown-up chose to keep every unfinished picture: saved as on "save and leave".
+    if (_choices.keepUnfinished) {
+        if (!_leaveDialog && !_savingToLeave)
+            saveAndLeave(*work, std::move(leave));
+        return;
+    }
     // One question at a time, and none while a save on the way out is still landing.
     if (_leaveDialog || _savingToLeave)
         return;
@@ -26,12 +32,7 @@ void Main::askBeforeLeaving(std::function<void()> leave)
             _leaveDialog = nullptr;
             switch (answer) {
             case LeaveDialog::Answer::SaveAndLeave:
-                _savingToLeave = true;
-                work->saveChanges(this, [this, leave](bool stored) {
-                    _savingToLeave = false;
-                    if (stored)
-                        leave();
-                });
+                saveAndLeave(*work, leave);
                 break;
             case LeaveDialog::Answer::LeaveWithoutSaving:
                 leave();
@@ -41,6 +42,16 @@ void Main::askBeforeLeaving(std::function<void()> leave)
             }
         });
     _leaveDialog = addChild(std::move(dialog));
+}
+
+void Main::saveAndLeave(stage::UnsavedWork& work, std::function<void()> leave)
+{
+    _savingToLeave = true;
+    work.saveChanges(this, [this, leave = std::move(leave)](bool stored) {
+        _savingToLeave = false;
+        if (stored)
+            leave();
+    });
 }
 
 bool Main::closeRequested()

@@ -32,12 +32,21 @@ public:
     virtual void backToCarousel() = 0;
     // A page tile was tapped; the picker's row stood `rowOffset` scrolled.
     virtual void pageChosen(const Page& page, qreal rowOffset) = 0;
-    // From the colouring screen back to the picker of the same category.
+    // From the colouring screen back to the picker of the same category, or to My pictures
+    // when the picture was a kept one.
     virtual void backToPicker() = 0;
+    // The picture button of the home screen or the picker: My pictures.
+    virtual void galleryChosen() = 0;
+    // My pictures' back button: to the screen it was opened from.
+    virtual void backFromGallery() = 0;
+    // A kept picture's tile was tapped: colouring on it, on its page.
+    virtual void keptPictureChosen(const Page& page, const QString& keptPictureId) = 0;
     virtual ParentalGate& gate() = 0;
     virtual void share(const std::vector<stage::ShareItem>& items) = 0;
     // A failed load of `owner`'s: the error box with Retry, dropped when `owner` leaves.
     virtual void showErrorBox(stage::Node& owner, std::function<void()> retry) = 0;
+    // The home screen's grown-up button: the parents' corner, after the grown-up's check.
+    virtual void parentsClicked() = 0;
 
 protected:
     ~Navigator() = default;

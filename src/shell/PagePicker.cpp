@@ -1,10 +1,13 @@
 #include "shell/PagePicker.h"
 
+#include "shell/GalleryLayout.h"
 #include "shell/Navigator.h"
 #include "stage/controls/DragGuard.h"
 #include "stage/controls/PushButton.h"
 #include "stage/controls/TouchScrollArea.h"
 #include "stage/display/Bitmap.h"
+#include "stage/platform/PictureStore.h"
+#include "stage/platform/SoundService.h"
 #include "stage/text/TextBox.h"
 #include "stage/time/Tween.h"
 
@@ -30,9 +33,14 @@ PagePicker::PagePicker(Navigator& navigator, PickerKeep& keep)
     , _keep(keep)
     , _parts(layout::buildPickerScreen(*this))
     , _layout(layout::pagesLayout(designSize()))
+    , _galleryButton(addChild(layout::makeGalleryButton()))
 {
     setObjectName(QStringLiteral("pages"));
     _parts.back->onTap().connect([this] { clickPlayAgain(); });
+    _galleryButton->onTap().connect([this] {
+        _keep.rowOffset = _parts.scrolling->scrollOffset();
+        _navigator.galleryChosen();
+    });
     _parts.scrolling->setDirection(stage::ScrollDirection::Horizontal);
     stage::Node* holder = _parts.scrolling->content();
     _tileGuard = std::make_unique<stage::DragGuard>(holder);
@@ -48,6 +56,8 @@ void PagePicker::layOut(QSizeF designSize)
     _layout = layout::pagesLayout(designSize);
     const qreal offset = _parts.scrolling->scrollOffset();
     layout::layOutPicker(_parts, _layout);
+    const QPointF galleryAt = layout::pickerGalleryButtonPos(designSize);
+    _galleryButton->setPos(galleryAt.x(), galleryAt.y());
     for (int i = 0; i < static_cast<int>(_tiles.size()); ++i)
         _tiles[i]->setY(_layout.tileTop);
     _parts.scrolling->setScrollOffset(offset);
@@ -161,9 +171,28 @@ void PagePicker::buildPicker()
         _tweens.push_back(std::make_unique<stage::Tween>(
             tile, "x", startX, _layout.tileStep * i, TILE_SLIDE_MS, QEasingCurve::InOutBack));
     }
+    showKeptCorners();
     for (auto& tween : _tweens)
         tween->start();
     _parts.scrolling->setScrollOffset(_keep.rowOffset);
+}
+
+void PagePicker::showKeptCorners()
+{
+    const stage::PictureStore& store = stage::PictureStore::instance();
+    std::vector<bool> shown(_tiles.size(), false);
+    // The list is newest first: the first entry of a page is its latest picture.
+    for (const stage::KeptPictureEntry& entry : store.list()) {
+        // By the page alone: each language names its own copy of the same page list.
+        if (entry.damaged)
+            continue;
+        const int index = static_cast<int>(_imageBig.indexOf(entry.info.page));
+        if (index < 0 || index >= static_cast<int>(_tiles.size()) || shown[index])
+            continue;
+        shown[index] = true;
+        if (std::optional<stage::Image> thumbnail = store.thumbnail(entry.id))
+            layout::showKeptCorner(*_tiles[index], *thumbnail);
+    }
 }
 
 void PagePicker::onClickSub(int index)
@@ -173,6 +202,7 @@ void PagePicker::onClickSub(int index)
     if (index < 0 || index >= _exNum)
         return;
     const Page page {_imageBig[index], _imageIco[index], _infoImg[index], _infoParents[index]};
+    stage::SoundService::instance().play(stage::Sound::PageOpened);
     _navigator.pageChosen(page, _parts.scrolling->scrollOffset());
 }
 

@@ -17,6 +17,7 @@
 
 namespace stage {
 class DragGuard;
+class PushButton;
 class Tween;
 } // namespace stage
 
@@ -52,6 +53,8 @@ protected:
 
 private:
     void buildPicker();
+    // The child's latest kept picture of each page, in a corner of its tile.
+    void showKeptCorners();
 
     Navigator& _navigator;
     PickerKeep& _keep;
@@ -63,6 +66,7 @@ private:
     stage::LoadId _pageListLoad = 0;
     stage::LoadId _thumbLoad = 0;
     std::vector<stage::Node*> _tiles;
+    stage::PushButton* _galleryButton;
     std::vector<std::unique_ptr<stage::Tween>> _tweens;
     // A tile tap counts only without vertical travel (the rule) or sideways travel (the
     // row scrolls sideways).

@@ -6,6 +6,7 @@
 #include "stage/controls/PushButton.h"
 #include "stage/display/DesignArea.h"
 #include "stage/display/Stage.h"
+#include "stage/platform/SoundService.h"
 #include "stage/text/TextBox.h"
 
 namespace shell {
@@ -106,7 +107,9 @@ void ParentalGate::erase()
 
 void ParentalGate::judge()
 {
-    if (_typed.toInt() == _question->rightAnswer()) {
+    const bool right = _typed.toInt() == _question->rightAnswer();
+    stage::SoundService::instance().play(right ? stage::Sound::GateRight : stage::Sound::GateWrong);
+    if (right) {
         const std::function<void()> action = std::move(_action);
         close();
         if (action)

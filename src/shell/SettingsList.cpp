@@ -29,18 +29,8 @@ const std::vector<stage::Node*>& SettingsList::langButtons() const
 
 void SettingsList::loadCatalogue()
 {
-    stage::Loader& loader = stage::Loader::instance();
-    loader.cancel(_catalogueLoad);
-    _catalogueLoad = loader.loadText(
-        langLink, this,
-        [this](const QString& text) {
-            _catalogueLoad = 0;
-            LoadLangXML2(text);
-        },
-        [this](const stage::LoadError&) {
-            _catalogueLoad = 0;
-            _navigator.showErrorBox(*this, [this] { loadCatalogue(); });
-        });
+    loadLanguageCatalogue(
+        *this, _navigator, _catalogueLoad, [this](const QString& text) { LoadLangXML2(text); });
 }
 
 void SettingsList::LoadLangXML2(const QString& text)

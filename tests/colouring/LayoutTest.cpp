@@ -18,7 +18,7 @@ TEST(ColouringLayoutTest, HoldsEveryNamedElement)
         "redo_btn", "clear_btn", "save_btn", "slider_mc", "slider_2_mc", "slider_3_mc",
         "slider_label_txt", "slider_2_label_txt", "slider_3_label_txt", "combo_list",
         "combo_label_txt", "fill_color_mc", "stroke_color_mc", OUTLINE_CHECK_BOX, "zoom_mc",
-        "zoom_slider_mc", "zoom_slider_icon", "click_message_txt"};
+        "zoom_slider_mc", "zoom_slider_icon", "click_message_txt", PRINT_BUTTON};
     for (const char* name : names)
         EXPECT_TRUE(portraitLayout().item(name)) << name;
     EXPECT_EQ(portraitLayout().items.size(), std::size(names));

@@ -5,11 +5,14 @@
 // to tap and apart, its labels clear of each other.
 #include "ShellFixture.h"
 #include "shell/ColouringHolder.h"
+#include "shell/Gallery.h"
 #include "shell/InfoBox.h"
 #include "shell/LanguageChooser.h"
 #include "shell/LeaveDialog.h"
+#include "shell/ParentsPanel.h"
 #include "shell/SettingsList.h"
 #include "stage/display/DesignArea.h"
+#include "stage/services/MemoryPictureStore.h"
 #include "stage/store/Store.h"
 #include "stage/text/LabelFit.h"
 #include "support/ShippedData.h"
@@ -18,6 +21,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QPainter>
+#include <QTimeZone>
 
 namespace shell::test {
 namespace {
@@ -104,6 +109,13 @@ TEST_P(ReadableLabels, EveryScreenOfTheShellIsReadable)
     openAndClosePanel("tos_BTN", "terms");
     openAndClosePanel("rate_BTN", "privacy");
 
+    tap(named(QStringLiteral("parents_btn")));
+    passGate();
+    ASSERT_TRUE(main->parentsPanel());
+    expectReadable(*main->parentsPanel(), "parents corner");
+    tap(layout::findNamed(*main->parentsPanel(), QStringLiteral("closeParents")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
     tap(frontItem());
     releaseAll();
     clock.advance(3000);
@@ -169,6 +181,13 @@ TEST_P(ScreenLayouts, EveryScreenAndOverlayFitsItsArea)
         tap(layout::findNamed(*panel, QStringLiteral("closeInfo")));
     }
 
+    tap(named(QStringLiteral("parents_btn")));
+    passGate();
+    ASSERT_TRUE(main->parentsPanel());
+    expectLaidOut(*main->parentsPanel(), "parents corner", {}, nullptr, 96);
+    tap(layout::findNamed(*main->parentsPanel(), QStringLiteral("closeParents")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
     tap(frontItem());
     releaseAll();
     clock.advance(3000);
@@ -202,6 +221,72 @@ TEST_P(ScreenLayouts, TheLanguageChooserAndTheLeaveQuestionFitTheirArea)
 
     auto* question = stage.addChild(std::make_unique<LeaveDialog>([](LeaveDialog::Answer) {}));
     expectLaidOut(*question, "leave question", {}, nullptr, 96);
+}
+
+// A child's picture of a shipped page: a few strokes of colour on a clear ground.
+stage::KeptPicture keptPicture(int k)
+{
+    QImage thumbnail(120, 140, QImage::Format_ARGB32);
+    thumbnail.fill(Qt::transparent);
+    QPainter painter(&thumbnail);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor colours[] = {0xFF6F91, 0x37C16A, 0x3FA9F5, 0xFFC21A, 0x8E6CEF};
+    for (int i = 0; i < 3; ++i) {
+        painter.setPen(QPen(colours[(k + i) % 5], 14, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(15 + 20 * i, 110 - 25 * i, 105 - 10 * i, 30 + 30 * i);
+    }
+    painter.end();
+    // The shipped page lists' folders and base names, in list order.
+    const QStringList folders {
+        "wild", "underwater", "farm", "bugs", "fruit", "space", "forest", "christmas"};
+    const QStringList bases {"W", "Sea", "farm", "insect", "fruit", "space", "forest", "christmas"};
+    stage::KeptPicture picture;
+    picture.info = {QStringLiteral("sub%1.xml").arg(k % 8 + 1),
+        QStringLiteral("menu/%1/%2%3.png").arg(folders[k % 8], bases[k % 8]).arg(k % 2 + 1),
+        QStringLiteral("saved.png"), QDateTime(QDate(2026, 12, 1), QTime(10, k), QTimeZone::utc())};
+    picture.paint = stage::Image(8, 8, 0);
+    picture.thumbnail = stage::Image::fromQImage(thumbnail);
+    return picture;
+}
+
+TEST_P(ScreenLayouts, MyPicturesFitsItsArea)
+{
+    stage::MemoryPictureStore store;
+    stage::PictureStore::setInstance(&store);
+    startIn(language(), area());
+    tap(named(QStringLiteral("gallery_btn")));
+    releaseAll();
+    ASSERT_TRUE(main->gallery());
+    expectLaidOut(main->screen(), "my pictures empty");
+
+    tap(named(QStringLiteral("galleryBack_btn")));
+    releaseAll();
+    for (int k = 0; k < 8; ++k) // one of each page list
+        store.write(keptPicture(k));
+    store.addDamaged(QDateTime(QDate(2026, 12, 1), QTime(9, 0), QTimeZone::utc()));
+    tap(named(QStringLiteral("gallery_btn")));
+    releaseAll();
+    Gallery* gallery = main->gallery();
+    ASSERT_TRUE(gallery);
+    ASSERT_EQ(gallery->tiles().size(), 9u);
+    const stage::Node* grid = layout::findNamed(*gallery, QStringLiteral("galleryScroll"));
+    expectLaidOut(*gallery, "my pictures", {}, grid);
+
+    tap(named(QStringLiteral("galleryBin_btn")));
+    passGate();
+    ASSERT_TRUE(gallery->removing());
+    expectLaidOut(*gallery, "my pictures removing", {}, grid);
+
+    // The picker of the front category, one of whose pages has a picture kept.
+    tap(named(QStringLiteral("galleryBack_btn")));
+    releaseAll();
+    tap(frontItem());
+    releaseAll();
+    clock.advance(3000);
+    ASSERT_FALSE(main->tiles().empty());
+    EXPECT_TRUE(named(QStringLiteral("keptCorner")));
+    expectLaidOut(main->screen(), "page picker with kept pictures");
+    stage::PictureStore::setInstance(nullptr);
 }
 
 const QSize WINDOWS[] = {{720, 1640}, {1920, 1080}, {1280, 800}, {1024, 768}, {2560, 1080}};

@@ -108,12 +108,12 @@ void TextObject::setSelected(bool selected)
     if (!selected) {
         _background->showNothing();
     } else if (!_textLabel->selectable()) {
-        // Without the selection frame the box shows plain, and a glow left by an ended edit
-        // stays until the frame is switched.
+        // Without the selection frame the box shows plain, with no glow, even one that an
+        // ended edit left.
         if (showSelectionRectangle())
             _background->showGlow(SELECTED_COLOR);
         else
-            _background->setAlpha(1);
+            _background->showBox();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "scrivel/values/ToolRenderType.h"
 #include "stage/display/Graphics.h"
 #include "stage/display/RenderToImage.h"
+#include "stage/platform/SoundService.h"
 #include "stage/time/Clock.h"
 
 #include <algorithm>
@@ -53,6 +54,8 @@ void BitmapTool::apply(stage::Node& drawingTarget, const QPointF& point1, const 
 
 ToolGesture BitmapTool::press(ToolContext& context, const ToolInput& input)
 {
+    stage::SoundService::instance().play(
+        _mode == ToolMode::ERASE ? stage::Sound::Eraser : stage::Sound::StrokeStart);
     if (layerType() == LayerType::OBJECT_LAYER)
         context.objectManager().deselectAll();
     if (renderType() == ToolRenderType::CLICK_DRAG)

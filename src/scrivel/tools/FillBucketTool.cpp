@@ -1,6 +1,7 @@
 #include "scrivel/tools/FillBucketTool.h"
 
 #include "scrivel/values/ToolRenderType.h"
+#include "stage/platform/SoundService.h"
 
 namespace scrivel {
 
@@ -13,6 +14,7 @@ FillBucketTool::FillBucketTool(stage::Argb fillColor, bool useEntireCanvas)
 
 ToolGesture FillBucketTool::press(ToolContext& context, const ToolInput& input)
 {
+    stage::SoundService::instance().play(stage::Sound::Fill);
     context.fillAt(input.point, _fillColor, _useEntireCanvas, _useAdvancedFill, _smoothStrength);
     return ToolGesture::None;
 }

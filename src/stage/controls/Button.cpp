@@ -1,6 +1,7 @@
 #include "stage/controls/Button.h"
 
 #include "stage/controls/Theme.h"
+#include "stage/platform/SoundService.h"
 
 #include <algorithm>
 
@@ -24,7 +25,15 @@ Button::Button()
     connect(this, &Node::clicked, this, [this] {
         if (!_enabled)
             return;
+        // Every tap answers with one sound: the action's own if the handler plays one, else
+        // the plain tap. The handler may destroy this button, so only the service is asked
+        // afterwards.
+        SoundService& sounds = SoundService::instance();
+        const bool plainTapSound = _plainTapSound;
+        const unsigned long long before = sounds.requests();
         tapped();
+        if (plainTapSound && sounds.requests() == before)
+            sounds.play(Sound::Tap);
     });
     connect(this, &Node::removedFromStage, this, [this] { setPressed(false); });
 }

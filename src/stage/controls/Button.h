@@ -1,8 +1,9 @@
 // What every tappable control shares: an enabled state (a disabled control ignores the pointer and
 // shows at half opacity), a pressed look while a finger holds it, and a touch target never smaller
-// than theme::MIN_TARGET, even when the control is drawn smaller. Subclasses draw their looks into
-// skin(). Owned by its parent node like every node. Controls that handle the pointer their own way
-// (the slider) take the disabled look and the touch target from the two functions below.
+// than theme::MIN_TARGET, even when the control is drawn smaller, and one sound for every tap: the
+// plain tap sound, unless what the tap runs plays a sound of its own. Subclasses draw their looks
+// into skin(). Owned by its parent node like every node. Controls that handle the pointer their own
+// way (the slider) take the disabled look and the touch target from the two functions below.
 #pragma once
 
 #include "stage/display/Node.h"
@@ -20,6 +21,9 @@ public:
     // it again.
     void setEnabled(bool enabled);
     bool isPressed() const { return _pressed; }
+    // Off for a button whose action answers with its own sound only later (a save that the
+    // platform confirms), so that the tap does not answer twice.
+    void setPlainTapSound(bool plays) { _plainTapSound = plays; }
 
 protected:
     // The node the looks are drawn into; it is dimmed when disabled and nudged down while
@@ -40,6 +44,7 @@ private:
     Node* _skin;
     bool _enabled = true;
     bool _pressed = false;
+    bool _plainTapSound = true;
     PointerWatch _releaseWatch;
 };
 

@@ -3,6 +3,7 @@
 #include "stage/controls/Theme.h"
 #include "stage/controls/TouchScrollArea.h"
 #include "stage/display/Stage.h"
+#include "stage/platform/SoundService.h"
 
 #include <algorithm>
 
@@ -193,6 +194,8 @@ void DropDown::choose(int index)
 {
     if (index < 0)
         return;
+    // Choosing a row is a tap like any other, even on the row already chosen.
+    SoundService::instance().play(Sound::Tap);
     close();
     if (index == _chosen)
         return;

@@ -58,6 +58,7 @@ QString soundDataPath(Sound sound)
 
 void SoundService::play(Sound sound)
 {
+    ++_requests;
     if (_on) {
         start(sound);
     }

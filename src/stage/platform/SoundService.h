@@ -48,6 +48,9 @@ public:
     // On at first.
     void setOn(bool on);
     bool isOn() const { return _on; }
+    // How many sounds were asked for so far, played or not: a button that answers a tap with
+    // the plain tap sound does so only when the code it ran asked for no sound of its own.
+    unsigned long long requests() const { return _requests; }
 
     static std::unique_ptr<SoundService> createDefault();
 
@@ -59,6 +62,7 @@ protected:
 
 private:
     bool _on = true;
+    unsigned long long _requests = 0;
 };
 
 } // namespace stage

@@ -151,6 +151,9 @@ void StageWindow::paintStage(
 
 void StageWindow::paintEvent(QPaintEvent* event)
 {
+    // An expose can be painted before the window hears of its new size: the layout follows the
+    // size here too, so that no frame is drawn in the layout of the size before.
+    followSize();
     _barsBackdrop = _stage.backdrop();
     QPainter painter(this);
     paintStage(painter, event->region(), _barsBackdrop);

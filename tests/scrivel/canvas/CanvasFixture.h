@@ -8,9 +8,12 @@
 #include "scrivel/converters/DegrafaConverter.h"
 #include "scrivel/converters/QtPrinters.h"
 #include "scrivel/display/ShapeObject.h"
+#include "scrivel/display/TextSettings.h"
 #include "scrivel/values/ShapeType.h"
 #include "stage/display/Stage.h"
+#include "stage/text/Fonts.h"
 #include "stage/time/Clock.h"
+#include "support/ShippedData.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -21,6 +24,17 @@ struct ObjectNote {
     QString type;
     QList<ScrivelObject*> objects;
 };
+
+// Text in the first of the shipped fonts at size 20, in `colour`.
+inline TextSettings shippedTextSettings(stage::Argb colour = 0x000000)
+{
+    testsupport::registerShippedFonts();
+    const std::vector<stage::Font> fonts = stage::fontList(stage::FontSet::Embedded);
+    TextFormat format;
+    format.size = 20;
+    format.color = colour;
+    return TextSettings(fonts.empty() ? TextFont {} : fonts.front(), format);
+}
 
 // A filled rectangle object of the given box, in canvas pixels.
 inline std::unique_ptr<ShapeObject> shapeObject(const QRectF& box, std::int32_t fill = 0x0000FF)

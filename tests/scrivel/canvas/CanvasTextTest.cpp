@@ -18,16 +18,6 @@ const QString SELECT(ScrivelObjectEvent::SELECT);
 const QString DESELECT(ScrivelObjectEvent::DESELECT);
 const QString DELETE(ScrivelObjectEvent::DELETE);
 
-TextSettings toolSettings()
-{
-    testsupport::registerShippedFonts();
-    const std::vector<stage::Font> fonts = stage::fontList(stage::FontSet::Embedded);
-    TextFormat format;
-    format.size = 20;
-    format.color = 0x336699;
-    return TextSettings(fonts.empty() ? TextFont {} : fonts.front(), format);
-}
-
 class CanvasTextTest : public CanvasTest {
 protected:
     CanvasTextTest() { canvas->setActiveTool(&textTool); }
@@ -79,7 +69,7 @@ protected:
         return qobject_cast<const stage::TextBox*>(stage.focus());
     }
 
-    TextTool textTool {std::make_shared<TextSettings>(toolSettings())};
+    TextTool textTool {std::make_shared<TextSettings>(shippedTextSettings(0x336699))};
     SelectionTool selectionTool;
 };
 

@@ -21,15 +21,6 @@ namespace {
 
 const QString DEGRAFA(QStringLiteral("degrafa"));
 
-TextSettings toolSettings()
-{
-    testsupport::registerShippedFonts();
-    const std::vector<stage::Font> fonts = stage::fontList(stage::FontSet::Embedded);
-    TextFormat format;
-    format.size = 20;
-    return TextSettings(fonts.empty() ? TextFont {} : fonts.front(), format);
-}
-
 class ObjectLifecycleTest : public CanvasTest {
 protected:
     ObjectLifecycleTest()
@@ -61,7 +52,7 @@ protected:
     // Puts one text object holding `text` on the canvas the way object data brings it.
     TextObject* textFromData(const QString& text, const QPointF& at)
     {
-        TextObject written(toolSettings());
+        TextObject written(shippedTextSettings());
         written.setText(text);
         written.setPos(at.x(), at.y());
         canvas->setObjectData(DegrafaConverter::to({&written}), DEGRAFA);
@@ -92,7 +83,7 @@ protected:
             EXPECT_TRUE(onLayer.contains(selected));
     }
 
-    TextTool textTool {std::make_shared<TextSettings>(toolSettings())};
+    TextTool textTool {std::make_shared<TextSettings>(shippedTextSettings())};
     SelectionTool selectionTool;
     BrushTool brushTool {6, 0x00AA00, 1, 0, QString(BrushType::ROUND)};
 };

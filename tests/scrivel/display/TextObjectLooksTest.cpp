@@ -31,6 +31,24 @@ TEST_F(TextObjectTest, ShowsItsThreeStatesAndThePlainBox)
     EXPECT_LOOK(text, Look::Nothing, QString());
 }
 
+TEST_F(TextObjectTest, ASelectedTextWithoutItsFrameShowsNoGlow)
+{
+    TextObject& fresh = add(QStringLiteral("Fresh"));
+    fresh.setShowSelectionRectangle(false);
+    fresh.setSelected(true);
+    EXPECT_LOOK(fresh, Look::WhiteBox, QString());
+
+    // An ended edit shows the red glow; selecting the text again without its frame takes it.
+    TextObject& edited = add(QStringLiteral("Edited"));
+    edited.setShowSelectionRectangle(false);
+    edited.setSelected(true);
+    edited.setEditing(true);
+    edited.setEditing(false);
+    EXPECT_LOOK(edited, Look::RedGlow, QString());
+    edited.setSelected(true);
+    EXPECT_LOOK(edited, Look::WhiteBox, QString());
+}
+
 TEST_F(TextObjectTest, TheTextItselfIsDrawnInItsColourInEveryState)
 {
     TextObject& text = add(QStringLiteral("HHHH"));

@@ -19,15 +19,6 @@
 namespace scrivel::test {
 namespace {
 
-TextSettings toolSettings()
-{
-    testsupport::registerShippedFonts();
-    const std::vector<stage::Font> fonts = stage::fontList(stage::FontSet::Embedded);
-    TextFormat format;
-    format.size = 20;
-    return TextSettings(fonts.empty() ? TextFont {} : fonts.front(), format);
-}
-
 class ObjectStepsUndoTest : public CanvasTest {
 protected:
     ObjectStepsUndoTest()
@@ -88,7 +79,7 @@ protected:
         stroke({{140, 20}, {160, 20}});
     }
 
-    TextTool textTool {std::make_shared<TextSettings>(toolSettings())};
+    TextTool textTool {std::make_shared<TextSettings>(shippedTextSettings())};
     SelectionTool selectionTool;
     BrushTool brushTool {6, 0x00AA00, 1, 0, QString(BrushType::ROUND)};
     int writes = 0;

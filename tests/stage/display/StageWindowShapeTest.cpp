@@ -34,10 +34,11 @@ public:
     std::vector<std::pair<QSizeF, QSizeF>> painted;
 
 protected:
+    // Notes the layout a frame was drawn in, and the one the window's size asks for.
     void paintEvent(QPaintEvent* event) override
     {
-        painted.emplace_back(designSizeFor(size()), stage().designSize());
         StageWindow::paintEvent(event);
+        painted.emplace_back(designSizeFor(size()), stage().designSize());
     }
 };
 

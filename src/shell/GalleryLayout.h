@@ -1,0 +1,74 @@
+// The looks of My pictures, the child's kept pictures as a grid of tiles under a back button
+// and the grown-up's bin, and of the picture button that opens it from the home screen and the
+// page picker. The gallery screen builds its elements through these functions, keeps the handles
+// and puts them where the layout value for the design area says.
+#pragma once
+
+#include "stage/display/Node.h"
+#include "stage/pixels/Image.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <memory>
+
+namespace stage {
+class PushButton;
+class TouchScrollArea;
+} // namespace stage
+
+namespace shell::layout {
+
+struct GalleryLayout {
+    QSizeF area;
+    QPointF back; // galleryBack_btn
+    QPointF bin; // galleryBin_btn
+    QRectF window; // the scroll area's window
+    int columns = 1;
+    QPointF firstTile; // in the window, unscrolled
+    qreal stepX = 0, stepY = 0;
+    QRectF emptyFrame; // galleryEmpty, when nothing is kept
+};
+GalleryLayout galleryLayout(QSizeF designSize);
+// Where tile `index` stands in the scrolled content.
+QPointF galleryTilePos(const GalleryLayout& layout, int index);
+// The content's height for `count` tiles.
+qreal galleryContentHeight(const GalleryLayout& layout, int count);
+
+struct GalleryParts {
+    stage::Node* background;
+    stage::TouchScrollArea* scrolling; // galleryScroll, around galleryHolder
+    stage::PushButton* back; // galleryBack_btn
+    stage::PushButton* bin; // galleryBin_btn
+    stage::Node* emptyFrame; // galleryEmpty
+};
+// The gallery `gallery`: its background, the scroll area, the back button, the bin and the
+// empty frame.
+GalleryParts buildGalleryScreen(stage::Node& gallery);
+void layOutGallery(const GalleryParts& parts, const GalleryLayout& layout);
+
+// A tile `galleryTile`: a card with room for the page's outline and the child's picture over it.
+std::unique_ptr<stage::Node> makeGalleryTile();
+// The tile's cross `galleryCross_btn` in its corner, added once it has come into view; null
+// before.
+stage::PushButton* addGalleryTileCross(stage::Node& tile);
+stage::PushButton* galleryTileCross(const stage::Node& tile);
+// Puts the page's outline under the tile's picture, fitted to the tile.
+void showTileOutline(stage::Node& tile, const stage::Image& outline);
+// Puts the child's picture over the outline, fitted to the tile.
+void showTilePicture(stage::Node& tile, const stage::Image& picture);
+// Shows the broken-picture sign `galleryBroken` in place of the picture.
+void showTileBroken(stage::Node& tile);
+// The scale at which to load a page's picture for a tile's outline.
+inline constexpr qreal OUTLINE_LOAD_SCALE = 0.4;
+
+// The wordless picture button `gallery_btn` that opens My pictures, and where it stands on the
+// home screen and on the page picker.
+std::unique_ptr<stage::PushButton> makeGalleryButton();
+QPointF homeGalleryButtonPos(QSizeF designSize);
+QPointF pickerGalleryButtonPos(QSizeF designSize);
+
+// The child's latest picture of a page `keptCorner`, in the top-right corner of its page tile.
+void showKeptCorner(stage::Node& pageTile, const stage::Image& picture);
+
+} // namespace shell::layout
