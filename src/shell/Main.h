@@ -52,6 +52,7 @@ public:
     // `passed` runs after a right answer, if `receiver` is still there.
     void askGrownUp(QObject* receiver, std::function<void()> passed) override;
     QString keptPictureId() const override { return _keptPictureId; }
+    QString pageList() const override { return _picker.xmlName; }
 
     // --- State, for the app's own checks ----------------------------------------------------
     const LanguageRecord& record() const override { return _record; }

@@ -189,6 +189,7 @@ TEST_F(PagePickerTest, EachPageGetsAFreshModuleAndComingBackReusesTheThumbnails)
     EXPECT_EQ(modules[0]->inits, 1);
     EXPECT_EQ(modules[0]->linkId, "p1.png");
     EXPECT_EQ(modules[0]->linkInfo, "info 1");
+    EXPECT_EQ(modules[0]->pageList, "sub2.xml"); // kept with its work copy
     EXPECT_EQ(main->infoParentsTXT(), "parents 1");
     EXPECT_FALSE(pagesLoading());
     for (const char* name : {"backSubBtn", "infoBtn", "share_mc"})

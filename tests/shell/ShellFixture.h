@@ -49,11 +49,12 @@ public:
         ++inits;
         linkId = host.linkId();
         linkInfo = host.linkInfo();
+        pageList = host.pageList();
         language = host.languageId();
     }
     stage::DrawingSource* canvas() const override { return &drawing; }
     int inits = 0;
-    QString linkId, linkInfo, language;
+    QString linkId, linkInfo, pageList, language;
     mutable FakeDrawing drawing;
 };
 
