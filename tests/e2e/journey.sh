@@ -138,5 +138,27 @@ wait_for 5 catF Category
 shown langField && fail "a returning start shows the language list"
 wait_for 20 titleField
 shown bottomMenu || fail "a returning start shows no bottom menu"
+
+step "My pictures keeps the saved picture"
+tap gallery_btn
+wait_for 20 galleryTile
+(($(rects galleryTile | wc -l) == 1)) ||
+  fail "My pictures shows $(rects galleryTile | wc -l) pictures, not the one saved twice"
+step "colour it on: it opens as it was saved last"
+tap galleryTile
+wait_for 30 save_btn
+wait_for 30 OverlayImage
+find_canvas
+save_and_wait 3
+THIRD=$(newest_picture)
+[[ "$THIRD" != "$SECOND" ]] || fail "saving the continued picture wrote over '$SECOND'"
+probed=$(probe "$THIRD")
+mapfile -t third <<<"$probed"
+[[ "${third[*]}" == "${second[*]}" ]] ||
+  fail "the continued picture is not the one saved: ${third[*]:0:4} against ${second[*]:0:4}"
+step "back from a continued picture leads to My pictures"
+tap backSubBtn
+wait_for 20 galleryTile
+(($(rects galleryTile | wc -l) == 1)) || fail "saving the continued picture added a picture"
 quit_app
 step "done"
