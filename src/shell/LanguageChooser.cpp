@@ -54,6 +54,9 @@ void LanguageChooser::parseLangXML(std::vector<LanguageEntry> entries)
     for (const LanguageEntry& entry : entries)
         createButton(entry);
     _list->finish();
+    if (stage::Stage* onStage = stage())
+        _list->followArrowKeys(
+            *onStage, [this] { return !isCovered() && !_navigator.gate().isOpen(); });
 }
 
 void LanguageChooser::createButton(const LanguageEntry& entry)
@@ -63,10 +66,8 @@ void LanguageChooser::createButton(const LanguageEntry& entry)
 
 void LanguageChooser::onLangBtnClick(int index)
 {
-    if (index < 0 || index >= static_cast<int>(_list->entries().size()))
-        return;
-    _list->background().setVisible(false);
-    _navigator.languageChosen(_list->entries()[index].record);
+    if (const std::optional<LanguageRecord> record = _list->choose(index))
+        _navigator.languageChosen(*record);
 }
 
 void LanguageChooser::layOut(QSizeF designSize)
@@ -78,22 +79,6 @@ void LanguageChooser::layOut(QSizeF designSize)
         _heading->setX(home.listWindowPos.x() + home.heading.x());
     if (_list)
         _list->windowChanged();
-}
-
-void LanguageChooser::stageChanged(stage::Stage* stage)
-{
-    Screen::stageChanged(stage);
-    if (!stage)
-        return;
-    // On a desktop the arrow keys scroll the list a button at a time.
-    connect(stage, &stage::Node::keyPressed, this, [this](const stage::KeyEvent& event) {
-        if (!_list || isCovered() || _navigator.gate().isOpen())
-            return;
-        if (event.key == Qt::Key_Down)
-            _list->scrollButtons(+1);
-        else if (event.key == Qt::Key_Up)
-            _list->scrollButtons(-1);
-    });
 }
 
 } // namespace shell

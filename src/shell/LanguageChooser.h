@@ -32,7 +32,6 @@ public:
 
 protected:
     void layOut(QSizeF designSize) override;
-    void stageChanged(stage::Stage* stage) override;
 
 private:
     void loadCatalogue();

@@ -4,6 +4,7 @@
 #include "shell/ShellLayout.h"
 #include "stage/controls/DragGuard.h"
 #include "stage/controls/TouchScrollContainer.h"
+#include "stage/display/InputEvents.h"
 
 #include <cmath>
 
@@ -90,6 +91,27 @@ void LanguageList::scrollButtons(int buttons)
 {
     if (_scroll)
         _scroll->setScrollOffset(_scroll->scrollOffset() + buttons * layout::LIST_BUTTON_STEP);
+}
+
+void LanguageList::followArrowKeys(stage::Node& stage, std::function<bool()> listening)
+{
+    connect(&stage, &stage::Node::keyPressed, this,
+        [this, listening = std::move(listening)](const stage::KeyEvent& event) {
+            if (!listening())
+                return;
+            if (event.key == Qt::Key_Down)
+                scrollButtons(+1);
+            else if (event.key == Qt::Key_Up)
+                scrollButtons(-1);
+        });
+}
+
+std::optional<LanguageRecord> LanguageList::choose(int index)
+{
+    if (index < 0 || index >= static_cast<int>(_entries.size()))
+        return std::nullopt;
+    _background->setVisible(false);
+    return _entries[index].record;
 }
 
 void LanguageList::windowChanged()

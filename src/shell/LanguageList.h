@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace stage {
@@ -47,6 +48,12 @@ public:
     void windowChanged();
     // Scrolls by whole buttons, +1 towards the end of the list (the arrow keys).
     void scrollButtons(int buttons);
+    // On a desktop the Up and Down keys anywhere on `stage` scroll the list a button at a time,
+    // while `listening` allows (nothing covers the list).
+    void followArrowKeys(stage::Node& stage, std::function<bool()> listening);
+    // The record of entry `index` once the child chose it (the background goes), or none for an
+    // index the list does not hold.
+    std::optional<LanguageRecord> choose(int index);
     const std::vector<stage::Node*>& buttons() const { return _buttons; }
     const std::vector<LanguageEntry>& entries() const { return _entries; }
     stage::Node& background() const { return *_background; }

@@ -49,6 +49,9 @@ void SettingsList::parseLangXML2(std::vector<LanguageEntry> entries)
     for (const LanguageEntry& entry : entries)
         createButton2(entry);
     _list->finish();
+    if (stage::Stage* onStage = stage())
+        _list->followArrowKeys(
+            *onStage, [this] { return !isCovered() && !_navigator.gate().isOpen(); });
 }
 
 void SettingsList::createButton2(const LanguageEntry& entry)
@@ -58,10 +61,8 @@ void SettingsList::createButton2(const LanguageEntry& entry)
 
 void SettingsList::onLangBtnClick2(int index)
 {
-    if (index < 0 || index >= static_cast<int>(_list->entries().size()))
-        return;
-    _list->background().setVisible(false);
-    _navigator.languageChosen(_list->entries()[index].record);
+    if (const std::optional<LanguageRecord> record = _list->choose(index))
+        _navigator.languageChosen(*record);
 }
 
 void SettingsList::layOut(QSizeF designSize)
@@ -71,22 +72,6 @@ void SettingsList::layOut(QSizeF designSize)
     _window->setClipRect(layout::settingsWindow(home));
     if (_list)
         _list->windowChanged();
-}
-
-void SettingsList::stageChanged(stage::Stage* stage)
-{
-    Screen::stageChanged(stage);
-    if (!stage)
-        return;
-    // On a desktop the arrow keys scroll the list a button at a time.
-    connect(stage, &stage::Node::keyPressed, this, [this](const stage::KeyEvent& event) {
-        if (!_list || isCovered() || _navigator.gate().isOpen())
-            return;
-        if (event.key == Qt::Key_Down)
-            _list->scrollButtons(+1);
-        else if (event.key == Qt::Key_Up)
-            _list->scrollButtons(-1);
-    });
 }
 
 } // namespace shell

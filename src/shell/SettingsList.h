@@ -28,7 +28,6 @@ public:
 
 protected:
     void layOut(QSizeF designSize) override;
-    void stageChanged(stage::Stage* stage) override;
 
 private:
     void loadCatalogue();
