@@ -72,6 +72,17 @@ protected:
     void press(const QPointF& point) { stage.pointerDown(onStage(point)); }
     void move(const QPointF& point) { stage.pointerMove(onStage(point)); }
     void release(const QPointF& point) { stage.pointerUp(onStage(point)); }
+    void tap(const QPointF& point)
+    {
+        press(point);
+        release(point);
+    }
+    // Each character typed as a key press.
+    void type(const QString& text)
+    {
+        for (QChar c : text)
+            stage.keyDown(c.unicode(), QString(c));
+    }
     // A press, moves through `points` and a release at the last.
     void stroke(const std::vector<QPointF>& points)
     {

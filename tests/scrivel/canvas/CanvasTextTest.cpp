@@ -24,11 +24,6 @@ protected:
     ~CanvasTextTest() override { stage.removeChildren(); }
 
     // A tap with the active tool at `point`, in canvas pixels.
-    void tap(const QPointF& point)
-    {
-        press(point);
-        release(point);
-    }
     // A tap of the text tool on empty canvas, with nothing selected: the new text object.
     TextObject* newText(const QPointF& point)
     {
@@ -37,11 +32,6 @@ protected:
         tap(point);
         EXPECT_EQ(canvas->objectLayer().numChildren(), before + 1) << "no text was made";
         return qobject_cast<TextObject*>(canvas->objectLayer().childAt(before));
-    }
-    void type(const QString& text)
-    {
-        for (QChar c : text)
-            stage.keyDown(c.unicode(), QString(c));
     }
     // A text with `text` typed into it, then left selected but no longer edited.
     TextObject* typedText(const QPointF& point, const QString& text)

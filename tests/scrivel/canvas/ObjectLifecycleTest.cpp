@@ -29,16 +29,6 @@ protected:
     }
     ~ObjectLifecycleTest() override { stage.removeChildren(); }
 
-    void tap(const QPointF& point)
-    {
-        press(point);
-        release(point);
-    }
-    void type(const QString& text)
-    {
-        for (QChar c : text)
-            stage.keyDown(c.unicode(), QString(c));
-    }
     // A tap of the text tool on empty canvas with nothing selected, and what it made.
     TextObject* newText(const QPointF& point)
     {

@@ -25,11 +25,6 @@ protected:
         QObject::connect(canvas, &ScrivelCanvas::historyLengthChange, [this] { ++writes; });
         canvas->setActiveTool(&bucket);
     }
-    void tap(const QPointF& point)
-    {
-        press(point);
-        release(point);
-    }
     const stage::Image& raster() const { return canvas->rasterLayer().image(); }
 
     FillBucketTool bucket {BLUE, true};

@@ -37,11 +37,6 @@ protected:
         QObject::connect(canvas, &ScrivelCanvas::historyLengthChange, [this] { ++writes; });
         canvas->setActiveTool(&bucket);
     }
-    void tap(const QPointF& point)
-    {
-        press(point);
-        release(point);
-    }
     bool painted(const QPoint& at) const { return pixel(at.x(), at.y()) != BLANK; }
 
     FillBucketTool bucket {GREEN, true};

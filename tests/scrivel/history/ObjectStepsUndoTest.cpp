@@ -28,16 +28,6 @@ protected:
     }
     ~ObjectStepsUndoTest() override { stage.removeChildren(); }
 
-    void tap(const QPointF& point)
-    {
-        press(point);
-        release(point);
-    }
-    void type(const QString& text)
-    {
-        for (QChar c : text)
-            stage.keyDown(c.unicode(), QString(c));
-    }
     // A tap of the text tool on empty canvas, and the text typed into what it made.
     TextObject* typeText(const QPointF& point, const QString& text)
     {
