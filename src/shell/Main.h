@@ -118,7 +118,7 @@ private:
     QString _menuLangLink;
     bool _langMenuClicked = false;
     Screen* _screen = nullptr;
-    // What the spec keeps across screens: the category list of the language, and the chosen
+    // What outlives a screen: the category list of the language, and the chosen
     // category's page thumbnails while a page is coloured.
     std::optional<CategoryList> _categories;
     PickerKeep _picker;
