@@ -1,5 +1,8 @@
-// Listing 500 kept pictures, as My pictures does when it opens: every entry's pointer and
-// description read and its files' sizes checked, no picture decoded. The entries are one
+// Opening a store of 500 kept pictures, as the app does at its start (BM_PictureStoreOpen: the
+// leftovers cleared and every entry's pointer and description read and its files' sizes
+// checked, no picture decoded), and listing them then, as My pictures
+// and the page picker do when they open (BM_PictureStoreList: the listing checked against the
+// folder's names). The entries are one
 // picture kept through the store (a typical page's paint at the canvas's size and a gallery
 // thumbnail), copied under 499 more ids with times a minute apart. Beside it, what a save of a
 // continued picture costs the event thread (BM_PictureStoreReplace: the PNGs encoded, five
@@ -46,7 +49,7 @@ stage::KeptPicture typicalPicture()
     stage::KeptPicture picture;
     picture.paint = stage::Image::fromQImage(page.scaled(720, 1180));
     picture.objects = QStringLiteral("<degrafa/>");
-    picture.thumbnail = stage::Image::fromQImage(page.scaled(130, 213));
+    picture.thumbnail = stage::Image::fromQImage(page.scaled(stage::KeptPicture::THUMBNAIL_SIZE));
     picture.info = {QStringLiteral("sub3.xml"), bench::TYPICAL_PAGE,
         QStringLiteral("HU_img_2024_3_7_9_5_2.png"), QDateTime(QDate(2024, 3, 7), QTime(9, 5, 2))};
     return picture;
@@ -82,6 +85,20 @@ public:
 private:
     QTemporaryDir _root;
 };
+
+void BM_PictureStoreOpen(benchmark::State& state)
+{
+    bench::ensureCoreApplication();
+    static const KeptFolder folder;
+    std::size_t listed = 0;
+    for (auto _ : state) {
+        const stage::DesktopPictureStore store(folder.path());
+        listed = store.list().size();
+    }
+    if (listed != KEPT)
+        qFatal("listed %zu of %d entries", listed, KEPT);
+}
+BENCHMARK(BM_PictureStoreOpen)->Unit(benchmark::kMillisecond);
 
 void BM_PictureStoreList(benchmark::State& state)
 {

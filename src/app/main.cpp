@@ -15,6 +15,7 @@
 #include "stage/load/DataRoot.h"
 #include "stage/load/Loader.h"
 #include "stage/platform/Application.h"
+#include "stage/platform/PictureStore.h"
 #include "stage/platform/SoundService.h"
 #include "stage/store/Store.h"
 #include "stage/text/Fonts.h"
@@ -74,6 +75,8 @@ int main(int argc, char** argv)
     stage::registerEmbeddedFonts(stage::dataRoot() + QStringLiteral("/fonts"));
     // The sounds are read from the data root now, so the first tap does not wait for them.
     stage::SoundService::instance();
+    // The kept pictures are listed now, so that My pictures and the page picker open at once.
+    stage::PictureStore::instance();
 
     colouring::registerColouringModule(stage::Loader::instance().modules());
     stage::Stage stage(stage::PORTRAIT_DESIGN_SIZE);

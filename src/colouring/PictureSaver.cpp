@@ -38,7 +38,7 @@ void PictureSaver::save(const QRectF& page, QObject* receiver, Saved done)
         _canvas.rasterLayer().image().copy(),
         _canvas.getObjectData(scrivel::FormatType::DEGRAFA).value_or(QString()),
         stage::Image::fromQImage(picture.qimage().scaled(
-            THUMBNAIL_SIZE, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))};
+            stage::KeptPicture::THUMBNAIL_SIZE, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))};
     stage::DocumentService::instance().createDocument(stage::encodePng(picture),
         kept.info.savedName, QString::fromLatin1(SAVE_MIME_TYPE), &_screen,
         [this, picture, kept, version, page, asker, askerNamed, done](

@@ -23,9 +23,6 @@ class PictureChanges;
 class PictureSaver {
 public:
     using Saved = stage::UnsavedWork::Saved;
-    // The size of a work copy's thumbnail, a quarter of the canvas's.
-    static constexpr QSize THUMBNAIL_SIZE {180, 295};
-
     // `clock` gives the local time for the file's name; the copy of a saved picture flies on
     // `screen` into `button`. `page` names the page list and the page of the work copy;
     // `keptId` the work copy that a continued picture replaces, none for a new picture.

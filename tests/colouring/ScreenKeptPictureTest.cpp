@@ -125,7 +125,7 @@ TEST_F(KeptPicture, ASaveKeepsThePaintTheObjectsThePageAndAThumbnail)
     EXPECT_EQ(u"HU_img_2024_3_7_9_5_2.png"_qs, kept->info.savedName);
     EXPECT_EQ(creating.titles.back(), kept->info.savedName);
     EXPECT_EQ(QDateTime(QDate(2024, 3, 7), QTime(9, 5, 2)), kept->info.time);
-    EXPECT_EQ(PictureSaver::THUMBNAIL_SIZE, kept->thumbnail.size());
+    EXPECT_EQ(stage::KeptPicture::THUMBNAIL_SIZE, kept->thumbnail.size());
     EXPECT_FALSE(changed());
 }
 

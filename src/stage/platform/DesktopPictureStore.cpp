@@ -40,6 +40,11 @@ int generationNumber(const QString& name)
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
+bool newestFirst(const KeptPictureEntry& a, const KeptPictureEntry& b)
+{
+    return a.info.time != b.info.time ? a.info.time > b.info.time : a.id < b.id;
+}
+
 bool isPointerScratch(const QString& name)
 {
     // What QSaveFile leaves of "current" when the process ends in the middle of writing it.
@@ -144,8 +149,8 @@ struct DesktopPictureStore::Generation {
 
 DesktopPictureStore::DesktopPictureStore(const QString& folder)
     : _folder(folder)
+    , _listing(openFolder(_folder))
 {
-    clearLeftovers();
 }
 
 QString DesktopPictureStore::defaultFolder()
@@ -153,25 +158,54 @@ QString DesktopPictureStore::defaultFolder()
     return QDir(Store::defaultFolder()).filePath(QStringLiteral("pictures"));
 }
 
-void DesktopPictureStore::clearLeftovers() const
+std::vector<KeptPictureEntry> DesktopPictureStore::openFolder(const QDir& folder)
 {
-    if (!_folder.exists()) {
-        return;
+    std::vector<KeptPictureEntry> found;
+    if (!folder.exists()) {
+        return found;
     }
-    for (const QString& name : everythingIn(_folder)) {
-        const QString path = _folder.filePath(name);
+    for (const QString& name : everythingIn(folder)) {
+        const QString path = folder.filePath(name);
         if (name.startsWith(QLatin1String(INCOMING_PREFIX))
             || name.startsWith(QLatin1String(REMOVED_PREFIX))) {
             removeTree(path);
-        } else if (isId(name) && isRealDir(path)) {
+        } else if (isId(name)) {
             // An entry whose "current" is damaged keeps all it has: it is listed as damaged,
             // and removing it is the parent's choice.
-            const QDir entry(path);
-            if (const auto current = currentGeneration(entry)) {
-                removeOtherGenerations(entry, *current);
+            if (isRealDir(path)) {
+                const QDir entry(path);
+                if (const auto current = currentGeneration(entry)) {
+                    removeOtherGenerations(entry, *current);
+                }
             }
+            found.push_back(readEntry(folder, name));
         }
     }
+    std::sort(found.begin(), found.end(), newestFirst);
+    return found;
+}
+
+KeptPictureEntry DesktopPictureStore::readEntry(const QDir& folder, const QString& id)
+{
+    const QString path = folder.filePath(id);
+    if (const auto generation = isRealDir(path) ? readGeneration(QDir(path)) : std::nullopt) {
+        return {id, false, generation->description.info};
+    }
+    KeptPictureInfo info;
+    info.time = QFileInfo(path).lastModified();
+    return {id, true, info};
+}
+
+void DesktopPictureStore::unlist(const QString& id)
+{
+    std::erase_if(_listing, [&](const KeptPictureEntry& listed) { return listed.id == id; });
+}
+
+void DesktopPictureStore::keepListed(const QString& id, const KeptPictureInfo& info)
+{
+    unlist(id);
+    const KeptPictureEntry entry {id, false, info};
+    _listing.insert(std::lower_bound(_listing.begin(), _listing.end(), entry, newestFirst), entry);
 }
 
 std::optional<DesktopPictureStore::Generation> DesktopPictureStore::openGeneration(
@@ -184,7 +218,7 @@ std::optional<DesktopPictureStore::Generation> DesktopPictureStore::openGenerati
 }
 
 std::optional<DesktopPictureStore::Generation> DesktopPictureStore::readGeneration(
-    const QDir& entry) const
+    const QDir& entry)
 {
     const auto current = currentGeneration(entry);
     if (!current) {
@@ -243,30 +277,27 @@ std::optional<Image> DesktopPictureStore::readPicture(
 
 std::vector<KeptPictureEntry> DesktopPictureStore::list() const
 {
-    std::vector<KeptPictureEntry> entries;
-    // The listing's own file types (from the folder's entries, with no further look-up) tell
-    // which entries are folders.
-    const QFileInfoList found = _folder.entryInfoList(
-        QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
-    for (const QFileInfo& file : found) {
-        const QString id = file.fileName();
-        if (!isId(id)) {
-            continue; // not the store's: neither listed nor touched
+    std::vector<KeptPictureEntry>& entries = _listing;
+    // The folder's names alone tell what another copy of the app took away or added since;
+    // damage done to an entry's files is found when the entry is read.
+    QStringList names
+        = _folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    names.removeIf([](const QString& name) { return !isId(name); });
+    const QSet<QString> present(names.cbegin(), names.cend());
+    std::erase_if(
+        entries, [&](const KeptPictureEntry& entry) { return !present.contains(entry.id); });
+    if (static_cast<qsizetype>(entries.size()) != present.size()) {
+        QSet<QString> known;
+        for (const KeptPictureEntry& entry : entries) {
+            known.insert(entry.id);
         }
-        const auto generation = file.isDir() && !file.isSymLink()
-            ? readGeneration(QDir(file.filePath()))
-            : std::nullopt;
-        if (generation) {
-            entries.push_back({id, false, generation->description.info});
-        } else {
-            KeptPictureInfo info;
-            info.time = file.lastModified();
-            entries.push_back({id, true, info});
+        for (const QString& name : present) {
+            if (!known.contains(name)) {
+                entries.push_back(readEntry(_folder, name));
+            }
         }
+        std::sort(entries.begin(), entries.end(), newestFirst);
     }
-    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-        return a.info.time != b.info.time ? a.info.time > b.info.time : a.id < b.id;
-    });
     return entries;
 }
 
@@ -305,14 +336,14 @@ bool DesktopPictureStore::writeFile(const QString& path, const QByteArray& bytes
     return file.commit();
 }
 
-bool DesktopPictureStore::writeGeneration(
+std::optional<KeptPictureInfo> DesktopPictureStore::writeGeneration(
     const QDir& entry, const QString& generation, const KeptPicture& picture)
 {
     const QByteArray paint = encodePng(picture.paint);
     const QByteArray objects = picture.objects.toUtf8();
     const QByteArray thumbnail = encodePng(picture.thumbnail);
     if (paint.isEmpty() || thumbnail.isEmpty() || !entry.mkdir(generation)) {
-        return false;
+        return std::nullopt;
     }
     WorkCopyInfo description {picture.info, {}};
     if (!description.info.time.isValid()) {
@@ -333,8 +364,9 @@ bool DesktopPictureStore::writeGeneration(
         && writeFile(entry.filePath(QLatin1String(POINTER)), generation.toLatin1() + '\n');
     if (!written) {
         removeTree(dir.path());
+        return std::nullopt;
     }
-    return written;
+    return description.info;
 }
 
 std::optional<QString> DesktopPictureStore::write(const KeptPicture& picture)
@@ -344,7 +376,10 @@ std::optional<QString> DesktopPictureStore::write(const KeptPicture& picture)
     }
     // The entry is made whole aside and appears under its id in one rename.
     QTemporaryDir incoming(_folder.filePath(QLatin1String(INCOMING_PREFIX) + "XXXXXX"));
-    if (!incoming.isValid() || !writeGeneration(QDir(incoming.path()), "g1", picture)) {
+    const auto info = incoming.isValid()
+        ? writeGeneration(QDir(incoming.path()), QStringLiteral("g1"), picture)
+        : std::nullopt;
+    if (!info) {
         return std::nullopt;
     }
     const QString id = QUuid::createUuid().toString(QUuid::Id128);
@@ -353,6 +388,7 @@ std::optional<QString> DesktopPictureStore::write(const KeptPicture& picture)
         return std::nullopt;
     }
     incoming.setAutoRemove(false);
+    keepListed(id, *info);
     return id;
 }
 
@@ -363,10 +399,12 @@ bool DesktopPictureStore::replace(const QString& id, const KeptPicture& picture)
     }
     const QDir entry(_folder.filePath(id));
     const QString generation = nextGeneration(entry);
-    if (!writeGeneration(entry, generation, picture)) {
+    const auto info = writeGeneration(entry, generation, picture);
+    if (!info) {
         return false;
     }
     removeOtherGenerations(entry, generation);
+    keepListed(id, *info);
     return true;
 }
 
@@ -378,10 +416,15 @@ bool DesktopPictureStore::remove(const QString& id)
     const QString path = _folder.filePath(id);
     const QFileInfo entry(path);
     if (!entry.exists() && !entry.isSymLink()) {
+        unlist(id);
         return true;
     }
     if (!isRealDir(path)) {
-        return QFile::remove(path);
+        if (!QFile::remove(path)) {
+            return false;
+        }
+        unlist(id);
+        return true;
     }
     // Out of the listing in one rename, so a stop while deleting leaves no half entry.
     const QString removed = QLatin1String(REMOVED_PREFIX) + id;
@@ -391,6 +434,7 @@ bool DesktopPictureStore::remove(const QString& id)
     if (!_folder.rename(id, removed)) {
         return false;
     }
+    unlist(id);
     removeTree(_folder.filePath(removed));
     return true;
 }

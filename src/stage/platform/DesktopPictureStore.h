@@ -5,6 +5,9 @@
 // in force. A write builds its generation aside and switches only that one small file, in one
 // atomic step, so a full disk or a kill at any moment leaves every entry either as it was or
 // as it became, whole; what such a stop leaves aside is cleared when the store is opened.
+// Opening also reads every entry's description, and the store keeps that listing as its own
+// writes change it: My pictures and the page picker list hundreds of entries at a tap, and
+// reading each entry's files then would make the child wait.
 // Names found on the device are checked against the store's own patterns before any path is
 // built from them, so neither a hostile "current" nor a link reaches outside the folder.
 #pragma once
@@ -20,8 +23,8 @@ struct WorkCopyInfo;
 
 class DesktopPictureStore : public PictureStore {
 public:
-    // Opens the store in `folder` (made on the first write) and clears what an interrupted
-    // write or removal left there.
+    // Opens the store in `folder` (made on the first write): clears what an interrupted write
+    // or removal left there and reads the listing.
     explicit DesktopPictureStore(const QString& folder);
 
     std::vector<KeptPictureEntry> list() const override;
@@ -44,13 +47,21 @@ private:
     struct Generation;
     std::optional<Generation> openGeneration(const QString& id) const;
     // The generation in force of an entry known to be a folder, if it is whole.
-    std::optional<Generation> readGeneration(const QDir& entry) const;
+    static std::optional<Generation> readGeneration(const QDir& entry);
     std::optional<QByteArray> readPart(const Generation& generation, const char* name) const;
     std::optional<Image> readPicture(const Generation& generation, const char* name) const;
-    bool writeGeneration(const QDir& entry, const QString& generation, const KeptPicture& picture);
-    void clearLeftovers() const;
+    // The entry's description as it went to the device, if the generation was written whole.
+    std::optional<KeptPictureInfo> writeGeneration(
+        const QDir& entry, const QString& generation, const KeptPicture& picture);
+    static std::vector<KeptPictureEntry> openFolder(const QDir& folder);
+    static KeptPictureEntry readEntry(const QDir& folder, const QString& id);
+    void keepListed(const QString& id, const KeptPictureInfo& info);
+    void unlist(const QString& id);
 
     QDir _folder;
+    // Every entry, newest first; list() drops what another copy of the app removed and adds
+    // what it kept.
+    mutable std::vector<KeptPictureEntry> _listing;
 };
 
 } // namespace stage

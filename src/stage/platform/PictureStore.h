@@ -10,6 +10,7 @@
 #include "stage/services/Installable.h"
 
 #include <QDateTime>
+#include <QSize>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -32,6 +33,9 @@ struct KeptPictureInfo {
 
 // A whole work copy, as written and as read back.
 struct KeptPicture {
+    // The size the colouring screen gives the thumbnail: a quarter of the canvas's.
+    static constexpr QSize THUMBNAIL_SIZE {180, 295};
+
     KeptPictureInfo info;
     // The canvas's raster layer, transparency and all.
     Image paint;

@@ -152,10 +152,10 @@ INSTANTIATE_TEST_SUITE_P(Damages, DamagedEntry, ::testing::ValuesIn(DAMAGES));
 
 TEST_F(PictureStoreTest, AReplaceMakesADamagedEntryWholeAgain)
 {
-    DesktopPictureStore store(folder());
-    const auto id = store.write(keptPicture(1, at(5)));
+    const auto id = DesktopPictureStore(folder()).write(keptPicture(1, at(5)));
     ASSERT_TRUE(id);
     putFile(QDir(folder()).filePath(*id + "/current"), "../../outside\n");
+    DesktopPictureStore store(folder());
     ASSERT_TRUE(store.list()[0].damaged);
     const KeptPicture continued = keptPicture(2, at(6));
     ASSERT_TRUE(store.replace(*id, continued));

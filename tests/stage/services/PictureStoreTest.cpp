@@ -134,5 +134,42 @@ TEST_F(PictureStoreTest, LeftoversOfAStopAreClearedOnOpeningAndOthersFilesStay)
     EXPECT_TRUE(samePicture(kept, reopened.read(*id)));
 }
 
+TEST_F(PictureStoreTest, TheListingFollowsWhatAnotherCopyOfTheAppKeepsAndRemoves)
+{
+    DesktopPictureStore mine(folder());
+    const auto first = mine.write(keptPicture(1, at(5)));
+    const auto second = mine.write(keptPicture(2, at(6)));
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(mine.list().size(), 2u);
+
+    DesktopPictureStore other(folder());
+    const KeptPicture theirs = keptPicture(3, at(7));
+    const auto added = other.write(theirs);
+    ASSERT_TRUE(added);
+    ASSERT_TRUE(other.remove(*first));
+
+    const auto entries = mine.list();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].id, *added);
+    EXPECT_EQ(entries[0].info, theirs.info);
+    EXPECT_FALSE(entries[0].damaged);
+    EXPECT_EQ(entries[1].id, *second);
+    EXPECT_TRUE(samePicture(theirs, mine.read(*added)));
+}
+
+TEST_F(PictureStoreTest, AnEntryDamagedWhileTheStoreIsOpenReadsAsNothing)
+{
+    DesktopPictureStore store(folder());
+    const auto id = store.write(keptPicture(1, at(5)));
+    ASSERT_TRUE(id);
+    ASSERT_EQ(store.list().size(), 1u);
+    const QString thumbnail = generationOf(*id) + "/thumbnail.png";
+    putFile(thumbnail, fileBytes(thumbnail).left(20));
+    EXPECT_FALSE(store.thumbnail(*id));
+    EXPECT_FALSE(store.read(*id));
+    EXPECT_TRUE(store.remove(*id));
+    EXPECT_TRUE(store.list().empty());
+}
+
 } // namespace
 } // namespace stage::test
