@@ -17,6 +17,7 @@ ButtonFace::ButtonFace(QSizeF size)
     , _labelColor(0xFFFFFF)
 {
     setMouseEnabled(false);
+    shapeRegions();
 }
 
 void ButtonFace::setSize(QSizeF size)
@@ -25,6 +26,7 @@ void ButtonFace::setSize(QSizeF size)
         return;
     invalidate(); // the old area
     _size = size;
+    shapeRegions();
     invalidate();
     layout();
 }
@@ -94,6 +96,19 @@ void ButtonFace::paintContent(QPainter& painter) const
 {
     if (!_plate)
         return;
+    // A soft shine along the top makes the plate look like something to press.
+    const QColor shineColour = QColor::fromRgb(_color & 0xFFFFFF).lighter(110);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.fillPath(_regions.rim, opaqueColor(theme::darker(_color, 0.25)));
+    painter.fillPath(_regions.plate, opaqueColor(_color));
+    painter.fillPath(_regions.shine, shineColour);
+}
+
+// The regions change with the size alone; cutting one path out of another is far dearer than
+// filling it, so they are cut once here and not at every frame.
+void ButtonFace::shapeRegions()
+{
     const qreal w = _size.width(), h = _size.height();
     const qreal radius = std::min(theme::CORNER, std::min(w, h) / 2);
     QPainterPath plate;
@@ -103,13 +118,7 @@ void ButtonFace::paintContent(QPainter& painter) const
     QPainterPath shine;
     shine.addRoundedRect(
         radius / 2, 4, w - radius, (h - theme::RIM) * 0.38, radius / 2, radius / 2);
-    // A soft shine along the top makes the plate look like something to press.
-    const QColor shineColour = QColor::fromRgb(_color & 0xFFFFFF).lighter(110);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.fillPath(rim.subtracted(plate), opaqueColor(theme::darker(_color, 0.25)));
-    painter.fillPath(plate.subtracted(shine), opaqueColor(_color));
-    painter.fillPath(shine, shineColour);
+    _regions = {rim.subtracted(plate), plate.subtracted(shine), shine};
 }
 
 void ButtonFace::layout()

@@ -7,6 +7,7 @@
 #include "stage/display/Node.h"
 #include "stage/text/TextBox.h"
 
+#include <QPainterPath>
 #include <QSizeF>
 #include <memory>
 
@@ -41,9 +42,16 @@ protected:
     QRectF contentBounds() const override;
 
 private:
+    // The rim, the plate and the shine, as painted: none overlaps another.
+    struct Regions {
+        QPainterPath rim, plate, shine;
+    };
+
     void layout();
+    void shapeRegions();
 
     QSizeF _size;
+    Regions _regions;
     Argb _color;
     Argb _labelColor;
     bool _plate = true;
