@@ -1,8 +1,10 @@
 // Opening My pictures with 500 kept pictures on the device's store: from the tap to the first
 // frame painted with the visible tiles' thumbnails (the store listed, every tile made, the
 // thumbnails in view read and decoded), and what the open gallery holds. The entries are kept
-// through the desktop store with a gallery thumbnail of a shipped page and a small paint (the
-// gallery never reads the paint). BM_Memcpy is the yardstick.
+// through the desktop store, each with a thumbnail as the colouring screen makes it (a
+// shipped page flattened on white, at the work copy's thumbnail size) and a small paint (the
+// gallery never reads the paint); the store is then opened afresh on them, as the app opens
+// it at its start (BM_PictureStoreOpen measures that). BM_Memcpy is the yardstick.
 #include "shell/Gallery.h"
 #include "shell/Navigator.h"
 #include "shell/ParentalGate.h"
@@ -17,6 +19,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -46,30 +49,37 @@ private:
     shell::ParentalGate _gate {_gateHost};
 };
 
-// KEPT pictures in a store folder, made once for the whole run.
+// KEPT pictures in a store folder, made once for the whole run, and the store opened on them.
 class KeptStore {
 public:
     KeptStore()
-        : _store(_folder.path())
     {
+        stage::DesktopPictureStore writer(_folder.path());
         const QImage page = bench::shippedPage(bench::TYPICAL_PAGE);
+        QImage flattened(page.size(), QImage::Format_ARGB32_Premultiplied);
+        flattened.fill(Qt::white);
+        QPainter(&flattened).drawImage(0, 0, page);
         stage::KeptPicture picture;
         picture.paint = stage::Image::fromQImage(page.scaled(72, 118));
         picture.objects = QStringLiteral("<degrafa/>");
-        picture.thumbnail = stage::Image::fromQImage(page.scaled(130, 213));
+        picture.thumbnail = stage::Image::fromQImage(flattened.scaled(
+            stage::KeptPicture::THUMBNAIL_SIZE, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         picture.info = {QStringLiteral("sub3.xml"), bench::TYPICAL_PAGE,
             QStringLiteral("HU_img.png"), QDateTime(QDate(2024, 3, 7), QTime(9, 0))};
         for (int k = 0; k < KEPT; ++k) {
             picture.info.time = picture.info.time.addSecs(60);
-            if (!_store.write(picture))
+            if (!writer.write(picture))
                 qFatal("could not keep picture %d", k);
         }
+        _store = std::make_unique<stage::DesktopPictureStore>(_folder.path());
+        if (_store->list().size() != KEPT)
+            qFatal("the store does not list every kept picture");
     }
-    stage::PictureStore& store() { return _store; }
+    stage::PictureStore& store() { return *_store; }
 
 private:
     QTemporaryDir _folder;
-    stage::DesktopPictureStore _store;
+    std::unique_ptr<stage::DesktopPictureStore> _store;
 };
 
 KeptStore& keptStore()

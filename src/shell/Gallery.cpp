@@ -119,9 +119,9 @@ void Gallery::showVisible()
 void Gallery::fillTile(int index)
 {
     _filled[index] = true;
-    // Only the tiles that have come into view carry a cross: making 500 buttons would slow
-    // the opening down.
-    stage::PushButton* cross = layout::addGalleryTileCross(*_tiles[index]);
+    // Only the tiles that have come into view carry their parts: making 500 buttons would
+    // slow the opening down.
+    stage::PushButton* cross = layout::addGalleryTileParts(*_tiles[index]);
     cross->setVisible(_removing);
     cross->onTap().connect([this, index] { removeTile(index); });
     const stage::KeptPictureEntry& entry = _entries[index];

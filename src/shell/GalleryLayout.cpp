@@ -139,25 +139,39 @@ void layOutGallery(const GalleryParts& parts, const GalleryLayout& layout)
     f.endFill();
 }
 
+namespace {
+
+// Every tile's card, shaped once: My pictures makes hundreds of them when it opens.
+const stage::Graphics& tileCard()
+{
+    static const stage::Graphics card = [] {
+        stage::Graphics g;
+        g.beginFill(0x000000, 0.12);
+        g.drawRoundRect(6, 10, TILE.width(), TILE.height(), 26);
+        g.endFill();
+        g.beginFill(0xFFFFFF);
+        g.drawRoundRect(0, 0, TILE.width(), TILE.height(), 26);
+        g.endFill();
+        return g;
+    }();
+    return card;
+}
+
+} // namespace
+
 std::unique_ptr<stage::Node> makeGalleryTile()
 {
     auto tile = std::make_unique<stage::Node>();
     tile->setObjectName(QStringLiteral("galleryTile"));
     tile->setButtonMode(true);
-    stage::Graphics& g = tile->graphics();
-    g.beginFill(0x000000, 0.12);
-    g.drawRoundRect(6, 10, TILE.width(), TILE.height(), 26);
-    g.endFill();
-    g.beginFill(0xFFFFFF);
-    g.drawRoundRect(0, 0, TILE.width(), TILE.height(), 26);
-    g.endFill();
-    namedHolder(*tile, QStringLiteral("outline"));
-    namedHolder(*tile, QStringLiteral("picture"));
+    tile->graphics() = tileCard();
     return tile;
 }
 
-stage::PushButton* addGalleryTileCross(stage::Node& tile)
+stage::PushButton* addGalleryTileParts(stage::Node& tile)
 {
+    namedHolder(tile, QStringLiteral("outline"));
+    namedHolder(tile, QStringLiteral("picture"));
     stage::PushButton* cross = tile.addChild(
         makeIconButton(QStringLiteral("galleryCross_btn"), closeIcon(), BERRY, CROSS));
     cross->setPos(TILE.width() - CROSS + 8, -8);

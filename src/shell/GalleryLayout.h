@@ -47,11 +47,13 @@ struct GalleryParts {
 GalleryParts buildGalleryScreen(stage::Node& gallery);
 void layOutGallery(const GalleryParts& parts, const GalleryLayout& layout);
 
-// A tile `galleryTile`: a card with room for the page's outline and the child's picture over it.
+// A tile `galleryTile`: a card, and nothing on it until it comes into view, so that hundreds of
+// tiles are quick to make and to pass over when painting.
 std::unique_ptr<stage::Node> makeGalleryTile();
-// The tile's cross `galleryCross_btn` in its corner, added once it has come into view; null
-// before.
-stage::PushButton* addGalleryTileCross(stage::Node& tile);
+// What a tile shows once in view: room for the page's outline and the child's picture over
+// it, and its cross `galleryCross_btn` in the corner, which is returned.
+stage::PushButton* addGalleryTileParts(stage::Node& tile);
+// The tile's cross; null before the tile has come into view.
 stage::PushButton* galleryTileCross(const stage::Node& tile);
 // Puts the page's outline under the tile's picture, fitted to the tile.
 void showTileOutline(stage::Node& tile, const stage::Image& outline);

@@ -72,6 +72,8 @@ protected:
     static std::optional<stage::Argb> tileColour(const stage::Node& tile)
     {
         const stage::Node* picture = layout::findNamed(tile, QStringLiteral("picture"));
+        if (!picture)
+            return std::nullopt; // not yet in view
         const auto* bitmap = qobject_cast<const stage::Bitmap*>(picture->childAt(0));
         if (!bitmap)
             return std::nullopt;
