@@ -17,7 +17,6 @@ ButtonFace::ButtonFace(QSizeF size)
     , _labelColor(0xFFFFFF)
 {
     setMouseEnabled(false);
-    shapeRegions();
 }
 
 void ButtonFace::setSize(QSizeF size)
@@ -26,7 +25,7 @@ void ButtonFace::setSize(QSizeF size)
         return;
     invalidate(); // the old area
     _size = size;
-    shapeRegions();
+    _regions.reset();
     invalidate();
     layout();
 }
@@ -100,15 +99,18 @@ void ButtonFace::paintContent(QPainter& painter) const
     const QColor shineColour = QColor::fromRgb(_color & 0xFFFFFF).lighter(110);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.fillPath(_regions.rim, opaqueColor(theme::darker(_color, 0.25)));
-    painter.fillPath(_regions.plate, opaqueColor(_color));
-    painter.fillPath(_regions.shine, shineColour);
+    const Regions& regions = shapedRegions();
+    painter.fillPath(regions.rim, opaqueColor(theme::darker(_color, 0.25)));
+    painter.fillPath(regions.plate, opaqueColor(_color));
+    painter.fillPath(regions.shine, shineColour);
 }
 
 // The regions change with the size alone; cutting one path out of another is far dearer than
-// filling it, so they are cut once here and not at every frame.
-void ButtonFace::shapeRegions()
+// filling it, so they are cut at the first frame that shows the face and kept.
+const ButtonFace::Regions& ButtonFace::shapedRegions() const
 {
+    if (_regions)
+        return *_regions;
     const qreal w = _size.width(), h = _size.height();
     const qreal radius = std::min(theme::CORNER, std::min(w, h) / 2);
     QPainterPath plate;
@@ -118,7 +120,8 @@ void ButtonFace::shapeRegions()
     QPainterPath shine;
     shine.addRoundedRect(
         radius / 2, 4, w - radius, (h - theme::RIM) * 0.38, radius / 2, radius / 2);
-    _regions = {rim.subtracted(plate), plate.subtracted(shine), shine};
+    _regions = Regions {rim.subtracted(plate), plate.subtracted(shine), shine};
+    return *_regions;
 }
 
 void ButtonFace::layout()

@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QSizeF>
 #include <memory>
+#include <optional>
 
 namespace stage {
 
@@ -48,10 +49,10 @@ private:
     };
 
     void layout();
-    void shapeRegions();
+    const Regions& shapedRegions() const;
 
     QSizeF _size;
-    Regions _regions;
+    mutable std::optional<Regions> _regions;
     Argb _color;
     Argb _labelColor;
     bool _plate = true;
