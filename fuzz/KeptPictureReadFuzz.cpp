@@ -21,7 +21,7 @@ const QByteArray SEPARATOR = QByteArrayLiteral("\n--part--\n");
 const QString AS_FOUND = QStringLiteral("0123456789abcdef0123456789abcdef");
 const QString SIZES_FITTED = QStringLiteral("fedcba9876543210fedcba9876543210");
 const char* const PARTS[]
-    = {"current", "g1/info.json", "g1/paint.png", "g1/objects.xml", "g1/thumbnail.png"};
+    = {"current", "g1/info.json", "g1/paint.png", "g1/objects.xml", "g1/thumbnail.jpg"};
 
 void put(const QString& path, const QByteArray& bytes)
 {

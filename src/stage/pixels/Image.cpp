@@ -35,11 +35,13 @@ Image Image::uninitialised(int width, int height, Alpha alpha)
     return result;
 }
 
-Image Image::fromQImage(QImage image)
+Image Image::fromQImage(QImage image, Alpha alpha)
 {
     Image result;
-    if (!image.isNull())
-        result._image = std::move(image).convertToFormat(QImage::Format_ARGB32);
+    if (!image.isNull()) {
+        result._image = std::move(image).convertToFormat(formatFor(alpha == Alpha::Opaque));
+        result._opaque = alpha == Alpha::Opaque;
+    }
     return result;
 }
 

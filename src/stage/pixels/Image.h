@@ -20,8 +20,8 @@ public:
     enum class Alpha { Transparent, Opaque };
     Image(int width, int height, Argb fill = 0x00FFFFFF, Alpha alpha = Alpha::Transparent);
     // Takes any QImage, converted to this image's pixel format: in place when the image is
-    // handed over and shares its pixels with no other.
-    static Image fromQImage(QImage image);
+    // handed over and shares its pixels with no other. `Alpha::Opaque` drops the alpha channel.
+    static Image fromQImage(QImage image, Alpha alpha = Alpha::Transparent);
 
     bool isNull() const { return _image.isNull(); }
     int width() const { return _image.width(); }

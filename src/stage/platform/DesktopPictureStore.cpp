@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -24,7 +26,20 @@ constexpr auto REMOVED_PREFIX = ".removed-";
 constexpr qint64 MAX_POINTER_SIZE = 64;
 constexpr qint64 MAX_INFO_SIZE = 64 * 1024;
 constexpr int MAX_PICTURE_SIDE = 4096;
-const QByteArray PNG_SIGNATURE = QByteArrayLiteral("\x89PNG\r\n\x1a\n");
+// How each picture of a generation is kept: the paint exactly, transparency and all, as PNG;
+// the thumbnail opaque, as JPEG, which decodes about three times faster: the tiles coming
+// into view decode a screenful of them at once.
+struct PictureFile {
+    const char* name;
+    const char* format;
+    QByteArray signature;
+    Image::Alpha alpha;
+};
+const PictureFile PAINT_FILE {
+    WORK_COPY_PAINT, "png", QByteArrayLiteral("\x89PNG\r\n\x1a\n"), Image::Alpha::Transparent};
+const PictureFile THUMBNAIL_FILE {
+    WORK_COPY_THUMBNAIL, "jpeg", QByteArrayLiteral("\xFF\xD8\xFF"), Image::Alpha::Opaque};
+constexpr int THUMBNAIL_QUALITY = 90;
 
 bool isId(const QString& name)
 {
@@ -129,6 +144,44 @@ QString nextGeneration(const QDir& entry)
         highest = std::max(highest, generationNumber(name));
     }
     return QStringLiteral("g%1").arg(qint64(highest) + 1);
+}
+
+// The picture in `bytes`, if they are whole and of the file's format.
+std::optional<Image> decodePicture(std::optional<QByteArray> bytes, const PictureFile& file)
+{
+    if (!bytes || !bytes->startsWith(file.signature)) {
+        return std::nullopt;
+    }
+    QBuffer buffer(&*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, file.format);
+    reader.setAutoDetectImageFormat(false);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > MAX_PICTURE_SIDE || size.height() > MAX_PICTURE_SIDE) {
+        return std::nullopt;
+    }
+    QImage image;
+    if (!reader.read(&image) || image.size() != size) {
+        return std::nullopt;
+    }
+    return Image::fromQImage(std::move(image), file.alpha);
+}
+
+// The thumbnail as a tile shows it: on a white card, whatever transparency it has.
+QByteArray encodeThumbnail(const Image& thumbnail)
+{
+    if (thumbnail.isNull()) {
+        return {};
+    }
+    QImage card(thumbnail.size(), QImage::Format_RGB32);
+    card.fill(Qt::white);
+    QPainter(&card).drawImage(0, 0, thumbnail.qimage());
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, THUMBNAIL_FILE.format);
+    writer.setQuality(THUMBNAIL_QUALITY);
+    return writer.write(card) ? bytes : QByteArray();
 }
 
 // Removes the generations but `kept` and the scratch of an interrupted switch.
@@ -253,28 +306,6 @@ std::optional<QByteArray> DesktopPictureStore::readPart(
     return bytes;
 }
 
-std::optional<Image> DesktopPictureStore::readPicture(
-    const Generation& generation, const char* name) const
-{
-    auto bytes = readPart(generation, name);
-    if (!bytes || !bytes->startsWith(PNG_SIGNATURE)) {
-        return std::nullopt;
-    }
-    QBuffer buffer(&*bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "png");
-    reader.setAutoDetectImageFormat(false);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > MAX_PICTURE_SIDE || size.height() > MAX_PICTURE_SIDE) {
-        return std::nullopt;
-    }
-    QImage image;
-    if (!reader.read(&image) || image.size() != size) {
-        return std::nullopt;
-    }
-    return Image::fromQImage(std::move(image));
-}
-
 std::vector<KeptPictureEntry> DesktopPictureStore::list() const
 {
     std::vector<KeptPictureEntry>& entries = _listing;
@@ -307,9 +338,9 @@ std::optional<KeptPicture> DesktopPictureStore::read(const QString& id) const
     if (!generation) {
         return std::nullopt;
     }
-    auto paint = readPicture(*generation, WORK_COPY_PAINT);
+    auto paint = decodePicture(readPart(*generation, PAINT_FILE.name), PAINT_FILE);
     const auto objects = readPart(*generation, WORK_COPY_OBJECTS);
-    auto thumbnail = readPicture(*generation, WORK_COPY_THUMBNAIL);
+    auto thumbnail = decodePicture(readPart(*generation, THUMBNAIL_FILE.name), THUMBNAIL_FILE);
     if (!paint || !objects || !thumbnail) {
         return std::nullopt;
     }
@@ -320,7 +351,8 @@ std::optional<KeptPicture> DesktopPictureStore::read(const QString& id) const
 std::optional<Image> DesktopPictureStore::thumbnail(const QString& id) const
 {
     const auto generation = openGeneration(id);
-    return generation ? readPicture(*generation, WORK_COPY_THUMBNAIL) : std::nullopt;
+    return generation ? decodePicture(readPart(*generation, THUMBNAIL_FILE.name), THUMBNAIL_FILE)
+                      : std::nullopt;
 }
 
 bool DesktopPictureStore::writeFile(const QString& path, const QByteArray& bytes)
@@ -341,7 +373,7 @@ std::optional<KeptPictureInfo> DesktopPictureStore::writeGeneration(
 {
     const QByteArray paint = encodePng(picture.paint);
     const QByteArray objects = picture.objects.toUtf8();
-    const QByteArray thumbnail = encodePng(picture.thumbnail);
+    const QByteArray thumbnail = encodeThumbnail(picture.thumbnail);
     if (paint.isEmpty() || thumbnail.isEmpty() || !entry.mkdir(generation)) {
         return std::nullopt;
     }

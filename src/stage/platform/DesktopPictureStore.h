@@ -49,7 +49,6 @@ private:
     // The generation in force of an entry known to be a folder, if it is whole.
     static std::optional<Generation> readGeneration(const QDir& entry);
     std::optional<QByteArray> readPart(const Generation& generation, const char* name) const;
-    std::optional<Image> readPicture(const Generation& generation, const char* name) const;
     // The entry's description as it went to the device, if the generation was written whole.
     std::optional<KeptPictureInfo> writeGeneration(
         const QDir& entry, const QString& generation, const KeptPicture& picture);

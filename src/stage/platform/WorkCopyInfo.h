@@ -27,6 +27,6 @@ std::optional<WorkCopyInfo> decodeWorkCopyInfo(const QByteArray& bytes);
 inline constexpr auto WORK_COPY_INFO = "info.json";
 inline constexpr auto WORK_COPY_PAINT = "paint.png";
 inline constexpr auto WORK_COPY_OBJECTS = "objects.xml";
-inline constexpr auto WORK_COPY_THUMBNAIL = "thumbnail.png";
+inline constexpr auto WORK_COPY_THUMBNAIL = "thumbnail.jpg";
 
 } // namespace stage

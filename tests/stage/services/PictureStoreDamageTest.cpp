@@ -49,7 +49,7 @@ void editDescription(const QString& generation, const std::function<void(QJsonOb
 
 const DamageCase DAMAGES[] = {
     {"a cut paint", [](auto& g, auto&, auto&) { cut(g + "/paint.png"); }},
-    {"a cut thumbnail", [](auto& g, auto&, auto&) { cut(g + "/thumbnail.png"); }},
+    {"a cut thumbnail", [](auto& g, auto&, auto&) { cut(g + "/thumbnail.jpg"); }},
     {"a paint of another app",
         [](auto& g, auto&, auto&) { putFile(g + "/paint.png", jpegBytes()); }},
     {"a paint of the right size but no PNG",

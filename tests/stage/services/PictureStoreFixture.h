@@ -32,17 +32,21 @@ inline KeptPicture keptPicture(int seed, const QDateTime& time, QSize size = {40
     }
     picture.objects
         = QStringLiteral("<degrafa><text value=\"Für Oma ♥ %1\"/></degrafa>\n").arg(seed);
-    picture.thumbnail = Image(8, 6, 0xFF000000 | Argb(seed * 0x010203), Image::Alpha::Opaque);
-    picture.thumbnail.setPixel(1, 1, 0xFFFFFFFF);
+    // One flat colour, which a thumbnail keeps closely, far apart from seed to seed.
+    picture.thumbnail = Image(16, 12, 0xFF000000 | (Argb(seed) * 0x3A5F17 & 0xFFFFFF));
     return picture;
 }
+
+// How far a kept thumbnail's channels may stray from what was written.
+inline constexpr int THUMBNAIL_TOLERANCE = 12;
 
 inline QDateTime at(int minute)
 {
     return QDateTime(QDate(2024, 3, 7), QTime(9, minute, 2));
 }
 
-// Passes when `read` holds exactly what `written` held.
+// Passes when `read` holds exactly what `written` held, but for the thumbnail, which is kept a
+// little lossily: close to what was written.
 inline ::testing::AssertionResult samePicture(
     const KeptPicture& written, const std::optional<KeptPicture>& read)
 {
@@ -61,8 +65,8 @@ inline ::testing::AssertionResult samePicture(
         !paint) {
         return paint << " (paint)";
     }
-    return testsupport::sameImages(written.thumbnail.qimage(), read->thumbnail.qimage())
-        << " (thumbnail)";
+    return testsupport::closeImages(written.thumbnail.qimage(), read->thumbnail.qimage(),
+        THUMBNAIL_TOLERANCE, QStringLiteral("thumbnail"));
 }
 
 // The store with its file writes in the test's hands: `failAt` fails the n-th write from now

@@ -5,7 +5,7 @@
 namespace stage::test {
 namespace {
 
-TEST_F(PictureStoreTest, KeptPicturesListNewestFirstAndReadBackExactly)
+TEST_F(PictureStoreTest, KeptPicturesListNewestFirstAndReadBackAsWritten)
 {
     DesktopPictureStore store(folder());
     EXPECT_TRUE(store.list().empty());
@@ -30,7 +30,29 @@ TEST_F(PictureStoreTest, KeptPicturesListNewestFirstAndReadBackExactly)
     EXPECT_TRUE(samePicture(newer, reopened.read(*newerId)));
     const auto thumbnail = reopened.thumbnail(*olderId);
     ASSERT_TRUE(thumbnail);
-    EXPECT_TRUE(testsupport::sameImages(older.thumbnail.qimage(), thumbnail->qimage()));
+    EXPECT_TRUE(testsupport::closeImages(
+        older.thumbnail.qimage(), thumbnail->qimage(), THUMBNAIL_TOLERANCE, "thumbnail"));
+    // Drawn as it is, with nothing to blend.
+    EXPECT_TRUE(thumbnail->opaque());
+}
+
+TEST_F(PictureStoreTest, AThumbnailIsKeptOnWhite)
+{
+    DesktopPictureStore store(folder());
+    KeptPicture picture = keptPicture(1, at(5));
+    picture.thumbnail = Image(16, 12, 0x00000000);
+    picture.thumbnail.fillRect(QRect(0, 0, 16, 6), 0xFF3A5F17);
+    const auto id = store.write(picture);
+    ASSERT_TRUE(id);
+    const auto thumbnail = store.thumbnail(*id);
+    ASSERT_TRUE(thumbnail);
+    Image onWhite(16, 12, 0xFFFFFFFF, Image::Alpha::Opaque);
+    onWhite.fillRect(QRect(0, 0, 16, 6), 0xFF3A5F17);
+    // Away from the line between the two, where the kept copy blurs a little.
+    EXPECT_TRUE(testsupport::closeImages(onWhite.copy({0, 0, 16, 3}).qimage(),
+        thumbnail->copy({0, 0, 16, 3}).qimage(), THUMBNAIL_TOLERANCE, "top"));
+    EXPECT_TRUE(testsupport::closeImages(onWhite.copy({0, 9, 16, 3}).qimage(),
+        thumbnail->copy({0, 9, 16, 3}).qimage(), THUMBNAIL_TOLERANCE, "bottom"));
 }
 
 TEST_F(PictureStoreTest, ReplacingMovesTheEntryToTheFrontAndTouchesNoOtherPicture)
@@ -54,7 +76,7 @@ TEST_F(PictureStoreTest, ReplacingMovesTheEntryToTheFrontAndTouchesNoOtherPictur
     // The earlier version is gone: one generation and its pointer.
     EXPECT_EQ(everythingBelow(QDir(folder()).filePath(*first)),
         (QStringList {"current", "g2", "g2/info.json", "g2/objects.xml", "g2/paint.png",
-            "g2/thumbnail.png"}));
+            "g2/thumbnail.jpg"}));
 
     EXPECT_FALSE(store.replace("0123456789abcdef0123456789abcdef", continued));
     EXPECT_EQ(store.list().size(), 2u);
@@ -128,7 +150,7 @@ TEST_F(PictureStoreTest, LeftoversOfAStopAreClearedOnOpeningAndOthersFilesStay)
     const DesktopPictureStore reopened(folder());
     EXPECT_EQ(everythingBelow(folder()),
         (QStringList {*id, *id + "/current", *id + "/g1", *id + "/g1/info.json",
-            *id + "/g1/objects.xml", *id + "/g1/paint.png", *id + "/g1/thumbnail.png",
+            *id + "/g1/objects.xml", *id + "/g1/paint.png", *id + "/g1/thumbnail.jpg",
             *id + "/notes.txt", "holiday", "notes.txt"}));
     ASSERT_EQ(reopened.list().size(), 1u);
     EXPECT_TRUE(samePicture(kept, reopened.read(*id)));
@@ -163,7 +185,7 @@ TEST_F(PictureStoreTest, AnEntryDamagedWhileTheStoreIsOpenReadsAsNothing)
     const auto id = store.write(keptPicture(1, at(5)));
     ASSERT_TRUE(id);
     ASSERT_EQ(store.list().size(), 1u);
-    const QString thumbnail = generationOf(*id) + "/thumbnail.png";
+    const QString thumbnail = generationOf(*id) + "/thumbnail.jpg";
     putFile(thumbnail, fileBytes(thumbnail).left(20));
     EXPECT_FALSE(store.thumbnail(*id));
     EXPECT_FALSE(store.read(*id));
