@@ -14,11 +14,6 @@
 
 namespace shell {
 
-namespace {
-// The page's artwork for a tile's outline, at the detail the picker loads it with.
-constexpr qreal OUTLINE_DETAIL = 2;
-} // namespace
-
 Gallery::Gallery(Navigator& navigator)
     : _navigator(navigator)
     , _parts(layout::buildGalleryScreen(*this))
@@ -159,7 +154,7 @@ void Gallery::requestPageList(const QString& pageList)
 {
     if (_pageLists.contains(pageList)) {
         if (_pageLists[pageList].arrived)
-            showOutlines();
+            checkPages();
         return;
     }
     PageListState& state = _pageLists[pageList];
@@ -171,56 +166,27 @@ void Gallery::requestPageList(const QString& pageList)
             arrived.load = 0;
             arrived.arrived = true;
             arrived.pages = readPageList(text.toUtf8());
-            showOutlines();
+            checkPages();
         },
         [this, pageList](const stage::LoadError&) {
             PageListState& failed = _pageLists[pageList];
             failed.load = 0;
             failed.arrived = true;
-            showOutlines();
+            checkPages();
         });
 }
 
-// Each filled tile whose page list has arrived shows its page's outline, or the broken sign
-// when its page is no longer shipped.
-void Gallery::showOutlines()
+// A filled tile whose page list has arrived shows the broken sign when its page is no longer
+// shipped: it could not be coloured on.
+void Gallery::checkPages()
 {
     for (int i = 0; i < static_cast<int>(_tiles.size()); ++i) {
         if (!_filled[i] || _broken[i])
             continue;
         const auto list = _pageLists.find(_entries[i].info.pageList);
-        if (list == _pageLists.end() || !list->second.arrived)
-            continue;
-        const Page* page = pageOf(i);
-        if (!page) {
+        if (list != _pageLists.end() && list->second.arrived && !pageOf(i))
             markBroken(i);
-            continue;
-        }
-        const auto outline = _outlines.find(page->ico);
-        if (outline == _outlines.end())
-            requestOutline(page->ico);
-        else if (outline->second.arrived && !outline->second.image.isNull()
-            && layout::findNamed(*_tiles[i], QStringLiteral("outline"))->numChildren() == 0)
-            layout::showTileOutline(*_tiles[i], outline->second.image);
     }
-}
-
-void Gallery::requestOutline(const QString& ico)
-{
-    OutlineState& state = _outlines[ico];
-    // An outline that cannot be read leaves the child's picture on a white card.
-    state.load = stage::Loader::instance().loadImage(
-        ico, this,
-        [this, ico](stage::Image image) {
-            OutlineState& arrived = _outlines[ico];
-            arrived = {true, std::move(image), 0};
-            showOutlines();
-        },
-        [this, ico](const stage::LoadError&) {
-            _outlines[ico] = {true, {}, 0};
-            showOutlines();
-        },
-        layout::THUMBNAIL_SCALE * OUTLINE_DETAIL);
 }
 
 void Gallery::openTile(int index)

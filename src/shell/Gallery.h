@@ -1,5 +1,5 @@
-// My pictures: the child's kept pictures as tiles, newest first, each the child's picture over
-// its page's outline, in a grid that scrolls under the finger; a tap on a tile that was not the
+// My pictures: the child's kept pictures as tiles, newest first, each the picture as it was
+// saved, outline and all, in a grid that scrolls under the finger; a tap on a tile that was not the
 // end of a drag colours on that picture. Thumbnails are read from the picture store only as
 // their tiles come into view. The bin, after the grown-up's check, puts a cross on every tile
 // that removes its picture. Main builds it when the picture button is tapped or the child comes
@@ -52,11 +52,6 @@ private:
         std::optional<std::vector<Page>> pages;
         stage::LoadId load = 0;
     };
-    struct OutlineState {
-        bool arrived = false;
-        stage::Image image;
-        stage::LoadId load = 0;
-    };
 
     void buildTiles();
     void placeTiles();
@@ -67,8 +62,7 @@ private:
     // when the page is no longer in it.
     const Page* pageOf(int index) const;
     void requestPageList(const QString& pageList);
-    void requestOutline(const QString& ico);
-    void showOutlines();
+    void checkPages();
     void markBroken(int index);
     void setRemoving(bool removing);
 
@@ -79,7 +73,6 @@ private:
     std::vector<stage::Node*> _tiles;
     std::vector<bool> _filled, _broken;
     std::map<QString, PageListState> _pageLists;
-    std::map<QString, OutlineState> _outlines;
     bool _removing = false;
     int _thumbnailsRead = 0;
     std::unique_ptr<stage::DragGuard> _guard;

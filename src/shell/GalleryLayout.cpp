@@ -1,5 +1,5 @@
 // The looks of My pictures: a sky-blue strip with the back button and the bin over a grid of
-// cards, each card the page's outline with the child's picture over it.
+// cards, each card the child's picture as it was saved.
 #include "shell/GalleryLayout.h"
 
 #include "shell/LayoutParts.h"
@@ -170,7 +170,6 @@ std::unique_ptr<stage::Node> makeGalleryTile()
 
 stage::PushButton* addGalleryTileParts(stage::Node& tile)
 {
-    namedHolder(tile, QStringLiteral("outline"));
     namedHolder(tile, QStringLiteral("picture"));
     stage::PushButton* cross = tile.addChild(
         makeIconButton(QStringLiteral("galleryCross_btn"), closeIcon(), BERRY, CROSS));
@@ -181,11 +180,6 @@ stage::PushButton* addGalleryTileParts(stage::Node& tile)
 stage::PushButton* galleryTileCross(const stage::Node& tile)
 {
     return find<stage::PushButton>(tile, QStringLiteral("galleryCross_btn"));
-}
-
-void showTileOutline(stage::Node& tile, const stage::Image& outline)
-{
-    replaceContent(*findNamed(tile, QStringLiteral("outline")), fittedBitmap(outline, PICTURE));
 }
 
 void showTilePicture(stage::Node& tile, const stage::Image& picture)
@@ -205,9 +199,6 @@ void showTileBroken(stage::Node& tile)
     auto icon = stage::SvgIcon::fromData(shellIcon(QStringLiteral("broken")), QSizeF(110, 110));
     icon->setPos(PICTURE.center().x() - 55, PICTURE.center().y() - 55);
     sign->addChild(std::move(icon));
-    stage::Node* outline = findNamed(tile, QStringLiteral("outline"));
-    while (outline->numChildren() > 0)
-        outline->removeChildAt(0);
     replaceContent(*findNamed(tile, QStringLiteral("picture")), std::move(sign));
 }
 

@@ -50,19 +50,15 @@ void layOutGallery(const GalleryParts& parts, const GalleryLayout& layout);
 // A tile `galleryTile`: a card, and nothing on it until it comes into view, so that hundreds of
 // tiles are quick to make and to pass over when painting.
 std::unique_ptr<stage::Node> makeGalleryTile();
-// What a tile shows once in view: room for the page's outline and the child's picture over
-// it, and its cross `galleryCross_btn` in the corner, which is returned.
+// What a tile shows once in view: room for the child's picture, and its cross
+// `galleryCross_btn` in the corner, which is returned.
 stage::PushButton* addGalleryTileParts(stage::Node& tile);
 // The tile's cross; null before the tile has come into view.
 stage::PushButton* galleryTileCross(const stage::Node& tile);
-// Puts the page's outline under the tile's picture, fitted to the tile.
-void showTileOutline(stage::Node& tile, const stage::Image& outline);
-// Puts the child's picture over the outline, fitted to the tile.
+// Puts the child's picture on the tile, fitted to it.
 void showTilePicture(stage::Node& tile, const stage::Image& picture);
 // Shows the broken-picture sign `galleryBroken` in place of the picture.
 void showTileBroken(stage::Node& tile);
-// The scale at which to load a page's picture for a tile's outline.
-inline constexpr qreal OUTLINE_LOAD_SCALE = 0.4;
 
 // The wordless picture button `gallery_btn` that opens My pictures, and where it stands on the
 // home screen and on the page picker.

@@ -101,9 +101,6 @@ TEST_F(GalleryTest, ShowsTheKeptPicturesNewestFirst)
     EXPECT_EQ(tileColour(*gallery.tiles()[2]), 0xFF110000u);
     // The first tile stands first in reading order.
     EXPECT_LT(gallery.tiles()[0]->x(), gallery.tiles()[1]->x());
-    // Each over its page's outline.
-    for (stage::Node* tile : gallery.tiles())
-        EXPECT_EQ(layout::findNamed(*tile, QStringLiteral("outline"))->numChildren(), 1);
     EXPECT_FALSE(shown(QStringLiteral("galleryEmpty")));
     EXPECT_TRUE(shown(QStringLiteral("galleryBin_btn")));
 }

@@ -223,29 +223,35 @@ TEST_P(ScreenLayouts, TheLanguageChooserAndTheLeaveQuestionFitTheirArea)
     expectLaidOut(*question, "leave question", {}, nullptr, 96);
 }
 
-// A child's picture of a shipped page: a few strokes of colour on a clear ground.
+// A child's picture of a shipped page, kept as the colouring screen keeps it: a few strokes of
+// colour on the page, flattened on white.
 stage::KeptPicture keptPicture(int k)
 {
-    QImage thumbnail(120, 140, QImage::Format_ARGB32);
-    thumbnail.fill(Qt::transparent);
-    QPainter painter(&thumbnail);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor colours[] = {0xFF6F91, 0x37C16A, 0x3FA9F5, 0xFFC21A, 0x8E6CEF};
-    for (int i = 0; i < 3; ++i) {
-        painter.setPen(QPen(colours[(k + i) % 5], 14, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(15 + 20 * i, 110 - 25 * i, 105 - 10 * i, 30 + 30 * i);
-    }
-    painter.end();
     // The shipped page lists' folders and base names, in list order.
     const QStringList folders {
         "wild", "underwater", "farm", "bugs", "fruit", "space", "forest", "christmas"};
     const QStringList bases {"W", "Sea", "farm", "insect", "fruit", "space", "forest", "christmas"};
+    const QString page
+        = QStringLiteral("menu/%1/%2%3.png").arg(folders[k % 8], bases[k % 8]).arg(k % 2 + 1);
+    const QSize size = stage::KeptPicture::THUMBNAIL_SIZE;
+    QImage thumbnail(size, QImage::Format_RGB32);
+    thumbnail.fill(Qt::white);
+    QPainter painter(&thumbnail);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor colours[] = {0xFF6F91, 0x37C16A, 0x3FA9F5, 0xFFC21A, 0x8E6CEF};
+    for (int i = 0; i < 3; ++i) {
+        painter.setPen(QPen(colours[(k + i) % 5], 20, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(30 + 30 * i, 180 - 40 * i, 150 - 15 * i, 40 + 45 * i);
+    }
+    // The page stands at the top of the canvas, a quarter of its size here.
+    const QImage outline(testsupport::shippedDataPath(page));
+    painter.drawImage(QRect(QPoint(), outline.size() / 4), outline);
+    painter.end();
     stage::KeptPicture picture;
-    picture.info = {QStringLiteral("sub%1.xml").arg(k % 8 + 1),
-        QStringLiteral("menu/%1/%2%3.png").arg(folders[k % 8], bases[k % 8]).arg(k % 2 + 1),
-        QStringLiteral("saved.png"), QDateTime(QDate(2026, 12, 1), QTime(10, k), QTimeZone::utc())};
+    picture.info = {QStringLiteral("sub%1.xml").arg(k % 8 + 1), page, QStringLiteral("saved.png"),
+        QDateTime(QDate(2026, 12, 1), QTime(10, k), QTimeZone::utc())};
     picture.paint = stage::Image(8, 8, 0);
-    picture.thumbnail = stage::Image::fromQImage(thumbnail);
+    picture.thumbnail = stage::Image::fromQImage(thumbnail, stage::Image::Alpha::Opaque);
     return picture;
 }
 
