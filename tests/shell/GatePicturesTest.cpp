@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 namespace shell::test {
 namespace {
@@ -97,7 +98,9 @@ TEST_F(GatePicturesTest, TheCheckStandsOverAShadedScreenAndTheSignOverTheCarouse
     const QRgb plate = at(copied, sign.center() + QPointF(0, sign.height() * 0.42));
     EXPECT_GT(qGreen(plate), 170);
     EXPECT_LT(qRed(plate), 90);
-    EXPECT_EQ(at(copied, sign.center() + QPointF(0, -sign.height() * 0.2)), 0xFFFFFFu);
+    // White, but for the first step of its fade.
+    const QRgb pictogram = at(copied, sign.center() + QPointF(0, -sign.height() * 0.2));
+    EXPECT_GE(std::min({qRed(pictogram), qGreen(pictogram), qBlue(pictogram)}), 250);
 }
 
 // In every language and both design areas: every label of the check is readable and inside

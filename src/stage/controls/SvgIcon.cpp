@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QtMath>
 
 namespace stage {
 
@@ -34,6 +35,7 @@ void SvgIcon::setSize(QSizeF size)
         return;
     invalidate();
     _size = size;
+    _drawn = {};
     invalidate();
 }
 
@@ -51,8 +53,33 @@ QRectF SvgIcon::pictureRect() const
 
 void SvgIcon::paintContent(QPainter& painter) const
 {
-    if (valid())
+    if (!valid())
+        return;
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() > QTransform::TxScale) {
         _renderer->render(&painter, pictureRect());
+        return;
+    }
+    // Drawn once at the screen's scale and place within a pixel, and then copied: rendering
+    // the vectors at every frame made the icons the dearest part of a full repaint.
+    const QRectF onDevice = toDevice.mapRect(pictureRect());
+    const QPoint whole(qFloor(onDevice.x()), qFloor(onDevice.y()));
+    const QPointF within = onDevice.topLeft() - whole;
+    const QSize pixels(qCeil(within.x() + onDevice.width()), qCeil(within.y() + onDevice.height()));
+    if (pixels.isEmpty())
+        return;
+    if (_drawn.size() != pixels || _drawnWithin != within) {
+        _drawn = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        _drawn.fill(Qt::transparent);
+        _drawnWithin = within;
+        QPainter drawing(&_drawn);
+        drawing.setRenderHints(painter.renderHints());
+        _renderer->render(&drawing, QRectF(within, onDevice.size()));
+    }
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(whole, _drawn);
+    painter.restore();
 }
 
 QRectF SvgIcon::contentBounds() const

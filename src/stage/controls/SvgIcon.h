@@ -1,11 +1,13 @@
-// A node that draws an SVG picture into a box of a given size. The picture is drawn as vectors
-// through the painter of the moment, so it stays sharp at any scale of the stage or of the
-// window. Buttons own their icons as children; an icon is shared by nobody.
+// A node that draws an SVG picture into a box of a given size. The picture is drawn at the
+// scale of the painter of the moment, so it stays sharp at any scale of the stage or of the
+// window, and kept at that scale for the next frames. Buttons own their icons as children; an
+// icon is shared by nobody.
 #pragma once
 
 #include "stage/display/Node.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QSizeF>
 #include <memory>
 
@@ -38,6 +40,10 @@ private:
 
     std::unique_ptr<QSvgRenderer> _renderer;
     QSizeF _size;
+    // The picture as last drawn on a screen, in that screen's pixels, and where within its
+    // first pixel it began.
+    mutable QImage _drawn;
+    mutable QPointF _drawnWithin;
 };
 
 } // namespace stage
