@@ -57,6 +57,11 @@ const DamageCase DAMAGES[] = {
             putFile(g + "/paint.png", QByteArray(fileBytes(g + "/paint.png").size(), 'x'));
         },
         false},
+    {"a thumbnail of the right size but no JPEG",
+        [](auto& g, auto&, auto&) {
+            putFile(g + "/thumbnail.jpg", QByteArray(fileBytes(g + "/thumbnail.jpg").size(), 'x'));
+        },
+        false},
     {"a PNG damaged inside",
         [](auto& g, auto&, auto&) {
             QByteArray bytes = fileBytes(g + "/paint.png");
