@@ -109,6 +109,21 @@ void Gallery::showVisible()
         for (int column = 0; column < _layout.columns; ++column)
             if (const int i = row * _layout.columns + column; i < count && !_filled[i])
                 fillTile(i);
+    // Tiles more than a screen away let their pictures go: a child who scrolls through
+    // hundreds of pictures would otherwise hold every one of them.
+    const int rowsInView = lastRow - firstRow + 1;
+    for (int i = 0; i < count; ++i) {
+        const int row = i / _layout.columns;
+        if (_filled[i] && (row < firstRow - rowsInView || row > lastRow + rowsInView))
+            emptyTile(i);
+    }
+}
+
+void Gallery::emptyTile(int index)
+{
+    _filled[index] = false;
+    _broken[index] = false;
+    layout::clearGalleryTile(*_tiles[index]);
 }
 
 void Gallery::fillTile(int index)

@@ -1,9 +1,9 @@
 // My pictures: the child's kept pictures as tiles, newest first, each the picture as it was
 // saved, outline and all, in a grid that scrolls under the finger; a tap on a tile that was not the
 // end of a drag colours on that picture. Thumbnails are read from the picture store only as
-// their tiles come into view. The bin, after the grown-up's check, puts a cross on every tile
-// that removes its picture. Main builds it when the picture button is tapped or the child comes
-// back from a kept picture, and drops it on leaving.
+// their tiles come into view, and let go again when they are far out of it. The bin, after the
+// grown-up's check, puts a cross on every tile that removes its picture. Main builds it when the
+// picture button is tapped or the child comes back from a kept picture, and drops it on leaving.
 #pragma once
 
 #include "shell/Catalogues.h"
@@ -58,6 +58,7 @@ private:
     void followScrolling();
     void showVisible();
     void fillTile(int index);
+    void emptyTile(int index);
     // The page a tile's entry names, once its list has arrived; nothing while it has not or
     // when the page is no longer in it.
     const Page* pageOf(int index) const;

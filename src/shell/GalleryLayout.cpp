@@ -177,6 +177,11 @@ stage::PushButton* addGalleryTileParts(stage::Node& tile)
     return cross;
 }
 
+void clearGalleryTile(stage::Node& tile)
+{
+    tile.removeChildren();
+}
+
 stage::PushButton* galleryTileCross(const stage::Node& tile)
 {
     return find<stage::PushButton>(tile, QStringLiteral("galleryCross_btn"));

@@ -53,6 +53,8 @@ std::unique_ptr<stage::Node> makeGalleryTile();
 // What a tile shows once in view: room for the child's picture, and its cross
 // `galleryCross_btn` in the corner, which is returned.
 stage::PushButton* addGalleryTileParts(stage::Node& tile);
+// Takes those parts off again, picture and all.
+void clearGalleryTile(stage::Node& tile);
 // The tile's cross; null before the tile has come into view.
 stage::PushButton* galleryTileCross(const stage::Node& tile);
 // Puts the child's picture on the tile, fitted to it.

@@ -207,19 +207,33 @@ TEST_F(GalleryTest, ReadsThumbnailsOnlyAsTheirTilesComeIntoView)
     auto* scrolling
         = layout::find<stage::TouchScrollArea>(gallery, QStringLiteral("galleryScroll"));
     ASSERT_TRUE(scrolling);
-    for (int step = 0; step < 40 && scrolling->scrollOffset() < scrolling->maxScroll(); ++step) {
+    const auto drag = [&](qreal dy) {
         const QPointF at = scrolling->bounds(&stage).center();
         stage.pointerDown(at);
         for (int k = 1; k <= 10; ++k) {
-            stage.pointerMove(at - QPointF(0, 60 * k));
+            stage.pointerMove(at + QPointF(0, dy * k / 10));
             clock.advance(16);
         }
-        stage.pointerUp(at - QPointF(0, 600));
+        stage.pointerUp(at + QPointF(0, dy));
         clock.advance(3000);
-    }
+    };
+    for (int step = 0; step < 40 && scrolling->scrollOffset() < scrolling->maxScroll(); ++step)
+        drag(-600);
     EXPECT_GT(store.thumbnailsRead, atOpen);
     EXPECT_TRUE(tileColour(*gallery.tiles().back()));
     EXPECT_LE(store.thumbnailsRead, 90);
+    // Only the tiles near the view hold their pictures; the first ones have let theirs go.
+    const auto holding = std::count_if(gallery.tiles().begin(), gallery.tiles().end(),
+        [](const stage::Node* tile) { return tileColour(*tile).has_value(); });
+    EXPECT_LE(holding, 3 * atOpen);
+    EXPECT_FALSE(tileColour(*gallery.tiles().front()));
+
+    // Back at the top, the first tiles read their pictures again.
+    const int atEnd = store.thumbnailsRead;
+    for (int step = 0; step < 40 && scrolling->scrollOffset() > 0; ++step)
+        drag(600);
+    EXPECT_TRUE(tileColour(*gallery.tiles().front()));
+    EXPECT_GT(store.thumbnailsRead, atEnd);
 }
 
 TEST_F(GalleryTest, OnlyAGrownUpCanRemoveAndThePictureGoesFromTheStore)
