@@ -142,7 +142,7 @@ void placeParentalGate(stage::Node& gate, QSizeF designSize)
 {
     const GateLook& look = lookFor(designSize);
     gate.graphics().clear();
-    gate.graphics().beginFill(INK, 0.55);
+    gate.graphics().beginFill(INK, SHADE_ALPHA);
     gate.graphics().drawRect(0, 0, designSize.width(), designSize.height());
     gate.graphics().endFill();
 

@@ -13,44 +13,44 @@ namespace {
 // Room kept free between a label and the sides of its face.
 constexpr qreal LABEL_INSET = 8;
 
-QByteArray svg(const char* body)
+} // namespace
+
+QByteArray svgIcon(const char* body)
 {
     return QByteArray("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 48 48'>") + body
         + "</svg>";
 }
 
-} // namespace
-
 QByteArray globeIcon()
 {
-    return svg("<g fill='none' stroke='#fff' stroke-width='4' stroke-linecap='round'>"
-               "<circle cx='24' cy='24' r='18'/><ellipse cx='24' cy='24' rx='8' ry='18'/>"
-               "<path d='M7 18h34M7 30h34'/></g>");
+    return svgIcon("<g fill='none' stroke='#fff' stroke-width='4' stroke-linecap='round'>"
+                   "<circle cx='24' cy='24' r='18'/><ellipse cx='24' cy='24' rx='8' ry='18'/>"
+                   "<path d='M7 18h34M7 30h34'/></g>");
 }
 
 QByteArray closeIcon()
 {
-    return svg("<path d='M12 12L36 36M36 12L12 36' stroke='#fff' stroke-width='7' "
-               "stroke-linecap='round'/>");
+    return svgIcon("<path d='M12 12L36 36M36 12L12 36' stroke='#fff' stroke-width='7' "
+                   "stroke-linecap='round'/>");
 }
 
 QByteArray backIcon()
 {
-    return svg("<path d='M28 10L14 24L28 38' fill='none' stroke='#fff' stroke-width='7' "
-               "stroke-linecap='round' stroke-linejoin='round'/>");
+    return svgIcon("<path d='M28 10L14 24L28 38' fill='none' stroke='#fff' stroke-width='7' "
+                   "stroke-linecap='round' stroke-linejoin='round'/>");
 }
 
 QByteArray infoIcon()
 {
-    return svg("<circle cx='24' cy='12' r='4.5' fill='#fff'/>"
-               "<path d='M24 22v16' stroke='#fff' stroke-width='8' stroke-linecap='round'/>");
+    return svgIcon("<circle cx='24' cy='12' r='4.5' fill='#fff'/>"
+                   "<path d='M24 22v16' stroke='#fff' stroke-width='8' stroke-linecap='round'/>");
 }
 
 QByteArray shareIcon()
 {
-    return svg("<g fill='#fff'><circle cx='35' cy='11' r='6'/><circle cx='13' cy='24' r='6'/>"
-               "<circle cx='35' cy='37' r='6'/></g><path d='M35 11L13 24L35 37' fill='none' "
-               "stroke='#fff' stroke-width='4'/>");
+    return svgIcon("<g fill='#fff'><circle cx='35' cy='11' r='6'/><circle cx='13' cy='24' r='6'/>"
+                   "<circle cx='35' cy='37' r='6'/></g><path d='M35 11L13 24L35 37' fill='none' "
+                   "stroke='#fff' stroke-width='4'/>");
 }
 
 QByteArray shellIcon(const QString& name)

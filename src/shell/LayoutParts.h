@@ -20,6 +20,11 @@ constexpr stage::Argb BERRY = 0xFF6F91;
 constexpr stage::Argb LEAF = 0x37C16A;
 constexpr stage::Argb GRAPE = 0x8E6CEF;
 constexpr stage::Argb INK = 0x2E2A4F;
+// How dark the ink shade is that lies over a screen under a dialog or a grown-up's card.
+constexpr qreal SHADE_ALPHA = 0.55;
+
+// An icon of the shell's own from its SVG body, drawn in a 48-unit square.
+QByteArray svgIcon(const char* body);
 
 QByteArray globeIcon();
 QByteArray closeIcon();

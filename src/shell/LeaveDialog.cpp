@@ -8,37 +8,31 @@ namespace {
 
 constexpr qreal GAP = 36;
 constexpr qreal PADDING = 40;
-constexpr stage::Argb SHADE = 0x2E2A4F;
-constexpr qreal SHADE_ALPHA = 0.55;
-
-QByteArray icon(const char* body)
-{
-    return QByteArray("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 48 48'>") + body
-        + "</svg>";
-}
 
 // The save button's own picture: an arrow into a tray.
 QByteArray saveIcon()
 {
-    return icon("<g fill='none' stroke='#fff' stroke-width='6' stroke-linecap='round' "
-                "stroke-linejoin='round'><path d='M24 5V28'/><path d='M13 19L24 30L35 19'/>"
-                "<path d='M7 30V41H41V30'/></g>");
+    return layout::svgIcon(
+        "<g fill='none' stroke='#fff' stroke-width='6' stroke-linecap='round' "
+        "stroke-linejoin='round'><path d='M24 5V28'/><path d='M13 19L24 30L35 19'/>"
+        "<path d='M7 30V41H41V30'/></g>");
 }
 
 // A bin: the picture goes away.
 QByteArray discardIcon()
 {
-    return icon("<g fill='none' stroke='#fff' stroke-width='5' stroke-linecap='round' "
-                "stroke-linejoin='round'><path d='M8 12H40'/><path d='M19 12V7H29V12'/>"
-                "<path d='M12 12L14 42H34L36 12'/><path d='M21 19V35M27 19V35'/></g>");
+    return layout::svgIcon("<g fill='none' stroke='#fff' stroke-width='5' stroke-linecap='round' "
+                           "stroke-linejoin='round'><path d='M8 12H40'/><path d='M19 12V7H29V12'/>"
+                           "<path d='M12 12L14 42H34L36 12'/><path d='M21 19V35M27 19V35'/></g>");
 }
 
 // A brush: go on colouring.
 QByteArray stayIcon()
 {
-    return icon("<path d='M38 6L42 10L24 30L18 24Z' fill='#fff'/>"
-                "<path d='M16 27L21 32C20 38 15 42 6 42C9 39 8 35 10 32C11 29 14 27 16 27Z' "
-                "fill='#fff'/>");
+    return layout::svgIcon(
+        "<path d='M38 6L42 10L24 30L18 24Z' fill='#fff'/>"
+        "<path d='M16 27L21 32C20 38 15 42 6 42C9 39 8 35 10 32C11 29 14 27 16 27Z' "
+        "fill='#fff'/>");
 }
 
 } // namespace
@@ -76,7 +70,7 @@ void LeaveDialog::layOut(QSizeF area)
 {
     // The shade takes every tap that misses the buttons, so the screen below waits.
     graphics().clear();
-    graphics().beginFill(SHADE, SHADE_ALPHA);
+    graphics().beginFill(layout::INK, layout::SHADE_ALPHA);
     graphics().drawRect(0, 0, area.width(), area.height());
     graphics().endFill();
     const qreal width = 3 * BUTTON_SIZE + 2 * GAP + 2 * PADDING;

@@ -24,39 +24,31 @@ constexpr qreal LABEL_SIZE = 32;
 constexpr stage::Argb OFF_GREY = 0x8F8CA8;
 // Warm, so the grown-up button stands apart from the purple settings button across the top.
 constexpr stage::Argb PARENTS_ORANGE = 0xFF8A3D;
-constexpr stage::Argb SHADE_ALPHA_COLOUR = 0x2E2A4F;
-constexpr qreal SHADE_ALPHA = 0.55;
-
-QByteArray svg(const char* body)
-{
-    return QByteArray("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 48 48'>") + body
-        + "</svg>";
-}
 
 // A loudspeaker with its waves.
 QByteArray soundIcon()
 {
-    return svg("<path d='M6 18H14L26 8V40L14 30H6Z' fill='#fff'/><g fill='none' stroke='#fff' "
-               "stroke-width='4' stroke-linecap='round'><path d='M32 17Q36 24 32 31'/>"
-               "<path d='M37 12Q44 24 37 36'/></g>");
+    return svgIcon("<path d='M6 18H14L26 8V40L14 30H6Z' fill='#fff'/><g fill='none' stroke='#fff' "
+                   "stroke-width='4' stroke-linecap='round'><path d='M32 17Q36 24 32 31'/>"
+                   "<path d='M37 12Q44 24 37 36'/></g>");
 }
 
 // A printer with a sheet coming out.
 QByteArray printIcon()
 {
-    return svg("<path d='M14 6H34V16H14Z' fill='#fff'/><path d='M6 18H42V34H36V28H12V34H6Z' "
-               "fill='#fff'/><path d='M14 30H34V44H14Z' fill='none' stroke='#fff' "
-               "stroke-width='4' stroke-linejoin='round'/>");
+    return svgIcon("<path d='M14 6H34V16H14Z' fill='#fff'/><path d='M6 18H42V34H36V28H12V34H6Z' "
+                   "fill='#fff'/><path d='M14 30H34V44H14Z' fill='none' stroke='#fff' "
+                   "stroke-width='4' stroke-linejoin='round'/>");
 }
 
 // A picture half coloured, going into a tray: it is kept.
 QByteArray keepIcon()
 {
-    return svg("<path d='M10 4H38V26H10Z' fill='none' stroke='#fff' stroke-width='4' "
-               "stroke-linejoin='round'/><path d='M10 26L20 14L28 22L38 12V26Z' fill='#fff'/>"
-               "<path d='M6 30V44H42V30' fill='none' stroke='#fff' stroke-width='5' "
-               "stroke-linecap='round' stroke-linejoin='round'/><path d='M17 34H31' "
-               "stroke='#fff' stroke-width='5' stroke-linecap='round'/>");
+    return svgIcon("<path d='M10 4H38V26H10Z' fill='none' stroke='#fff' stroke-width='4' "
+                   "stroke-linejoin='round'/><path d='M10 26L20 14L28 22L38 12V26Z' fill='#fff'/>"
+                   "<path d='M6 30V44H42V30' fill='none' stroke='#fff' stroke-width='5' "
+                   "stroke-linecap='round' stroke-linejoin='round'/><path d='M17 34H31' "
+                   "stroke='#fff' stroke-width='5' stroke-linecap='round'/>");
 }
 
 SwitchParts makeSwitch(stage::Node& card, const char* name, const QByteArray& picture)
@@ -136,7 +128,7 @@ void layOutParentsPanel(stage::Node& shade, const ParentsPanelParts& parts, QSiz
 {
     stage::Graphics& g = shade.graphics();
     g.clear();
-    g.beginFill(SHADE_ALPHA_COLOUR, SHADE_ALPHA);
+    g.beginFill(INK, SHADE_ALPHA);
     g.drawRect(0, 0, area.width(), area.height());
     g.endFill();
     parts.card->setPos((area.width() - CARD_WIDTH) / 2, (area.height() - CARD_HEIGHT) / 2);
