@@ -223,25 +223,19 @@ std::vector<KeptPictureEntry> DesktopPictureStore::openFolder(const QDir& folder
             || name.startsWith(QLatin1String(REMOVED_PREFIX))) {
             removeTree(path);
         } else if (isId(name)) {
-            // An entry whose "current" is damaged keeps all it has: it is listed as damaged,
-            // and removing it is the parent's choice.
-            if (isRealDir(path)) {
-                const QDir entry(path);
-                if (const auto current = currentGeneration(entry)) {
-                    removeOtherGenerations(entry, *current);
-                }
-            }
-            found.push_back(readEntry(folder, name));
+            found.push_back(readEntry(folder, name, Others::Clear));
         }
     }
     std::sort(found.begin(), found.end(), newestFirst);
     return found;
 }
 
-KeptPictureEntry DesktopPictureStore::readEntry(const QDir& folder, const QString& id)
+KeptPictureEntry DesktopPictureStore::readEntry(
+    const QDir& folder, const QString& id, Others others)
 {
     const QString path = folder.filePath(id);
-    if (const auto generation = isRealDir(path) ? readGeneration(QDir(path)) : std::nullopt) {
+    if (const auto generation
+        = isRealDir(path) ? readGeneration(QDir(path), others) : std::nullopt) {
         return {id, false, generation->description.info};
     }
     KeptPictureInfo info;
@@ -271,11 +265,16 @@ std::optional<DesktopPictureStore::Generation> DesktopPictureStore::openGenerati
 }
 
 std::optional<DesktopPictureStore::Generation> DesktopPictureStore::readGeneration(
-    const QDir& entry)
+    const QDir& entry, Others others)
 {
     const auto current = currentGeneration(entry);
     if (!current) {
+        // An entry whose "current" is damaged keeps all it has: it is listed as damaged, and
+        // removing it is the parent's choice.
         return std::nullopt;
+    }
+    if (others == Others::Clear) {
+        removeOtherGenerations(entry, *current);
     }
     Generation generation {QDir(entry.filePath(*current)), {}};
     const auto bytes

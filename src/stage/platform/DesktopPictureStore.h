@@ -46,14 +46,19 @@ protected:
 private:
     struct Generation;
     std::optional<Generation> openGeneration(const QString& id) const;
+    // What becomes of the generations not in force, and of an interrupted switch's scratch,
+    // when an entry is read: cleared when the store opens, kept otherwise.
+    enum class Others { Keep, Clear };
     // The generation in force of an entry known to be a folder, if it is whole.
-    static std::optional<Generation> readGeneration(const QDir& entry);
+    static std::optional<Generation> readGeneration(
+        const QDir& entry, Others others = Others::Keep);
     std::optional<QByteArray> readPart(const Generation& generation, const char* name) const;
     // The entry's description as it went to the device, if the generation was written whole.
     std::optional<KeptPictureInfo> writeGeneration(
         const QDir& entry, const QString& generation, const KeptPicture& picture);
     static std::vector<KeptPictureEntry> openFolder(const QDir& folder);
-    static KeptPictureEntry readEntry(const QDir& folder, const QString& id);
+    static KeptPictureEntry readEntry(
+        const QDir& folder, const QString& id, Others others = Others::Keep);
     void keepListed(const QString& id, const KeptPictureInfo& info);
     void unlist(const QString& id);
 
