@@ -123,6 +123,17 @@ protected:
         clock.advance(400);
     }
     scrivel::ScrivelCanvas& canvas() const { return *screen->drawingCanvas(); }
+    // A tap of the text tool on empty page, the text typed, and a tap beside every text,
+    // which ends the edit.
+    void typeText(QPointF at, const QString& text)
+    {
+        tap("text_tool_mc");
+        tap(at);
+        for (QChar c : text)
+            stage.keyDown(c.unicode(), QString(c));
+        tap(QPointF(600, 1300));
+        ASSERT_FALSE(canvas().objectManager().areObjectsBeingEdited());
+    }
     // Screen units of a canvas pixel while the canvas stands at home.
     QPointF home(QPointF canvasPixel) const
     {

@@ -47,15 +47,6 @@ protected:
         load();
     }
 
-    void typeText(QPointF at, const QString& text)
-    {
-        tap("text_tool_mc");
-        tap(at);
-        for (QChar c : text)
-            stage.keyDown(c.unicode(), QString(c));
-        tap(QPointF(600, 1300));
-        ASSERT_FALSE(canvas().objectManager().areObjectsBeingEdited());
-    }
     // Paint over the page and in the band below it, a half-transparent stroke, and a text.
     void colour()
     {

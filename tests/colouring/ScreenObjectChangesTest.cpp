@@ -39,17 +39,6 @@ protected:
     }
 
     bool changed() const { return screen->unsavedWork()->hasUnsavedChanges(); }
-    // A tap of the text tool on empty page, the text typed, and a tap beside every text,
-    // which ends the edit.
-    void typeText(QPointF at, const QString& text)
-    {
-        tap("text_tool_mc");
-        tap(at);
-        for (QChar c : text)
-            stage.keyDown(c.unicode(), QString(c));
-        tap(QPointF(600, 1300));
-        ASSERT_FALSE(canvas().objectManager().areObjectsBeingEdited());
-    }
     void save()
     {
         tap("save_btn");

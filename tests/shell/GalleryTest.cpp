@@ -28,16 +28,6 @@ public:
     mutable int thumbnailsRead = 0;
 };
 
-// A continued picture that has changed since it was kept, and is never saved.
-class ChangedPicture : public stage::Module, public stage::UnsavedWork {
-public:
-    void init(stage::ModuleHost&) override { }
-    stage::DrawingSource* canvas() const override { return nullptr; }
-    stage::UnsavedWork* unsavedWork() override { return this; }
-    bool hasUnsavedChanges() const override { return true; }
-    void saveChanges(QObject*, Saved) override { }
-};
-
 const QDateTime START(QDate(2026, 12, 1), QTime(10, 0), QTimeZone::utc());
 
 class GalleryTest : public ShellTest {
@@ -163,7 +153,13 @@ TEST_F(GalleryTest, ATileTapColoursOnThatPictureAndBackReturnsToTheGallery)
 
 TEST_F(GalleryTest, LeavingAChangedContinuedPictureAsksFirst)
 {
-    loader.modules().add(Main::MODULE_NAME(), [] { return std::make_unique<ChangedPicture>(); });
+    // A continued picture that has changed since it was kept.
+    int saves = 0;
+    loader.modules().add(Main::MODULE_NAME(), [&saves] {
+        auto module = std::make_unique<WorkingModule>();
+        module->saves = &saves;
+        return module;
+    });
     keep(1);
     Gallery& gallery = openGallery();
     tap(gallery.tiles()[0]);

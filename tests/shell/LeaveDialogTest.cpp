@@ -3,35 +3,11 @@
 #include "shell/LeaveDialog.h"
 
 #include "ShellFixture.h"
-#include "stage/services/ReportLater.h"
 
 #include <QCoreApplication>
 
 namespace shell::test {
 namespace {
-
-// A module with work to lose: whether it has changed, and a save that succeeds or fails as
-// the test says, reported in a later turn of the event loop.
-class WorkingModule : public stage::Module, public stage::UnsavedWork {
-public:
-    void init(stage::ModuleHost&) override { }
-    stage::DrawingSource* canvas() const override { return nullptr; }
-    stage::UnsavedWork* unsavedWork() override { return this; }
-    bool hasUnsavedChanges() const override { return changed; }
-    void saveChanges(QObject* receiver, Saved done) override
-    {
-        ++*saves;
-        const bool stored = saveWorks;
-        stage::reportLater(receiver, [this, done, stored] {
-            changed = changed && !stored;
-            done(stored);
-        });
-    }
-    bool changed = true;
-    bool saveWorks = true;
-    // Counted by the test, which outlives the module that the shell drops on leaving.
-    int* saves = nullptr;
-};
 
 class LeaveDialogTest : public ShellTest {
 protected:

@@ -4,7 +4,6 @@
 #include "ShellFixture.h"
 #include "shell/LeaveDialog.h"
 #include "shell/ParentsPanel.h"
-#include "stage/services/ReportLater.h"
 #include "stage/services/SoundRecorder.h"
 
 #include <QCoreApplication>
@@ -13,33 +12,6 @@
 
 namespace shell::test {
 namespace {
-
-// A module with a changed picture, whose save lands in a later turn of the event loop.
-class ChangedModule : public stage::Module, public stage::UnsavedWork {
-public:
-    explicit ChangedModule(int& saves)
-        : _saves(saves)
-    {
-    }
-    void init(stage::ModuleHost&) override { }
-    stage::DrawingSource* canvas() const override { return nullptr; }
-    stage::UnsavedWork* unsavedWork() override { return this; }
-    bool hasUnsavedChanges() const override { return changed; }
-    void saveChanges(QObject* receiver, Saved done) override
-    {
-        ++_saves;
-        const bool stored = saveWorks;
-        stage::reportLater(receiver, [this, done, stored] {
-            changed = changed && !stored;
-            done(stored);
-        });
-    }
-    bool changed = true;
-    bool saveWorks = true;
-
-private:
-    int& _saves;
-};
 
 class ParentsCornerTest : public ShellTest {
 protected:
@@ -234,7 +206,8 @@ protected:
     KeepUnfinishedTest()
     {
         loader.modules().add(Main::MODULE_NAME(), [this] {
-            auto module = std::make_unique<ChangedModule>(saves);
+            auto module = std::make_unique<WorkingModule>();
+            module->saves = &saves;
             changedModule = module.get();
             return module;
         });
@@ -254,7 +227,7 @@ protected:
         ASSERT_NE(main->target(), nullptr);
     }
     int saves = 0;
-    ChangedModule* changedModule = nullptr;
+    WorkingModule* changedModule = nullptr;
 };
 
 TEST_F(KeepUnfinishedTest, OffTheLeaveQuestionAsks)

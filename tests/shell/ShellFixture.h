@@ -12,6 +12,7 @@
 #include "stage/load/TestLoader.h"
 #include "stage/platform/LinkOpener.h"
 #include "stage/platform/ShareSheet.h"
+#include "stage/services/ReportLater.h"
 #include "stage/text/TextBox.h"
 #include "stage/time/ClockFixture.h"
 
@@ -56,6 +57,29 @@ public:
     int inits = 0;
     QString linkId, linkInfo, pageList, language;
     mutable FakeDrawing drawing;
+};
+
+// A module with work to lose: whether it has changed, and a save that succeeds or fails as
+// the test says, reported in a later turn of the event loop.
+class WorkingModule : public stage::Module, public stage::UnsavedWork {
+public:
+    void init(stage::ModuleHost&) override { }
+    stage::DrawingSource* canvas() const override { return nullptr; }
+    stage::UnsavedWork* unsavedWork() override { return this; }
+    bool hasUnsavedChanges() const override { return changed; }
+    void saveChanges(QObject* receiver, Saved done) override
+    {
+        ++*saves;
+        const bool stored = saveWorks;
+        stage::reportLater(receiver, [this, done, stored] {
+            changed = changed && !stored;
+            done(stored);
+        });
+    }
+    bool changed = true;
+    bool saveWorks = true;
+    // Counted by the test, which outlives the module that the shell drops on leaving.
+    int* saves = nullptr;
 };
 
 // A language entry of the fixture catalogue, its values prefixed by `tag`.
