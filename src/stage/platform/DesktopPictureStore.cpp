@@ -243,14 +243,9 @@ KeptPictureEntry DesktopPictureStore::readEntry(
     return {id, true, info};
 }
 
-void DesktopPictureStore::unlist(const QString& id)
-{
-    std::erase_if(_listing, [&](const KeptPictureEntry& listed) { return listed.id == id; });
-}
-
 void DesktopPictureStore::keepListed(const QString& id, const KeptPictureInfo& info)
 {
-    unlist(id);
+    std::erase_if(_listing, [&](const KeptPictureEntry& listed) { return listed.id == id; });
     const KeptPictureEntry entry {id, false, info};
     _listing.insert(std::lower_bound(_listing.begin(), _listing.end(), entry, newestFirst), entry);
 }
@@ -447,15 +442,10 @@ bool DesktopPictureStore::remove(const QString& id)
     const QString path = _folder.filePath(id);
     const QFileInfo entry(path);
     if (!entry.exists() && !entry.isSymLink()) {
-        unlist(id);
         return true;
     }
     if (!isRealDir(path)) {
-        if (!QFile::remove(path)) {
-            return false;
-        }
-        unlist(id);
-        return true;
+        return QFile::remove(path);
     }
     // Out of the listing in one rename, so a stop while deleting leaves no half entry.
     const QString removed = QLatin1String(REMOVED_PREFIX) + id;
@@ -465,7 +455,6 @@ bool DesktopPictureStore::remove(const QString& id)
     if (!_folder.rename(id, removed)) {
         return false;
     }
-    unlist(id);
     removeTree(_folder.filePath(removed));
     return true;
 }

@@ -60,11 +60,10 @@ private:
     static KeptPictureEntry readEntry(
         const QDir& folder, const QString& id, Others others = Others::Keep);
     void keepListed(const QString& id, const KeptPictureInfo& info);
-    void unlist(const QString& id);
 
     QDir _folder;
-    // Every entry, newest first; list() drops what another copy of the app removed and adds
-    // what it kept.
+    // Every entry, newest first; list() drops what is no longer in the folder, removed here or
+    // by another copy of the app, and adds what another copy kept.
     mutable std::vector<KeptPictureEntry> _listing;
 };
 
